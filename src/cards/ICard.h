@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "cards/Rank.h"
+#include "cards/Suit.h"
+
+namespace Brimvale {
+
+// A card as the rules see it. Properties are a getter named after the property
+// and a setter named Set + the property.
+class ICard {
+ public:
+  virtual ~ICard() = default;
+
+  virtual Brimvale::Suit Suit() const = 0;
+  virtual void SetSuit(Brimvale::Suit suit) = 0;
+  virtual Brimvale::Rank Rank() const = 0;
+  virtual void SetRank(Brimvale::Rank rank) = 0;
+  // True while the card shows its face.
+  virtual bool IsFlipped() const = 0;
+  virtual void SetIsFlipped(bool flipped) = 0;
+  // True once the deck has handed the card out.
+  virtual bool HasBeenDealed() const = 0;
+  virtual void SetHasBeenDealed(bool dealt) = 0;
+  // Suit name, "-" and rank name, e.g. "Hearts-Ten".
+  virtual std::string DisplayValue() const = 0;
+  virtual void Flip() = 0;
+  virtual void SetDim(bool dim) = 0;
+};
+
+}  // namespace Brimvale
