@@ -1,0 +1,70 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// An exact decimal amount of chips: a 96-bit unsigned coefficient, a sign and a
+// power-of-ten scale from 0 to 28, so 0.3 and 100.5 are held exactly.
+// Arithmetic is exact to 28 significant digits; a quotient that needs more is
+// rounded half to even at the last digit. A result that does not fit throws
+// std::overflow_error; division by zero throws std::domain_error.
+class Money {
+ public:
+  constexpr Money() noexcept = default;
+  Money(int value) noexcept;        // NOLINT(google-explicit-constructor): chips are written as numbers
+  Money(long value) noexcept;       // NOLINT(google-explicit-constructor)
+  Money(long long value) noexcept;  // NOLINT(google-explicit-constructor)
+  Money(unsigned value) noexcept;   // NOLINT(google-explicit-constructor)
+
+  // The nearest decimal of 7 significant digits, halves to even (throws on NaN or infinity).
+  static Money FromFloat(float value);
+  // Exact plain decimal text such as "-123.450"; throws std::invalid_argument when malformed
+  // and std::overflow_error when it does not fit.
+  static Money Parse(std::string_view text);
+  static std::optional<Money> TryParse(std::string_view text) noexcept;
+
+  // The nearest single-precision float.
+  float ToFloat() const noexcept;
+  double ToDouble() const noexcept;
+  // Whole part, toward zero; throws std::overflow_error outside the int64 range.
+  std::int64_t ToInt64() const;
+  // Exact plain decimal text, keeping the scale ("100.50" stays "100.50").
+  std::string ToString() const;
+
+  // To whole chips: toward zero, and half to even.
+  Money Truncate() const noexcept;
+  Money Round() const noexcept;
+
+  bool IsZero() const noexcept;
+  bool IsNegative() const noexcept;  // false for zero, whatever its sign bit
+  int Scale() const noexcept;
+
+  Money operator-() const noexcept;
+  friend Money operator+(const Money& a, const Money& b);
+  friend Money operator-(const Money& a, const Money& b);
+  friend Money operator*(const Money& a, const Money& b);
+  friend Money operator/(const Money& a, const Money& b);
+  Money& operator+=(const Money& other);
+  Money& operator-=(const Money& other);
+  Money& operator*=(const Money& other);
+  Money& operator/=(const Money& other);
+
+  // By value: 1.0 equals 1.
+  friend bool operator==(const Money& a, const Money& b) noexcept;
+  friend std::strong_ordering operator<=>(const Money& a, const Money& b) noexcept;
+
+  static Money Min(const Money& a, const Money& b) noexcept { return b < a ? b : a; }
+  static Money Max(const Money& a, const Money& b) noexcept { return a < b ? b : a; }
+
+ private:
+  std::uint32_t _low = 0, _mid = 0, _high = 0;  // the 96-bit coefficient
+  std::uint8_t _scale = 0;
+  bool _negative = false;
+};
+
+}  // namespace Engine
