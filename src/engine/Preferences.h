@@ -24,6 +24,7 @@ class IPreferences {
 class Preferences {
  public:
   static IPreferences& Current();
+  // Replaces the store; nullptr returns to a fresh in-memory one.
   static void Use(std::unique_ptr<IPreferences> store);
 };
 

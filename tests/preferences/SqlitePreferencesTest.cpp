@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/SqlitePreferences.h"
+#include "support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+using Brimvale::Testing::TemporaryFolder;
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes, std::streamoff offset = 0) {
+  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) out.open(path, std::ios::binary | std::ios::out);
+  out.seekp(offset);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Garbage(std::size_t size) {
+  std::string bytes(size, '\0');
+  unsigned state = 12345;
+  for (char& byte : bytes) byte = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+  return bytes;
+}
+
+// Files in the folder other than the store itself and SQLite's own side files.
+std::vector<std::filesystem::path> AsideFiles(const TemporaryFolder& folder) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".corrupt") != std::string::npos && name.find('-') == std::string::npos) found.push_back(entry.path());
+  }
+  return found;
+}
+
+std::string IntegrityVerdict(const std::filesystem::path& path) {
+  sqlite3* database = nullptr;
+  std::string verdict = "cannot open";
+  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW) {
+      verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    }
+    sqlite3_finalize(check);
+  }
+  sqlite3_close(database);
+  return verdict;
+}
+
+class SqlitePreferencesFile : public testing::Test {
+ protected:
+  TemporaryFolder _folder;
+  const std::filesystem::path _path = _folder / "preferences.db";
+};
+
+TEST_F(SqlitePreferencesFile, ValuesSurviveClosingAndReopening) {
+  {
+    SqlitePreferences store(_path);
+    store.SetInt("CurrentAvatar", 17);
+    store.SetFloat("CurrentWallet", 250000.0f);
+    store.SetString("LastTimeWatchedAd", "638400000000000000");
+    store.SetString("Removed", "x");
+    store.DeleteKey("Removed");
+    store.SetInt("Retyped", 3);
+    store.SetString("Retyped", "three");
+  }
+  SqlitePreferences reopened(_path);
+  EXPECT_EQ(reopened.GetInt("CurrentAvatar", 0), 17);
+  EXPECT_EQ(reopened.GetFloat("CurrentWallet", 0), 250000.0f);
+  EXPECT_EQ(reopened.GetString("LastTimeWatchedAd", ""), "638400000000000000");
+  EXPECT_FALSE(reopened.HasKey("Removed"));
+  EXPECT_EQ(reopened.GetInt("Retyped", -1), -1);
+  EXPECT_EQ(reopened.GetString("Retyped", ""), "three");
+}
+
+TEST_F(SqlitePreferencesFile, AWriterKilledInTheMiddleOfWritingLeavesASoundFileWithAValueItWrote) {
+  constexpr int REPORT_EVERY = 50;
+  constexpr int WRITES_BEFORE_KILL = 1500;
+  constexpr int LAST_VALUE = 10'000'000;  // far more than the writer can reach before it dies
+  int channel[2];
+  ASSERT_EQ(pipe(channel), 0);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    close(channel[0]);
+    try {
+      SqlitePreferences store(_path);
+      for (int value = 1; value <= LAST_VALUE; ++value) {
+        store.SetInt("Counter", value);
+        store.SetString("CounterText", std::to_string(value));
+        if (value % REPORT_EVERY == 0 && write(channel[1], &value, sizeof value) != sizeof value) _exit(3);
+      }
+    } catch (...) {
+      _exit(2);
+    }
+    _exit(0);
+  }
+  close(channel[1]);
+  int committed = 0;
+  while (committed < WRITES_BEFORE_KILL && read(channel[0], &committed, sizeof committed) == sizeof committed) {
+  }
+  kill(writer, SIGKILL);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  close(channel[0]);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended before it was killed";
+  ASSERT_GE(committed, WRITES_BEFORE_KILL);
+
+  EXPECT_EQ(IntegrityVerdict(_path), "ok");
+  testing::internal::CaptureStderr();
+  SqlitePreferences store(_path);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(AsideFiles(_folder).empty());
+  const int counter = store.GetInt("Counter", -1);
+  EXPECT_GE(counter, committed);  // everything reported as written is there
+  EXPECT_LT(counter, LAST_VALUE);
+  // Each write commits alone: the text is the counter's value or the one before it.
+  const std::string text = store.GetString("CounterText", "");
+  EXPECT_TRUE(text == std::to_string(counter) || text == std::to_string(counter - 1)) << counter << " / " << text;
+}
+
+TEST_F(SqlitePreferencesFile, AFileOfGarbageIsKeptAsideAndAFreshStoreStarts) {
+  const std::string garbage = Garbage(10000);
+  WriteBytes(_path, garbage);
+
+  testing::internal::CaptureStderr();
+  {
+    SqlitePreferences store(_path);
+    EXPECT_FALSE(store.HasKey("CurrentWallet"));
+    store.SetString("CurrentWallet", "100");
+  }
+  const std::string message = testing::internal::GetCapturedStderr();
+
+  const std::vector<std::filesystem::path> aside = AsideFiles(_folder);
+  ASSERT_EQ(aside.size(), 1U);
+  EXPECT_EQ(ReadBytes(aside[0]), garbage);
+  EXPECT_NE(message.find(_path.string()), std::string::npos) << message;
+  EXPECT_NE(message.find(aside[0].string()), std::string::npos) << message;
+  EXPECT_EQ(SqlitePreferences(_path).GetString("CurrentWallet", ""), "100");
+}
+
+TEST_F(SqlitePreferencesFile, ADamagedDatabaseIsKeptAsideWithoutOverwritingAnEarlierOne) {
+  {
+    SqlitePreferences store(_path);
+    for (int i = 0; i < 500; ++i) store.SetString("Key" + std::to_string(i), std::string(200, 'v'));
+  }
+  const std::string earlier = "an earlier set-aside file";
+  WriteBytes(_folder / "preferences.db.corrupt", earlier);
+  WriteBytes(_path, Garbage(4096), 4096);  // a valid header over broken pages
+  const std::string damaged = ReadBytes(_path);
+
+  testing::internal::CaptureStderr();
+  SqlitePreferences store(_path);
+  const std::string message = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(ReadBytes(_folder / "preferences.db.corrupt"), earlier);
+  EXPECT_EQ(ReadBytes(_folder / "preferences.db.corrupt2"), damaged);
+  EXPECT_NE(message.find("preferences.db.corrupt2"), std::string::npos) << message;
+  EXPECT_FALSE(store.HasKey("Key0"));
+  store.SetInt("Key0", 1);
+  EXPECT_EQ(store.GetInt("Key0", 0), 1);
+}
+
+TEST_F(SqlitePreferencesFile, AFolderThatDoesNotExistIsAnErrorNotASetAside) {
+  EXPECT_THROW(SqlitePreferences(_folder / "missing" / "preferences.db"), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_empty(_folder.Path()));
+}
+
+}  // namespace
+}  // namespace Engine
