@@ -24,6 +24,8 @@ class SeededRandom final : public IRandomSource {
 
  private:
   std::uint64_t Next();
+  // Uniform over [0, bound), bound at most 2^32.
+  std::uint64_t Below(std::uint64_t bound);
   std::uint64_t _state[4];
 };
 
@@ -34,6 +36,7 @@ class Random {
   static float Range(float lo, float hi) { return Source().Range(lo, hi); }
   static void Seed(std::uint64_t seed);
   static void SeedFromClock();
+  // nullptr returns to a generator seeded from the clock.
   static void UseSource(std::unique_ptr<IRandomSource> source);
   static IRandomSource& Source();
 };
