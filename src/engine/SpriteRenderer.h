@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Sprite.h"
+
+namespace Engine {
+
+// An image lying in its object's local x-y plane, centred on the object, with
+// its top toward local +y. It is seen from the side its local −z axis points
+// to (the table is seen from above, so a card shows whichever face points up).
+class SpriteRenderer : public ComponentOf<SpriteRenderer> {
+ public:
+  SpritePtr sprite;
+  Color color = Color::White();
+  Vector2 size{1, 1};    // world units before the object's scale
+  int sortingOrder = 0;  // higher draws over lower; then the higher object over the lower
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/DrawList.h"
+#include "engine/Math.h"
+
+namespace Engine {
+
+// A text label on the table, always drawn upright, anchored at its object.
+class WorldText : public ComponentOf<WorldText> {
+ public:
+  std::string text;
+  Color color = Color::White();
+  float characterSize = 0.3f;  // height of a line in world units
+  bool bold = false;
+  TextAlign align = TextAlign::Center;
+  int sortingOrder = 100;
+
+  struct Bounds {
+    Vector3 center;  // world position of the visible text's centre
+    Vector3 size;    // world extent (x across, z up the screen)
+  };
+  // Where the visible text lies, measured with the backend's font.
+  Bounds TextBounds() const;
+};
+
+}  // namespace Engine
