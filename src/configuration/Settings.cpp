@@ -1,0 +1,142 @@
+#include "configuration/Settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/Preferences.h"
+
+namespace Quellory::Configuration {
+
+namespace {
+
+using Quellory::Localization::Language;
+
+Engine::IPreferences& Store() { return Engine::Preferences::Current(); }
+
+std::string Key(std::string_view key) { return std::string(key); }
+
+// An index edited outside the game to a value no design has reads as the default.
+std::int32_t ReadIndex(std::string_view key, std::int32_t count, std::int32_t defaultIndex) {
+  const std::int32_t index = Store().GetInt(Key(key), defaultIndex);
+  return index >= 0 && index < count ? index : defaultIndex;
+}
+
+// One step forward or back, wrapping around at either end.
+void CycleIndex(std::string_view key, std::int32_t count, std::int32_t defaultIndex, std::int32_t direction) {
+  const std::int32_t last = count - 1;
+  std::int32_t candidate = ReadIndex(key, count, defaultIndex) + direction;
+  if (candidate > last) {
+    candidate = 0;
+  } else if (candidate < 0) {
+    candidate = last;
+  }
+  Store().SetInt(Key(key), candidate);
+}
+
+// A tick text that is not a whole signed 64-bit number reads as 0, the start of the calendar.
+std::int64_t ReadTicks(std::string_view key, std::string_view defaultText) {
+  const std::string text = Store().GetString(Key(key), Key(defaultText));
+  std::int64_t ticks = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+  return error == std::errc() && end == text.data() + text.size() ? ticks : 0;
+}
+
+void WriteTicks(std::string_view key, std::int64_t ticks) { Store().SetString(Key(key), std::to_string(ticks)); }
+
+}  // namespace
+
+Settings& Settings::GetSettings() {
+  static Settings instance;
+  return instance;
+}
+
+ISettings& Settings::GetISettings() { return GetSettings(); }
+
+ICardDeckSettings& Settings::GetICardDeckSettings() { return GetSettings(); }
+
+IAvatarSettings& Settings::GetIAvatarSettings() { return GetSettings(); }
+
+Language Settings::CurrentLanguage() const {
+  switch (const std::int32_t value = Store().GetInt(Key(CURRENT_LANGUAGE), static_cast<std::int32_t>(DEFAULT_LANGUAGE))) {
+    case static_cast<std::int32_t>(Language::English):
+    case static_cast<std::int32_t>(Language::Spanish):
+      return static_cast<Language>(value);
+    default:
+      return DEFAULT_LANGUAGE;
+  }
+}
+
+void Settings::SetCurrentLanguage(Language language) {
+  Store().SetInt(Key(CURRENT_LANGUAGE), static_cast<std::int32_t>(language));
+}
+
+bool Settings::AreSoundEffectsEnabled() const { return Store().GetInt(Key(ARE_SOUND_EFFECS_ENABLED), ON) == ON; }
+
+void Settings::SetAreSoundEffectsEnabled(bool enabled) {
+  Store().SetInt(Key(ARE_SOUND_EFFECS_ENABLED), enabled ? ON : OFF);
+}
+
+std::int32_t Settings::CurrentCardDeck() const {
+  return ReadIndex(CURRENT_CARD_DECK, MAX_CARD_DECKS, DEFAULT_CARD_DECK_INDEX);
+}
+
+void Settings::SetCurrentCardDeck(std::int32_t index) { Store().SetInt(Key(CURRENT_CARD_DECK), index); }
+
+std::int32_t Settings::CurrentAvatar() const { return ReadIndex(CURRENT_AVATAR, MAX_AVATARS, DEFAULT_AVATAR_INDEX); }
+
+void Settings::SetCurrentAvatar(std::int32_t index) { Store().SetInt(Key(CURRENT_AVATAR), index); }
+
+Engine::Money Settings::CurrentWallet() const {
+  if (const auto exact = Engine::Money::TryParse(Store().GetString(Key(CURRENT_WALLET), ""))) return *exact;
+  // An older build kept the wallet as a float; absent or unreadable entries give the default.
+  const float stored = Store().GetFloat(Key(CURRENT_WALLET), DEFAULT_WALLET_AMOUNT);
+  return Engine::Money::FromFloat(std::isfinite(stored) ? stored : DEFAULT_WALLET_AMOUNT);
+}
+
+void Settings::SetCurrentWallet(const Engine::Money& wallet) {
+  // Exact text: a float would change every wallet above 2^24 chips on each write.
+  Store().SetString(Key(CURRENT_WALLET), wallet.ToString());
+}
+
+std::int64_t Settings::LastTimeWatchedAd() const {
+  return ReadTicks(LAST_TIME_WATCHED_AD, DEFAULT_LAST_TIME_WATCHED_AD);
+}
+
+void Settings::SetLastTimeWatchedAd(std::int64_t ticks) { WriteTicks(LAST_TIME_WATCHED_AD, ticks); }
+
+std::int64_t Settings::LastTimeGotFreeChips() const {
+  return ReadTicks(LAST_TIME_GOT_FREE_CHIPS, DEFAULT_LAST_TIME_GOT_FREE_CHIPS);
+}
+
+void Settings::SetLastTimeGotFreeChips(std::int64_t ticks) { WriteTicks(LAST_TIME_GOT_FREE_CHIPS, ticks); }
+
+std::int32_t Settings::CycleNextCardDeck() {
+  UpdateCardDeck(+1);
+  return CurrentCardDeck();
+}
+
+std::int32_t Settings::CyclePreviousCardDeck() {
+  UpdateCardDeck(-1);
+  return CurrentCardDeck();
+}
+
+std::int32_t Settings::CycleNextAvatar() {
+  UpdateAvatar(+1);
+  return CurrentAvatar();
+}
+
+std::int32_t Settings::CyclePreviousAvatar() {
+  UpdateAvatar(-1);
+  return CurrentAvatar();
+}
+
+void Settings::UpdateCardDeck(std::int32_t direction) {
+  CycleIndex(CURRENT_CARD_DECK, MAX_CARD_DECKS, DEFAULT_CARD_DECK_INDEX, direction);
+}
+
+void Settings::UpdateAvatar(std::int32_t direction) {
+  CycleIndex(CURRENT_AVATAR, MAX_AVATARS, DEFAULT_AVATAR_INDEX, direction);
+}
+
+}  // namespace Quellory::Configuration

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "configuration/IAvatarSettings.h"
+#include "configuration/ICardDeckSettings.h"
+#include "configuration/ISettings.h"
+
+namespace Quellory::Configuration {
+
+// The one place that keeps what survives a restart. Every read and write goes
+// straight to the engine's preferences, so whoever reads a setting sees the
+// last value anyone wrote. One instance for the whole process.
+class Settings final : public ISettings, public ICardDeckSettings, public IAvatarSettings {
+ public:
+  static constexpr std::string_view CURRENT_LANGUAGE = "CurrentLanguage";
+  static constexpr std::string_view ARE_SOUND_EFFECS_ENABLED = "AreSoundEffectsEnabled";
+  static constexpr std::string_view CURRENT_CARD_DECK = "CurrentCardDeck";
+  static constexpr std::string_view CURRENT_AVATAR = "CurrentAvatar";
+  static constexpr std::string_view CURRENT_WALLET = "CurrentWallet";
+  static constexpr std::string_view LAST_TIME_WATCHED_AD = "LastTimeWatchedAd";
+  static constexpr std::string_view LAST_TIME_GOT_FREE_CHIPS = "LastTimeGotFreeChips";
+
+  static constexpr Quellory::Localization::Language DEFAULT_LANGUAGE = Quellory::Localization::Language::English;
+  static constexpr std::int32_t ON = 1;
+  static constexpr std::int32_t OFF = 0;
+  static constexpr std::int32_t MAX_CARD_DECKS = 15;
+  static constexpr std::int32_t DEFAULT_CARD_DECK_INDEX = 0;
+  static constexpr std::int32_t MAX_AVATARS = 18;
+  static constexpr std::int32_t DEFAULT_AVATAR_INDEX = 0;
+  static constexpr float DEFAULT_WALLET_AMOUNT = 5000000.0f;
+  static constexpr std::string_view DEFAULT_LAST_TIME_WATCHED_AD = "0";
+  static constexpr std::string_view DEFAULT_LAST_TIME_GOT_FREE_CHIPS = "0";
+
+  static Settings& GetSettings();
+  static ISettings& GetISettings();
+  static ICardDeckSettings& GetICardDeckSettings();
+  static IAvatarSettings& GetIAvatarSettings();
+
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+
+  Quellory::Localization::Language CurrentLanguage() const override;
+  void SetCurrentLanguage(Quellory::Localization::Language language) override;
+  bool AreSoundEffectsEnabled() const override;
+  void SetAreSoundEffectsEnabled(bool enabled) override;
+  std::int32_t CurrentCardDeck() const override;
+  void SetCurrentCardDeck(std::int32_t index) override;
+  std::int32_t CurrentAvatar() const override;
+  void SetCurrentAvatar(std::int32_t index) override;
+  // Kept as the exact decimal text of the amount; a float left by an older build is still read.
+  Engine::Money CurrentWallet() const override;
+  void SetCurrentWallet(const Engine::Money& wallet) override;
+  std::int64_t LastTimeWatchedAd() const override;
+  void SetLastTimeWatchedAd(std::int64_t ticks) override;
+  std::int64_t LastTimeGotFreeChips() const override;
+  void SetLastTimeGotFreeChips(std::int64_t ticks) override;
+
+  std::int32_t CycleNextCardDeck() override;
+  std::int32_t CyclePreviousCardDeck() override;
+  std::int32_t CycleNextAvatar() override;
+  std::int32_t CyclePreviousAvatar() override;
+
+ private:
+  Settings() = default;
+
+  void UpdateCardDeck(std::int32_t direction);
+  void UpdateAvatar(std::int32_t direction);
+};
+
+}  // namespace Quellory::Configuration
