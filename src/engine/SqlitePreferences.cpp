@@ -133,6 +133,8 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path path) : _path(std::mo
     Open();
     return;
   } catch (const OpenFailure& failure) {
+    // Closing would checkpoint the log into the damaged file and delete it: leave both as they are.
+    if (_database != nullptr) sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
     if (!failure.IsFileAtFault() || !IsRegularFile(_path)) {
       throw std::runtime_error("Cannot open the preferences file \"" + _path.string() + "\": " + failure.what());

@@ -154,6 +154,21 @@ TEST_F(SqlitePreferencesFile, AFileOfGarbageIsKeptAsideAndAFreshStoreStarts) {
   EXPECT_EQ(SqlitePreferences(_path).GetString("CurrentWallet", ""), "100");
 }
 
+TEST_F(SqlitePreferencesFile, TheLogBesideADamagedFileGoesAsideWithIt) {
+  // The write-ahead log may hold the newest writes; it belongs with the file it was written for.
+  const std::string log = "log written for the damaged file";
+  WriteBytes(_path, Garbage(8192));
+  WriteBytes(_folder / "preferences.db-wal", log);
+
+  testing::internal::CaptureStderr();
+  SqlitePreferences store(_path);
+  testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(ReadBytes(_folder / "preferences.db.corrupt-wal"), log);
+  store.SetInt("CurrentAvatar", 4);
+  EXPECT_EQ(SqlitePreferences(_path).GetInt("CurrentAvatar", 0), 4);
+}
+
 TEST_F(SqlitePreferencesFile, ADamagedDatabaseIsKeptAsideWithoutOverwritingAnEarlierOne) {
   {
     SqlitePreferences store(_path);
