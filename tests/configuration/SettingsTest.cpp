@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "configuration/Settings.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Preferences.h"
+
+namespace Quellory::Configuration {
+namespace {
+
+using Engine::Money;
+using Quellory::Localization::Language;
+
+// Settings over a fresh in-memory store, which the tests also read and write directly.
+class SettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto store = std::make_unique<Engine::MemoryPreferences>();
+    _store = store.get();
+    Engine::Preferences::Use(std::move(store));
+  }
+  void TearDown() override { Engine::Preferences::Use(nullptr); }
+
+  Settings& _settings = Settings::GetSettings();
+  Engine::IPreferences* _store = nullptr;
+};
+
+TEST_F(SettingsTest, EveryAccessorGivesTheOneInstance) {
+  EXPECT_EQ(&Settings::GetISettings(), static_cast<ISettings*>(&_settings));
+  EXPECT_EQ(&Settings::GetICardDeckSettings(), static_cast<ICardDeckSettings*>(&_settings));
+  EXPECT_EQ(&Settings::GetIAvatarSettings(), static_cast<IAvatarSettings*>(&_settings));
+}
+
+TEST_F(SettingsTest, WithNothingStoredEverySettingHasItsDefault) {
+  EXPECT_EQ(_settings.CurrentLanguage(), Language::English);
+  EXPECT_TRUE(_settings.AreSoundEffectsEnabled());
+  EXPECT_EQ(_settings.CurrentCardDeck(), 0);
+  EXPECT_EQ(_settings.CurrentAvatar(), 0);
+  EXPECT_EQ(_settings.CurrentWallet(), Money(5000000));
+  EXPECT_EQ(_settings.LastTimeWatchedAd(), 0);
+  EXPECT_EQ(_settings.LastTimeGotFreeChips(), 0);
+}
+
+TEST_F(SettingsTest, EachSettingIsStoredUnderItsKeyWithItsEncoding) {
+  _settings.SetCurrentLanguage(Language::Spanish);
+  _settings.SetAreSoundEffectsEnabled(false);
+  _settings.SetCurrentCardDeck(1);
+  _settings.SetCurrentAvatar(17);
+  _settings.SetCurrentWallet(Money::Parse("100.50"));
+  _settings.SetLastTimeWatchedAd(638'448'066'152'500'000);
+  _settings.SetLastTimeGotFreeChips(-42);
+
+  EXPECT_EQ(_store->GetInt("CurrentLanguage", -1), 1);
+  EXPECT_EQ(_store->GetInt("AreSoundEffectsEnabled", -1), 0);
+  EXPECT_EQ(_store->GetInt("CurrentCardDeck", -1), 1);
+  EXPECT_EQ(_store->GetInt("CurrentAvatar", -1), 17);
+  EXPECT_EQ(_store->GetString("CurrentWallet", ""), "100.50");
+  EXPECT_EQ(_store->GetString("LastTimeWatchedAd", ""), "638448066152500000");
+  EXPECT_EQ(_store->GetString("LastTimeGotFreeChips", ""), "-42");
+
+  _settings.SetAreSoundEffectsEnabled(true);
+  EXPECT_EQ(_store->GetInt("AreSoundEffectsEnabled", -1), 1);
+}
+
+TEST_F(SettingsTest, ValuesReadBackAsWritten) {
+  for (Language language : {Language::Spanish, Language::English}) {
+    _settings.SetCurrentLanguage(language);
+    EXPECT_EQ(_settings.CurrentLanguage(), language);
+  }
+  for (bool enabled : {false, true}) {
+    _settings.SetAreSoundEffectsEnabled(enabled);
+    EXPECT_EQ(_settings.AreSoundEffectsEnabled(), enabled);
+  }
+  _settings.SetCurrentCardDeck(1);
+  EXPECT_EQ(_settings.CurrentCardDeck(), 1);
+  _settings.SetCurrentAvatar(9);
+  EXPECT_EQ(_settings.CurrentAvatar(), 9);
+  for (std::int64_t ticks : {std::int64_t{0}, std::int64_t{638'448'066'152'500'000},
+                             std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+    _settings.SetLastTimeWatchedAd(ticks);
+    _settings.SetLastTimeGotFreeChips(ticks);
+    EXPECT_EQ(_settings.LastTimeWatchedAd(), ticks);
+    EXPECT_EQ(_settings.LastTimeGotFreeChips(), ticks);
+  }
+}
+
+TEST_F(SettingsTest, TheWalletReadsBackExactlyWhateverItsSize) {
+  for (const char* amount : {"12345678", "5000000", "2500000000000", "100.5", "250000", "0", "-3", "0.3"}) {
+    _settings.SetCurrentWallet(Money::Parse(amount));
+    EXPECT_EQ(_settings.CurrentWallet(), Money::Parse(amount)) << amount;
+    EXPECT_EQ(_settings.CurrentWallet().ToString(), amount);
+  }
+}
+
+TEST_F(SettingsTest, AWalletLeftAsAFloatByAnOlderBuildIsStillRead) {
+  _store->SetFloat("CurrentWallet", 250000.0f);
+  EXPECT_EQ(_settings.CurrentWallet(), Money(250000));
+  // The float was read to seven significant digits.
+  _store->SetFloat("CurrentWallet", 12345678.0f);
+  EXPECT_EQ(_settings.CurrentWallet(), Money(12345680));
+
+  _settings.SetCurrentWallet(_settings.CurrentWallet() + 1);
+  EXPECT_EQ(_store->GetString("CurrentWallet", ""), "12345681");
+}
+
+TEST_F(SettingsTest, AWalletEntryThatIsNoAmountReadsAsTheDefault) {
+  for (const char* text : {"", "chips", "12,5", "1e5"}) {
+    _store->SetString("CurrentWallet", text);
+    EXPECT_EQ(_settings.CurrentWallet(), Money(5000000)) << text;
+  }
+  _store->SetInt("CurrentWallet", 7);
+  EXPECT_EQ(_settings.CurrentWallet(), Money(5000000));
+}
+
+TEST_F(SettingsTest, StoredValuesOutsideTheirRangeReadAsTheDefaults) {
+  for (int index : {-1, 15, 99}) {
+    _store->SetInt("CurrentCardDeck", index);
+    EXPECT_EQ(_settings.CurrentCardDeck(), 0) << index;
+  }
+  for (int index : {-1, 18}) {
+    _store->SetInt("CurrentAvatar", index);
+    EXPECT_EQ(_settings.CurrentAvatar(), 0) << index;
+  }
+  for (int value : {-1, 2}) {
+    _store->SetInt("CurrentLanguage", value);
+    EXPECT_EQ(_settings.CurrentLanguage(), Language::English) << value;
+  }
+  _store->SetInt("AreSoundEffectsEnabled", 2);
+  EXPECT_FALSE(_settings.AreSoundEffectsEnabled());
+  _store->SetString("CurrentCardDeck", "3");  // the right number in the wrong kind of entry
+  EXPECT_EQ(_settings.CurrentCardDeck(), 0);
+}
+
+TEST_F(SettingsTest, ATickTextThatIsNotANumberReadsAsZero) {
+  for (const char* text : {"", "abc", "12x", " 12", "+12", "1.5", "99999999999999999999"}) {
+    _store->SetString("LastTimeWatchedAd", text);
+    _store->SetString("LastTimeGotFreeChips", text);
+    EXPECT_EQ(_settings.LastTimeWatchedAd(), 0) << "[" << text << "]";
+    EXPECT_EQ(_settings.LastTimeGotFreeChips(), 0) << "[" << text << "]";
+  }
+  _store->SetInt("LastTimeWatchedAd", 12);
+  EXPECT_EQ(_settings.LastTimeWatchedAd(), 0);
+}
+
+TEST_F(SettingsTest, CardDecksCycleThroughAllFifteenAndWrap) {
+  _settings.SetCurrentCardDeck(14);
+  EXPECT_EQ(_settings.CycleNextCardDeck(), 0);
+  EXPECT_EQ(_store->GetInt("CurrentCardDeck", -1), 0);
+  EXPECT_EQ(_settings.CyclePreviousCardDeck(), 14);
+  EXPECT_EQ(_settings.CyclePreviousCardDeck(), 13);
+
+  _settings.SetCurrentCardDeck(6);
+  for (int step = 1; step <= 15; ++step) EXPECT_EQ(_settings.CycleNextCardDeck(), (6 + step) % 15);
+  EXPECT_EQ(_settings.CurrentCardDeck(), 6);
+}
+
+TEST_F(SettingsTest, AvatarsCycleThroughAllEighteenAndWrap) {
+  _settings.SetCurrentAvatar(17);
+  EXPECT_EQ(_settings.CycleNextAvatar(), 0);
+  EXPECT_EQ(_settings.CyclePreviousAvatar(), 17);
+  EXPECT_EQ(_store->GetInt("CurrentAvatar", -1), 17);
+  EXPECT_EQ(_settings.CycleNextAvatar(), 0);
+  EXPECT_EQ(_settings.CycleNextAvatar(), 1);
+}
+
+TEST_F(SettingsTest, CyclingFromAnIndexOutsideTheRangeStartsFromTheDefault) {
+  _store->SetInt("CurrentCardDeck", 40);
+  EXPECT_EQ(_settings.CycleNextCardDeck(), 1);
+  _store->SetInt("CurrentAvatar", -7);
+  EXPECT_EQ(_settings.CyclePreviousAvatar(), 17);
+}
+
+TEST_F(SettingsTest, NothingIsCachedBetweenReads) {
+  _settings.SetCurrentAvatar(3);
+  _store->SetInt("CurrentAvatar", 5);
+  EXPECT_EQ(_settings.CurrentAvatar(), 5);
+
+  Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
+  EXPECT_EQ(_settings.CurrentAvatar(), 0);  // the store in use now, not the one read before
+}
+
+}  // namespace
+}  // namespace Quellory::Configuration
