@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "support/HeadlessApp.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> events;
+
+struct Lifecycle : ComponentOf<Lifecycle> {
+  std::string label = "?";
+  int updates = 0;
+  void Awake() override { events.push_back(label + ".Awake"); }
+  void Start() override { events.push_back(label + ".Start"); }
+  void Update() override { ++updates; }
+  void OnDestroy() override { events.push_back(label + ".OnDestroy"); }
+  Routine Ticking() {
+    for (;;) co_await NextFrame{};
+  }
+};
+
+TEST(Scene, AwakeRunsAfterTheLayoutIsFilledAndStartBeforeTheFirstUpdate) {
+  events.clear();
+  TestSupport::HeadlessApp h;
+  Lifecycle* component = nullptr;
+  h.Open("Lifecycle", [&](Scene& s) {
+    component = &s.CreateObject("a").AddComponent<Lifecycle>();
+    component->label = "a";  // filled after AddComponent, as a layout does
+    EXPECT_TRUE(events.empty());
+  });
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Awake"}));
+  h.app.RunFrames(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.Start"}));
+  EXPECT_EQ(component->updates, 2);
+}
+
+TEST(Scene, InactiveObjectsNeitherAwakeNorUpdateUntilShown) {
+  events.clear();
+  TestSupport::HeadlessApp h;
+  GameObject* hidden = nullptr;
+  Lifecycle* component = nullptr;
+  h.Open("Inactive", [&](Scene& s) {
+    hidden = &s.CreateObject("panel");
+    GameObject& child = s.CreateObject("child", hidden);
+    component = &child.AddComponent<Lifecycle>();
+    component->label = "child";
+    hidden->SetActive(false);
+  });
+  h.app.RunFrames(2);
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(component->gameObject().ActiveInHierarchy());
+  hidden->SetActive(true);
+  h.app.RunFrames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"child.Awake", "child.Start"}));
+  EXPECT_EQ(component->updates, 1);
+}
+
+TEST(Scene, InstantiateCopiesComponentsAndChildrenAtAPlace) {
+  events.clear();
+  TestSupport::HeadlessApp h;
+  GameObject* original = nullptr;
+  h.Open("Instantiate", [&](Scene& s) {
+    original = &s.CreateObject("card");
+    original->AddComponent<Lifecycle>().label = "card";
+    GameObject& front = s.CreateObject("Front", original);
+    front.transform().localPosition = {0, 0.01f, 0};
+    original->SetActive(false);  // a template
+  });
+  GameObject& copy = Instantiate(*original, {3, 0, 2}, Quaternion::Euler(90, 180, 0));
+  copy.SetActive(true);
+  EXPECT_EQ(copy.Name(), "card");
+  ASSERT_NE(copy.FindChild("Front"), nullptr);
+  EXPECT_NE(copy.FindChild("Front"), original->FindChild("Front"));
+  Vector3 front = copy.FindChild("Front")->transform().Position();
+  EXPECT_NEAR(front.x, 3, 1e-5);
+  EXPECT_NEAR(front.y, 0, 1e-5) << "the child's offset turns with its parent";
+  EXPECT_NEAR(front.z, 1.99f, 1e-5);
+  ASSERT_NE(copy.GetComponent<Lifecycle>(), nullptr);
+  EXPECT_NE(copy.GetComponent<Lifecycle>(), original->GetComponent<Lifecycle>());
+  EXPECT_EQ(copy.GetComponent<Lifecycle>()->label, "card");
+  EXPECT_EQ(events, (std::vector<std::string>{"card.Awake"})) << "only the active copy awakes";
+}
+
+TEST(Scene, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadAsGone) {
+  events.clear();
+  TestSupport::HeadlessApp h;
+  GameObject* parent = nullptr;
+  h.Open("Destroy", [&](Scene& s) {
+    parent = &s.CreateObject("parent");
+    parent->AddComponent<Lifecycle>().label = "parent";
+    s.CreateObject("child", parent).AddComponent<Lifecycle>().label = "child";
+  });
+  Ref<GameObject> parentHandle = parent->Handle();
+  Ref<Lifecycle> childComponent = parent->FindChild("child")->RefTo<Lifecycle>();
+  Destroy(*parent);
+  EXPECT_TRUE(parentHandle.Exists()) << "still there until the frame ends";
+  h.app.RunFrames(1);
+  EXPECT_FALSE(parentHandle.Exists());
+  EXPECT_FALSE(childComponent.Exists());
+  EXPECT_EQ(parentHandle.Get(), nullptr);
+  EXPECT_EQ(h.app.CurrentScene()->FindObject("parent"), nullptr);
+  EXPECT_NE(std::find(events.begin(), events.end(), "child.OnDestroy"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "parent.OnDestroy"), events.end());
+}
+
+TEST(Scene, LoadingAScreenEndsEverythingOfTheOldOneAtTheEndOfTheFrame) {
+  events.clear();
+  TestSupport::HeadlessApp h;
+  Lifecycle* old = nullptr;
+  h.Open("First", [&](Scene& s) {
+    old = &s.CreateObject("old").AddComponent<Lifecycle>();
+    old->label = "old";
+  });
+  Ref<Lifecycle> oldHandle = old->gameObject().RefTo<Lifecycle>();
+  old->StartRoutine(old->Ticking());
+  SceneManager::Register("Second", [](Scene& s) { s.CreateObject("new").AddComponent<Lifecycle>().label = "new"; });
+  SceneManager::LoadScene("Second");
+  EXPECT_EQ(h.app.CurrentScene()->Name(), "First");
+  h.app.RunFrames(1);
+  EXPECT_EQ(h.app.CurrentScene()->Name(), "Second");
+  EXPECT_FALSE(oldHandle.Exists());
+  EXPECT_EQ(h.app.CurrentScene()->RunningRoutineCount(), 0u);
+  EXPECT_NE(std::find(events.begin(), events.end(), "old.OnDestroy"), events.end());
+  EXPECT_EQ(Scene::Active()->FindObjectOfType<Lifecycle>()->label, "new");
+  EXPECT_THROW(SceneManager::LoadScene("NoSuchScreen"), std::invalid_argument);
+}
+
+}  // namespace
