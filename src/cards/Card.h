@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "cards/ICard.h"
+#include "engine/BoxCollider.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
+
+namespace Engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace Engine
+
+namespace Brimvale {
+
+// A card on the table: two faces ("Front" and "Back" children), turned over by
+// Flip and darkened by Dim. Touching it while it is dealt and face down pays to
+// see it (a bot's hole card).
+class Card : public Engine::ComponentOf<Card>, public ICard {
+ public:
+  static constexpr float DARKER = 0.5f;
+  static constexpr float TOUCH_DISTANCE = 100;
+  static constexpr const char* BACK = "Back";
+  static constexpr const char* FRONT = "Front";
+
+  // Set by the deck right after it makes the card.
+  Engine::SpritePtr frontSprite;
+  Engine::SpritePtr backSprite;
+  // Found when the card starts.
+  Engine::GameObject* back = nullptr;
+  Engine::GameObject* front = nullptr;
+  Engine::SpriteRenderer* backSpriteRenderer = nullptr;
+  Engine::SpriteRenderer* frontSpriteRenderer = nullptr;
+  Engine::Color backSpriteOriginalColor;
+  Engine::Color frontSpriteOriginalColor;
+  Engine::Color backSpriteDarkerColor;
+  Engine::Color frontSpriteDarkerColor;
+  Engine::Ref<Engine::BoxCollider> objectCollider;
+
+  Brimvale::Suit Suit() const override { return _suit; }
+  void SetSuit(Brimvale::Suit suit) override { _suit = suit; }
+  Brimvale::Rank Rank() const override { return _rank; }
+  void SetRank(Brimvale::Rank rank) override { _rank = rank; }
+  bool IsFlipped() const override { return _isFlipped; }
+  // Only the flag: the card is not turned over.
+  void SetIsFlipped(bool flipped) override { _isFlipped = flipped; }
+  bool HasBeenDealed() const override { return _hasBeenDealed; }
+  void SetHasBeenDealed(bool dealt) override { _hasBeenDealed = dealt; }
+  std::string DisplayValue() const override;
+  void Flip() override;
+  void SetDim(bool dim) override;
+
+  // Peeking at a touched card: the text to float up from it (empty for nothing).
+  virtual std::string GenerateTouchMessage();
+  virtual void DisplayTouchMessage(const std::string& message);
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  static Engine::Color Darker(Engine::Color color);
+
+  Brimvale::Suit _suit = Brimvale::Suit::Spades;
+  Brimvale::Rank _rank = Brimvale::Rank::Ace;
+  bool _isFlipped = false;
+  bool _hasBeenDealed = false;
+  bool _dim = false;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,53 @@
+#include "presentation/Utility.h"
+
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+
+namespace Brimvale {
+
+bool Utility::ObjectWasTouchedByUser(const Engine::Ref<Engine::BoxCollider>& objectCollider, float maxDistance) {
+  const Engine::BoxCollider* collider = objectCollider.Get();
+  if (!collider || collider->gameObject().IsDestroyed()) return false;
+
+  Engine::Vector2 point{1, 1};
+  bool touched = false;
+  if (Engine::Input::TouchSupported()) {
+    // Only the first finger counts, and only in the frame it lands.
+    if (Engine::Input::TouchCount() > 0) {
+      const Engine::Touch& touch = Engine::Input::GetTouch(0);
+      if (touch.phase == Engine::TouchPhase::Began) {
+        point = touch.position;
+        touched = true;
+      }
+    }
+  } else if (Engine::Input::GetMouseButtonDown(0)) {
+    point = Engine::Input::MousePosition();
+    touched = true;
+  }
+
+  // Controls drawn over the table keep their taps.
+  if (Engine::EventSystem::IsPointerOverInterface(point)) return false;
+  if (!touched) return false;
+
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return false;
+  return collider->Raycast(camera->ScreenPointToRay(point), maxDistance).has_value();
+}
+
+Engine::Vector3 Utility::BoundsSize(const Engine::BoxCollider& objectCollider) {
+  const Engine::Transform& transform = objectCollider.transform();
+  Engine::Vector3 half = Engine::Vector3::Scale(objectCollider.size, transform.LossyScale()) * 0.5f;
+  Engine::Quaternion rotation = transform.Rotation();
+  // Each local axis, turned into the world, adds its absolute projection on every world axis.
+  Engine::Vector3 axes[3] = {rotation * Engine::Vector3{half.x, 0, 0}, rotation * Engine::Vector3{0, half.y, 0},
+                             rotation * Engine::Vector3{0, 0, half.z}};
+  Engine::Vector3 extent;
+  for (const Engine::Vector3& axis : axes) extent += {std::abs(axis.x), std::abs(axis.y), std::abs(axis.z)};
+  return extent * 2.f;
+}
+
+}  // namespace Brimvale
