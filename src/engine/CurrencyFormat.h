@@ -14,6 +14,7 @@ class CurrencyFormat {
   static std::string Format(const Money& amount);
   // An ICU or POSIX locale name such as "es_ES.UTF-8"; empty returns to the environment's.
   static void SetLocale(const std::string& localeName);
+  // The ICU locale in use, such as "es_ES".
   static std::string CurrentLocale();
 };
 

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +62,19 @@ class Money {
   static Money Min(const Money& a, const Money& b) noexcept { return b < a ? b : a; }
   static Money Max(const Money& a, const Money& b) noexcept { return a < b ? b : a; }
 
+  // Prints ToString(), for logs and test messages.
+  friend std::ostream& operator<<(std::ostream& stream, const Money& amount);
+
  private:
+  __extension__ typedef unsigned __int128 Coefficient;
+
+  // coefficient below 2^96 and scale 0..28; zero is always kept positive.
+  Money(Coefficient coefficient, int scale, bool negative) noexcept;
+  Coefficient Magnitude() const noexcept {
+    return (static_cast<Coefficient>(_high) << 64) | (static_cast<Coefficient>(_mid) << 32) | _low;
+  }
+  static Money Sum(const Money& a, const Money& b, bool subtract);
+
   std::uint32_t _low = 0, _mid = 0, _high = 0;  // the 96-bit coefficient
   std::uint8_t _scale = 0;
   bool _negative = false;
