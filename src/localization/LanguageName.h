@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "localization/Language.h"
+
+namespace Quellory::Localization {
+
+// The language's own name ("English", "Spanish"): the name of its file and the word in error messages.
+std::string LanguageName(Language language);
+
+}  // namespace Quellory::Localization

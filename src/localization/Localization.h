@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "localization/ILocalization.h"
+#include "localization/ILocalizationConfiguration.h"
+#include "localization/Language.h"
+
+namespace Quellory::Localization {
+
+// The texts of the current language, read from the language file "Localization/<language name>".
+// Each non-empty line of the file is a key, a comma and a value. One instance for the whole
+// process, created on first use in the language the settings remember.
+class Localization final : public ILocalization, public ILocalizationConfiguration {
+ public:
+  static Localization& GetLocalization();
+  static ILocalization& GetILocalization();
+  static ILocalizationConfiguration& GetILocalizationConfiguration();
+
+  Localization(const Localization&) = delete;
+  Localization& operator=(const Localization&) = delete;
+
+  std::string GetLocalizedText(std::string_view localizationKey) const override;
+
+  std::int32_t LanguageKeysCount() const override;
+  Language GetCurrentLanguage() const override;
+  void SetCurrentLanguage(Language language) override;
+  Language CycleNextLanguage() override;
+  Language CyclePreviousLanguage() override;
+
+ private:
+  explicit Localization(Language language);
+
+  // Replaces the texts with those of the file. A bad line stops the load, keeping the lines read before it.
+  void LoadDictionaryFromResource(const std::string& fileName);
+  Language CycleLanguage();
+
+  Language _currentLanguage = Language::English;
+  std::unordered_map<std::string, std::string> _localizationDictionary;
+};
+
+}  // namespace Quellory::Localization

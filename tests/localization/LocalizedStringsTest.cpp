@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "localization/LocalizedStrings.h"
+#include "localization/LocalizationFixture.h"
+
+namespace Quellory::Localization::Testing {
+namespace {
+
+using Brimvale::LocalizedStrings;
+
+class LocalizedStringsTest : public LocalizationFixture {};
+
+TEST_F(LocalizedStringsTest, PropertiesReadTheirKeyInTheLanguageCurrentAtEachRead) {
+  EXPECT_EQ(LocalizedStrings::PLAY(), "Play");
+  EXPECT_EQ(LocalizedStrings::ACTION_ALL_IN(), "All In");
+
+  _localization.CycleNextLanguage();
+
+  EXPECT_EQ(LocalizedStrings::PLAY(), "Jugar");
+  EXPECT_EQ(LocalizedStrings::ROYAL_FLUSH(), "Escalera real");
+}
+
+TEST_F(LocalizedStringsTest, KeyMissingFromTheLanguageReadsEmpty) {
+  UseLanguageFile(Language::English, "PLAY,Play\n");
+  _localization.SetCurrentLanguage(Language::English);
+
+  EXPECT_EQ(LocalizedStrings::PLAY(), "Play");
+  EXPECT_EQ(LocalizedStrings::BACK(), "");
+}
+
+TEST_F(LocalizedStringsTest, FormatTextsTakeTheirArgument) {
+  _localization.SetCurrentLanguage(Language::Spanish);
+
+  EXPECT_EQ(LocalizedStrings::Format(LocalizedStrings::WATCH_AD_IN(), "59:59"), "V\u00eddeo en 59:59");
+  EXPECT_EQ(LocalizedStrings::Format(LocalizedStrings::FREE_CHIPS_IN(), "03:59:59"), "Listas en 03:59:59");
+}
+
+struct FormatCase {
+  const char* pattern;
+  const char* argument;
+  const char* text;
+};
+
+class LocalizedFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(LocalizedFormatTest, ReplacesEveryPlaceholderWithTheArgument) {
+  EXPECT_EQ(LocalizedStrings::Format(GetParam().pattern, GetParam().argument), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, LocalizedFormatTest,
+                         testing::Values(FormatCase{"Collect {0}", "$25,000", "Collect $25,000"},
+                                         FormatCase{"{0} left", "00:59", "00:59 left"},
+                                         FormatCase{"{0}", "", ""},
+                                         FormatCase{"{0} and {0}", "x", "x and x"},
+                                         FormatCase{"No placeholder", "x", "No placeholder"},
+                                         FormatCase{"Get {0}!", "{0}", "Get {0}!"}));
+
+}  // namespace
+}  // namespace Quellory::Localization::Testing
