@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cards/ICommunityCards.h"
+#include "engine/Money.h"
+#include "players/BettingRound.h"
+#include "players/PlayAction.h"
+
+namespace Brimvale {
+
+class IPlayer;
+
+// How a computer player decides its turn. The strategy moves the chips itself
+// (Bet of its player) before it returns Call, Raise or AllIn.
+class IPlayStrategy {
+ public:
+  virtual ~IPlayStrategy() = default;
+
+  virtual IPlayer* Player() const = 0;
+  virtual void SetPlayer(IPlayer* player) = 0;
+  virtual PlayAction HoldemPlay(BettingRound bettingRound, const ICommunityCards& communityCards,
+                                const Engine::Money& currentAskingBet, const Engine::Money& blindAmount) = 0;
+};
+
+}  // namespace Brimvale

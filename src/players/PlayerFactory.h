@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Sprite.h"
+#include "players/IBetControls.h"
+#include "players/IPlayer.h"
+#include "players/PlayStrategyFactory.h"
+
+namespace Brimvale {
+
+// Makes the table's players: the one human, whose portrait is the avatar
+// setting, and bots with portraits not yet given out and a random strategy.
+// Loads every avatar picture when its object is created.
+class PlayerFactory final : public Engine::ComponentOf<PlayerFactory> {
+ public:
+  static constexpr std::string_view AVATARS_FOLDER = "Textures/Avatars";
+  static constexpr std::string_view AVATARS_PREFIX = "Avatars_";
+  static constexpr int AVATARS_BASE = 28;
+  static constexpr int MAX_BOT_AVATARS = 28;
+
+  // How the human reaches the table's betting controls on its turn; the table wires it.
+  std::function<IBetControls*()> betControls;
+
+  // Throws std::invalid_argument when two pictures share a name, std::out_of_range
+  // when a bot portrait is missing.
+  void Awake() override;
+
+  // Created on first reading, with the avatar setting of that moment, and the same object ever after.
+  std::shared_ptr<IPlayer> HumanPlayer();
+  std::shared_ptr<IPlayer> GetRandomBotPlayer();
+
+ private:
+  void LoadPlayerSprites();
+  void GenerateBotSprites();
+  Engine::SpritePtr GetBotSprite();
+  // The picture numbered number; throws std::out_of_range when the folder lacks it.
+  Engine::SpritePtr AvatarSprite(int number) const;
+
+  std::map<std::string, Engine::SpritePtr, std::less<>> _avatarSprites;
+  std::vector<Engine::SpritePtr> _botSprites;
+  PlayStrategyFactory playStrategyFactory;
+  std::shared_ptr<IPlayer> humanPlayer;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Money.h"
+#include "ranking/PokerHandRanker.h"
+
+namespace Brimvale {
+
+class IPlayer;
+
+// A player paid by a pot, with what it was paid and the hand that won.
+class IWinner {
+ public:
+  virtual ~IWinner() = default;
+  virtual IPlayer* Player() const = 0;
+  virtual Engine::Money Amount() const = 0;
+  // Amount formatted "{0:C0}".
+  virtual std::string AmountText() const = 0;
+  virtual const PokerHandRanker& WinningHand() const = 0;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,9 @@
+#include "pots/Winner.h"
+
+#include "engine/CurrencyFormat.h"
+
+namespace Brimvale {
+
+std::string Winner::AmountText() const { return Engine::CurrencyFormat::Format(_amount); }
+
+}  // namespace Brimvale
