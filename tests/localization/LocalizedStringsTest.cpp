@@ -34,7 +34,7 @@ TEST_F(LocalizedStringsTest, FormatTextsTakeTheirArgument) {
   _localization.SetCurrentLanguage(Language::Spanish);
 
   EXPECT_EQ(LocalizedStrings::Format(LocalizedStrings::WATCH_AD_IN(), "59:59"), "V\u00eddeo en 59:59");
-  EXPECT_EQ(LocalizedStrings::Format(LocalizedStrings::FREE_CHIPS_IN(), "03:59:59"), "Listas en 03:59:59");
+  EXPECT_EQ(LocalizedStrings::Format(LocalizedStrings::FREE_CHIPS_IN(), "03:59:59"), "Espera 03:59:59");
 }
 
 struct FormatCase {
