@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "cards/CardTable.h"
-#include "cards/PlainCard.h"
 
 namespace Brimvale::Testing {
 namespace {
@@ -9,6 +8,22 @@ namespace {
 using Engine::Vector3;
 
 using CommunityCardsTest = CardTableTest;
+
+// A card known only by its value, with no object on the table.
+class ValueOnlyCard final : public ICard {
+ public:
+  Brimvale::Suit Suit() const override { return Brimvale::Suit::Hearts; }
+  void SetSuit(Brimvale::Suit) override {}
+  Brimvale::Rank Rank() const override { return Brimvale::Rank::Ten; }
+  void SetRank(Brimvale::Rank) override {}
+  bool IsFlipped() const override { return false; }
+  void SetIsFlipped(bool) override {}
+  bool HasBeenDealed() const override { return false; }
+  void SetHasBeenDealed(bool) override {}
+  std::string DisplayValue() const override { return "Hearts-Ten"; }
+  void Flip() override {}
+  void SetDim(bool) override {}
+};
 
 TEST_F(CommunityCardsTest, EachPlaceLaysItsCardJustAboveItsPocketWithoutTurningIt) {
   CommunityCards& board = *Open().board;
@@ -50,7 +65,7 @@ TEST_F(CommunityCardsTest, EmptyingAPlaceOrFillingItWithAValueCardMovesNothing) 
   EXPECT_EQ(board.Turn(), nullptr);
   EXPECT_EQ(card.transform().Position(), onTheTurn);
 
-  PlainCard valueOnly(Suit::Hearts, Rank::Ten);
+  ValueOnlyCard valueOnly;
   board.SetTurn(&valueOnly);
   EXPECT_EQ(board.Turn(), &valueOnly);
   EXPECT_EQ(card.transform().Position(), onTheTurn);

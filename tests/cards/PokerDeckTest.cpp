@@ -5,16 +5,21 @@
 #include <vector>
 
 #include "cards/CardTable.h"
-#include "cards/PlainCard.h"
 #include "configuration/Settings.h"
 #include "engine/Scene.h"
 
 namespace Brimvale::Testing {
 namespace {
 
+// Suit by suit in suit order, ace to king within each suit.
 std::string CreationOrder() {
   std::string text;
-  for (const PlainCard& card : PlainCard::FullDeck()) text += (text.empty() ? "" : ":") + card.DisplayValue();
+  for (Suit suit : ALL_SUITS) {
+    for (Rank rank : ALL_RANKS) {
+      if (!text.empty()) text += ':';
+      text.append(ToString(suit)).append("-").append(ToString(rank));
+    }
+  }
   return text;
 }
 
