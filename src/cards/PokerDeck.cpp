@@ -29,7 +29,7 @@ std::string FaceName(Suit suit, Rank rank) {
 
 const std::array<const char*, PokerDeck::MAX_DECK_CARDS>& PokerDeck::BackSpriteNames() {
   static const std::array<const char*, MAX_DECK_CARDS> names = {
-      "Free1",  "Free2", "Free3",    "Animal1",  "Animal2",  "Animal3", "Birds1", "Birds2",
+      "Free1",  "Free2",    "Free3",    "Animal1",  "Animal2", "Animal3", "Birds1", "Birds2",
       "Birds3", "Flowers1", "Flowers2", "Flowers3", "Sports1", "Sports2", "Sports3"};
   return names;
 }
@@ -65,7 +65,9 @@ void PokerDeck::Start() { ResetCardsPosition(); }
 void PokerDeck::CreateSpriteNameConversionDictionary() {
   cardName.clear();
   int sheetIndex = 0;
-  auto add = [&](std::string logicalName) { cardName["Cards_" + std::to_string(sheetIndex++)] = std::move(logicalName); };
+  auto add = [&](std::string logicalName) {
+    cardName["Cards_" + std::to_string(sheetIndex++)] = std::move(logicalName);
+  };
   for (Suit suit : SHEET_SUIT_ORDER)
     for (Rank rank : ALL_RANKS) add(FaceName(suit, rank));
   for (const char* special : SHEET_SPECIAL_NAMES) add(special);
@@ -139,8 +141,7 @@ Engine::Routine PokerDeck::ShuffleAnimation() {
   }
 }
 
-float PokerDeck::DisplaceDeck(float speed, float targetXDisplacement, float currentTargetXDisplacement,
-                              int direction) {
+float PokerDeck::DisplaceDeck(float speed, float targetXDisplacement, float currentTargetXDisplacement, int direction) {
   float step = Engine::Time::DeltaTime() * speed;
   // The last step lands exactly on the target.
   if (targetXDisplacement - (step + currentTargetXDisplacement) < 0)

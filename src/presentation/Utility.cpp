@@ -13,7 +13,7 @@ bool Utility::ObjectWasTouchedByUser(const Engine::Ref<Engine::BoxCollider>& obj
   const Engine::BoxCollider* collider = objectCollider.Get();
   if (!collider || collider->gameObject().IsDestroyed()) return false;
 
-  Engine::Vector2 point{1, 1};
+  Engine::Vector2 point;
   bool touched = false;
   if (Engine::Input::TouchSupported()) {
     // Only the first finger counts, and only in the frame it lands.
@@ -29,9 +29,9 @@ bool Utility::ObjectWasTouchedByUser(const Engine::Ref<Engine::BoxCollider>& obj
     touched = true;
   }
 
+  if (!touched) return false;
   // Controls drawn over the table keep their taps.
   if (Engine::EventSystem::IsPointerOverInterface(point)) return false;
-  if (!touched) return false;
 
   const Engine::Camera* camera = Engine::Camera::Main();
   if (!camera) return false;

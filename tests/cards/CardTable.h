@@ -41,9 +41,7 @@ class CardResources {
   }
   ~CardResources() { Engine::Resources::SetRoot(BRIMVALE_DEFAULT_RESOURCES); }
 
-  void RemoveImage(const std::string& name) {
-    std::filesystem::remove(_folder / ("Textures/Cards/" + name + ".png"));
-  }
+  void RemoveImage(const std::string& name) { std::filesystem::remove(_folder / ("Textures/Cards/" + name + ".png")); }
 
  private:
   // A valid one-pixel PNG.

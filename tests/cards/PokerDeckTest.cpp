@@ -99,7 +99,8 @@ TEST_F(PokerDeckTest, ShuffleGathersDealtTurnedAndDimmedCardsBackIntoAFaceDownPi
     EXPECT_FLOAT_EQ(local.x, 0);
     EXPECT_NEAR(local.y, 0.01f * static_cast<float>(i), 1e-5f);
     EXPECT_FLOAT_EQ(local.z, 0);
-    EXPECT_TRUE(Engine::Quaternion::SameRotation(card.transform().localRotation, Engine::Quaternion::Euler(90, 180, 0)));
+    EXPECT_TRUE(
+        Engine::Quaternion::SameRotation(card.transform().localRotation, Engine::Quaternion::Euler(90, 180, 0)));
   }
   EXPECT_EQ(DealAll(deck).size(), 52u);
 }
@@ -127,8 +128,8 @@ TEST_F(PokerDeckTest, FacesComeFromTheSheetByNameAndBacksFromTheChosenSkin) {
     int pileIndex;
     const char* image;
   };
-  for (Face f : {Face{0, "Cards_0"}, Face{9, "Cards_9"}, Face{22, "Cards_35"}, Face{26, "Cards_13"},
-                 Face{51, "Cards_51"}}) {
+  for (Face f :
+       {Face{0, "Cards_0"}, Face{9, "Cards_9"}, Face{22, "Cards_35"}, Face{26, "Cards_13"}, Face{51, "Cards_51"}}) {
     const Card& card = deck.CardAt(f.pileIndex);
     SCOPED_TRACE(card.DisplayValue());
     ASSERT_TRUE(card.frontSprite);

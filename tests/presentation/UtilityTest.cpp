@@ -65,9 +65,21 @@ TEST_F(UtilityTest, OnlyTheFirstFingerInTheFrameItLandsOrAClickOnTheCardCounts) 
   };
   const Case cases[] = {
       {"click on the card", [&] { Input::InjectTap(_onCard); }, true},
-      {"touch landing on the card", [&] { Input::InjectTouch({0, _onCard, TouchPhase::Began}); }, true},
-      {"finger held on the card", [&] { Input::InjectTouch({0, _onCard, TouchPhase::Stationary}); }, false},
-      {"finger sliding over the card", [&] { Input::InjectTouch({0, _onCard, TouchPhase::Moved}); }, false},
+      {"touch landing on the card",
+       [&] {
+         Input::InjectTouch({0, _onCard, TouchPhase::Began});
+       },
+       true},
+      {"finger held on the card",
+       [&] {
+         Input::InjectTouch({0, _onCard, TouchPhase::Stationary});
+       },
+       false},
+      {"finger sliding over the card",
+       [&] {
+         Input::InjectTouch({0, _onCard, TouchPhase::Moved});
+       },
+       false},
       {"second finger on the card",
        [&] {
          Input::InjectTouch({0, _offCard, TouchPhase::Stationary});
@@ -76,7 +88,8 @@ TEST_F(UtilityTest, OnlyTheFirstFingerInTheFrameItLandsOrAClickOnTheCardCounts) 
        false},
       {"click beside the card", [&] { Input::InjectTap(_offCard); }, false},
       {"click on the panel over the card", [&] { Input::InjectTap(_underPanel); }, false},
-      {"click on a touch device", [&] {
+      {"click on a touch device",
+       [&] {
          Input::InjectTouch({0, _offCard, TouchPhase::Stationary});
          Input::InjectTap(_onCard);
        },
