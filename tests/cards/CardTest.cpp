@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cards/CardTable.h"
 #include "engine/FrameRenderer.h"
@@ -39,37 +40,31 @@ TEST(CardModel, TheDisplayValueIsTheSuitADashAndTheRank) {
 
 using CardTest = CardTableTest;
 
-// Which faces of the given card the frame draws.
-struct DrawnFaces {
-  int fronts = 0;
-  int backs = 0;
-  const Engine::QuadCommand* front = nullptr;
-};
-DrawnFaces FacesDrawn(const Engine::DrawList& list, const Card& card) {
-  DrawnFaces faces;
+// The quads of a frame that show the given card's face (every face image is the card's own).
+std::vector<const Engine::QuadCommand*> FrontsDrawn(const Engine::DrawList& list, const Card& card) {
+  std::vector<const Engine::QuadCommand*> fronts;
   for (const Engine::QuadCommand* quad : list.QuadsFrom("Front"))
-    if (quad->sprite == card.frontSprite) ++faces.fronts, faces.front = quad;
-  for (const Engine::QuadCommand* quad : list.QuadsFrom("Back"))
-    if (quad->sprite == card.backSprite) ++faces.backs;
-  return faces;
+    if (quad->sprite == card.frontSprite) fronts.push_back(quad);
+  return fronts;
 }
 
 TEST_F(CardTest, ACardInTheDeckShowsItsBackAndOnceFlippedItsFrontUpright) {
   Open();
   Card& card = DealToSeat({4, 0, -3});
   const Engine::Scene& scene = *_app.app.CurrentScene();
-  DrawnFaces down = FacesDrawn(Engine::FrameRenderer::Build(scene), card);
-  EXPECT_EQ(down.fronts, 0);
-  EXPECT_EQ(Engine::FrameRenderer::Build(scene).QuadsFrom("Front").size(), 0u);
-  EXPECT_EQ(Engine::FrameRenderer::Build(scene).QuadsFrom("Back").size(), 52u);
+  Engine::DrawList faceDown = Engine::FrameRenderer::Build(scene);
+  EXPECT_EQ(faceDown.QuadsFrom("Front").size(), 0u);
+  EXPECT_EQ(faceDown.QuadsFrom("Back").size(), 52u);
 
   card.Flip();
-  DrawnFaces up = FacesDrawn(Engine::FrameRenderer::Build(scene), card);
-  ASSERT_EQ(up.fronts, 1);
-  EXPECT_EQ(Engine::FrameRenderer::Build(scene).QuadsFrom("Back").size(), 51u);
+  Engine::DrawList flipped = Engine::FrameRenderer::Build(scene);
+  std::vector<const Engine::QuadCommand*> fronts = FrontsDrawn(flipped, card);
+  ASSERT_EQ(fronts.size(), 1u);
+  EXPECT_EQ(flipped.QuadsFrom("Front").size(), 1u);
+  EXPECT_EQ(flipped.QuadsFrom("Back").size(), 51u);
   // Corners run top-left, top-right, bottom-right, bottom-left of the image: an
   // upright, unmirrored face has its top above its bottom and its left on the left.
-  const Engine::Vector2* corners = up.front->corners;
+  const Engine::Vector2* corners = fronts[0]->corners;
   EXPECT_LT(corners[0].y, corners[3].y);
   EXPECT_LT(corners[0].x, corners[1].x);
   EXPECT_NEAR(corners[3].y - corners[0].y, 1.4f * _table.camera->PointsPerUnit(), 0.5f);
