@@ -1,0 +1,140 @@
+#include "app/GameLauncher.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/UsageError.h"
+#include "engine/Application.h"
+#include "engine/CurrencyFormat.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SqlitePreferences.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/OffscreenPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/UserDataFolder.h"
+#include "scenes/DemoScreen.h"
+#include "scenes/Screens.h"
+
+namespace Brimvale {
+
+namespace {
+constexpr const char* FIRST_SCREEN = "Lobby";
+constexpr const char* ORGANIZATION = "Quellory";
+constexpr const char* APPLICATION = "BrimvaleHoldem";
+constexpr const char* PREFERENCES_FILE = "prefs.sqlite";
+constexpr int SCREENSHOT_WIDTH = 1280;
+constexpr int SCREENSHOT_HEIGHT = 720;
+
+std::filesystem::path FontFolder() { return Engine::Resources::Root() / "Fonts"; }
+
+double SecondsBetween(GameLauncher::Clock::time_point from, GameLauncher::Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+}  // namespace
+
+int GameLauncher::Main(const std::vector<std::string>& arguments, Clock::time_point launched) {
+  try {
+    LaunchOptions options = CommandLine::Parse(arguments);
+    if (options.help) {
+      std::cout << CommandLine::Usage();
+      return 0;
+    }
+    return Run(options, launched);
+  } catch (const UsageError& error) {
+    std::cerr << "holdem: " << error.what() << "\nTry 'holdem --help' for the options.\n";
+    return CommandLine::USAGE_EXIT_CODE;
+  } catch (const std::exception& error) {
+    std::cerr << "holdem: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) {
+  SetUpServices(options);
+  RegisterScreens();
+  std::string screen = StartScreen(options);
+  OpenPreferences(options);
+  switch (options.mode) {
+    case LaunchOptions::Mode::Window:
+      RunWindow(options, screen, launched);
+      break;
+    case LaunchOptions::Mode::Screenshot:
+      RunScreenshot(options, screen);
+      break;
+    case LaunchOptions::Mode::Headless:
+      RunHeadless(options, screen);
+      break;
+  }
+  return 0;
+}
+
+void GameLauncher::SetUpServices(const LaunchOptions& options) {
+  if (options.resourcesDir) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(*options.resourcesDir, error))
+      throw UsageError("--resources names no folder: '" + options.resourcesDir->string() + "'");
+    Engine::Resources::SetRoot(*options.resourcesDir);
+  }
+  if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
+  if (options.seed) {
+    Engine::Random::Seed(*options.seed);
+  } else {
+    Engine::Random::SeedFromClock();
+  }
+}
+
+std::string GameLauncher::StartScreen(const LaunchOptions& options) {
+  if (options.screen.empty())
+    return Engine::SceneManager::IsRegistered(FIRST_SCREEN) ? FIRST_SCREEN : DemoScreen::NAME;
+  if (!Engine::SceneManager::IsRegistered(options.screen)) {
+    std::string known;
+    for (const std::string& name : Engine::SceneManager::RegisteredNames()) known += (known.empty() ? "" : ", ") + name;
+    throw UsageError("there is no screen named '" + options.screen + "' (the screens are: " + known + ")");
+  }
+  return options.screen;
+}
+
+void GameLauncher::OpenPreferences(const LaunchOptions& options) {
+  // A screenshot or a headless run is repeatable and never touches the player's own chips.
+  if (!options.prefsPath && options.mode != LaunchOptions::Mode::Window) return;
+  std::filesystem::path path = options.prefsPath
+                                   ? *options.prefsPath
+                                   : Engine::UserDataFolder::Of(ORGANIZATION, APPLICATION) / PREFERENCES_FILE;
+  Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(path));
+}
+
+void GameLauncher::RunWindow(const LaunchOptions& options, const std::string& screen, Clock::time_point launched) {
+  Engine::SdlPlatform platform({options.windowWidth, options.windowHeight, FontFolder(), options.seconds});
+  Engine::Application app(platform);
+  app.OpenScreen(screen);
+  app.RunRealTime();
+  if (options.timing && platform.FirstFramePresented())
+    std::cerr << fmt::format("holdem: first frame on screen {:.3f} s after launch ({} renderer)\n",
+                             SecondsBetween(launched, *platform.FirstFramePresented()), platform.RendererName());
+}
+
+void GameLauncher::RunScreenshot(const LaunchOptions& options, const std::string& screen) {
+  int width = options.windowWidth > 0 ? options.windowWidth : SCREENSHOT_WIDTH;
+  int height = options.windowHeight > 0 ? options.windowHeight : SCREENSHOT_HEIGHT;
+  Engine::OffscreenPlatform platform(width, height, FontFolder());
+  Engine::Application app(platform);
+  app.OpenScreen(screen);
+  app.RunSeconds(options.seconds.value_or(0));
+  if (app.FramesDrawn() == 0) app.Frame(0);  // no time asked for: the screen as it opens
+  platform.SavePng(options.screenshotFile);
+}
+
+void GameLauncher::RunHeadless(const LaunchOptions& options, const std::string& screen) {
+  Engine::HeadlessPlatform platform;
+  Engine::Application app(platform);
+  app.OpenScreen(screen);
+  app.RunSeconds(options.seconds.value_or(0));
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Brimvale {
+
+// What the command line asked for.
+struct LaunchOptions {
+  enum class Mode { Window, Screenshot, Headless };
+
+  Mode mode = Mode::Window;
+  bool help = false;
+  std::filesystem::path screenshotFile;
+  std::string screen;  // empty: the default start screen
+  // Game time to run before the screenshot or the headless exit; in the window, real time before closing.
+  std::optional<double> seconds;
+  int windowWidth = 0;  // 0 by 0: the window fits the display; the screenshot is 1280 by 720
+  int windowHeight = 0;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::filesystem::path> prefsPath;
+  std::optional<std::filesystem::path> resourcesDir;
+  std::optional<std::string> locale;
+  bool timing = false;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Platform.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SilentAudio.h"
+
+namespace Engine {
+
+// The real renderer drawing into a surface in memory, for screenshots: SDL's
+// software renderer, no display, no video subsystem, no sound, no input.
+class OffscreenPlatform final : public IPlatform, private IRenderer {
+ public:
+  OffscreenPlatform(int width, int height, const std::filesystem::path& fontFolder);
+
+  IRenderer& Renderer() override { return *this; }
+  SpritePtr LoadSprite(const std::filesystem::path& file, const std::string& name) override;
+  AudioClipPtr LoadClip(const std::filesystem::path& file, const std::string& name) override;
+  void PlayClip(const AudioClip&, float) override {}
+  bool PollInput(InputState& state) override;
+  void WaitForInput(double) override {}
+
+  // Writes what was drawn last as a PNG image; throws std::runtime_error when it cannot.
+  void SavePng(const std::filesystem::path& file);
+
+ private:
+  struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  };
+  struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  };
+  void Render(const DrawList& list) override;
+  Vector2 MeasureText(const std::string& text, float size, bool bold) override;
+
+  SdlLibraries _libraries{0};
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> _surface;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> _target;
+  SdlRenderer _renderer;
+  SilentAudio _audio;
+};
+
+}  // namespace Engine

@@ -1,0 +1,127 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Camera.h"
+#include "platform/sdl/QuadGeometry.h"
+#include "platform/sdl/SdlImage.h"
+
+namespace Engine {
+
+namespace {
+constexpr Vector2 LOGICAL_SIZE{Camera::SCREEN_WIDTH, Camera::SCREEN_HEIGHT};
+constexpr int MAX_TEXT_PIXELS = 1024;
+
+Vector2 OutputSize(SDL_Renderer* renderer) {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
+    throw std::runtime_error(std::string("Cannot read the output size: ") + SDL_GetError());
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Letterbox ReadLetterbox(SDL_Renderer* renderer) {
+  Vector2 output = OutputSize(renderer);
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (!window) return Letterbox(LOGICAL_SIZE, output);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return Letterbox(LOGICAL_SIZE, {static_cast<float>(width), static_cast<float>(height)}, output);
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontFolder)
+    : _renderer(renderer), _fonts(fontFolder), _texts(renderer, _fonts), _letterbox(ReadLetterbox(renderer)) {}
+
+void SdlRenderer::RefreshLetterbox() { _letterbox = ReadLetterbox(_renderer); }
+
+int SdlRenderer::PixelSize(float size) const {
+  return std::clamp(static_cast<int>(std::lround(size * _letterbox.Scale())), 1, MAX_TEXT_PIXELS);
+}
+
+Vector2 SdlRenderer::MeasureText(const std::string& text, float size, bool bold) {
+  SdlTextCache::Line line = _texts.Measure(text, PixelSize(size), bold);
+  float scale = _letterbox.Scale();
+  return {static_cast<float>(line.width) / scale, static_cast<float>(line.height) / scale};
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+  RefreshLetterbox();
+  Rect viewport = _letterbox.Viewport();
+  _viewportPixels = {static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
+                     static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height))};
+  // The bars around the logical screen are black; nothing is drawn into them.
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
+  SDL_RenderSetClipRect(_renderer, &_viewportPixels);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+
+  for (const DrawCommand& command : list.commands) {
+    if (auto* quad = std::get_if<QuadCommand>(&command)) {
+      DrawQuad(*quad);
+    } else if (auto* text = std::get_if<TextCommand>(&command)) {
+      FlushQuads();
+      DrawText(*text);
+    } else if (auto* clear = std::get_if<ClearCommand>(&command)) {
+      FlushQuads();
+      FillViewport(clear->color);
+    }
+  }
+  FlushQuads();
+}
+
+void SdlRenderer::FillViewport(Color color) {
+  SDL_Color bytes = QuadGeometry::ToBytes(color);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+  SDL_RenderFillRect(_renderer, &_viewportPixels);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawQuad(const QuadCommand& quad) {
+  if (quad.tint.a <= 0) return;
+  SDL_Texture* texture = nullptr;
+  if (quad.sprite) {
+    auto* image = dynamic_cast<SdlImage*>(quad.sprite->data.get());
+    if (!image) return;  // a sprite of another backend has no pixels here
+    texture = image->TextureOn(_renderer, _alive);
+  }
+  if (texture != _batchTexture) FlushQuads();
+  _batchTexture = texture;
+  int width = quad.sprite ? quad.sprite->width : 0, height = quad.sprite ? quad.sprite->height : 0;
+  QuadGeometry::Append(quad, _letterbox, width, height, _vertices, _indices);
+}
+
+void SdlRenderer::FlushQuads() {
+  if (!_indices.empty()) {
+    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
+  }
+  _vertices.clear();
+  _indices.clear();
+  _batchTexture = nullptr;
+}
+
+void SdlRenderer::DrawText(const TextCommand& text) {
+  if (text.text.empty() || text.style.color.a <= 0) return;
+  const SdlTextCache::Line& line = _texts.Get(text.text, PixelSize(text.style.size), text.style.bold);
+  if (!line.texture) return;
+
+  // Pixel-aligned so the glyphs stay as crisp as the font drew them.
+  Vector2 topLeft = _letterbox.LogicalToPixels({text.box.x, text.box.y});
+  float boxWidth = text.box.width * _letterbox.Scale(), boxHeight = text.box.height * _letterbox.Scale();
+  float x = topLeft.x;
+  if (text.style.align == TextAlign::Center) x += (boxWidth - static_cast<float>(line.width)) / 2;
+  if (text.style.align == TextAlign::Right) x += boxWidth - static_cast<float>(line.width);
+  float y = topLeft.y + (boxHeight - static_cast<float>(line.height)) / 2;
+  SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), line.width, line.height};
+
+  SDL_Color color = QuadGeometry::ToBytes(text.style.color);
+  SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(line.texture, color.a);
+  SDL_RenderCopy(_renderer, line.texture, nullptr, &target);
+}
+
+}  // namespace Engine

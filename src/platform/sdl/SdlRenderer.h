@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlTextCache.h"
+
+namespace Engine {
+
+// Draws a frame's list on an SDL renderer (a window's or an offscreen
+// surface's): the logical screen scaled into the output with bars around it,
+// quads as textured triangles, texts rendered at the output's own pixel size.
+class SdlRenderer {
+ public:
+  SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontFolder);
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void Draw(const DrawList& list);
+  // Width and height in logical points, as Draw would draw the text now.
+  Vector2 MeasureText(const std::string& text, float size, bool bold);
+
+  // Reads the output and window sizes again (after a resize).
+  void RefreshLetterbox();
+  const Letterbox& CurrentLetterbox() const { return _letterbox; }
+
+ private:
+  void DrawQuad(const QuadCommand& quad);
+  void DrawText(const TextCommand& text);
+  void FillViewport(Color color);
+  void FlushQuads();
+  int PixelSize(float size) const;
+
+  SDL_Renderer* _renderer;
+  // Expires with this object; sprites holding textures of this renderer check it.
+  std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+  SdlFonts _fonts;
+  SdlTextCache _texts;
+  Letterbox _letterbox;
+  SDL_Rect _viewportPixels{};
+
+  // Consecutive quads with the same texture go to the GPU as one batch.
+  SDL_Texture* _batchTexture = nullptr;
+  std::vector<SDL_Vertex> _vertices;
+  std::vector<int> _indices;
+};
+
+}  // namespace Engine

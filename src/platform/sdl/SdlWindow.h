@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/sdl/FramePacer.h"
+
+namespace Engine {
+
+// The game's resizable, high-DPI aware window and its renderer: the GPU with
+// vertical sync when the system has one, else SDL's software renderer.
+class SdlWindow {
+ public:
+  // A size of 0 by 0 picks the logical screen's, shrunk to fit the display.
+  // Throws std::runtime_error when no window or renderer can be made.
+  SdlWindow(const std::string& title, int width, int height);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Renderer* Renderer() const { return _renderer; }
+  Uint32 Id() const { return SDL_GetWindowID(_window); }
+  // Shows the drawn frame, paced to the display.
+  void Present();
+  // The renderer SDL picked ("opengl", "software", ...).
+  std::string RendererName() const;
+
+ private:
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  FramePacer _pacer;
+};
+
+}  // namespace Engine

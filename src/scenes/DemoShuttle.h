@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace Brimvale {
+
+// Slides its object between two points a few times, eased at both ends, and
+// then rests, so the demo shows routine-driven motion and then an idle screen.
+class DemoShuttle : public Engine::ComponentOf<DemoShuttle> {
+ public:
+  Engine::Vector3 from;
+  Engine::Vector3 to;
+  float sweepSeconds = 1.25f;
+  int sweeps = 4;
+
+  void Start() override;
+  bool Moving() const { return _moving; }
+
+ private:
+  Engine::Routine Shuttle();
+  Engine::Routine Sweep(Engine::Vector3 start, Engine::Vector3 end);
+  bool _moving = false;
+};
+
+}  // namespace Brimvale
