@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 
 #include "engine/Routine.h"
 
@@ -44,11 +46,17 @@ class Component : public std::enable_shared_from_this<Component> {
 };
 
 // Gives a component type its Clone: struct Seat : ComponentOf<Seat> { ... }.
+// A component that owns what cannot be copied (a screen controller) cannot be
+// a template, and copying it is refused.
 template <typename Derived, typename Base = Component>
 class ComponentOf : public Base {
  public:
   std::shared_ptr<Component> Clone() const override {
-    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    if constexpr (std::is_copy_constructible_v<Derived>) {
+      return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    } else {
+      throw std::logic_error("This component cannot be copied.");
+    }
   }
 };
 

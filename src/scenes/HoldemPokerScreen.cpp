@@ -1,0 +1,159 @@
+#include "scenes/HoldemPokerScreen.h"
+
+#include "cards/Card.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "engine/WorldText.h"
+#include "scenes/LayoutKit.h"
+#include "scenes/TableParts.h"
+#include "screens/HelpHandRankings.h"
+#include "table/CommunityCardPlace.h"
+#include "table/HoldemPokerDealer.h"
+
+namespace Brimvale {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+constexpr Vector2 BET_BUTTON{150, 62};
+constexpr Vector2 RAISE_BUTTON{128, 54};
+constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
+
+void LoadSounds(HoldemPokerDealer& dealer) {
+  auto clip = [](const char* name) { return Engine::Resources::LoadClip(std::string("Sounds/") + name); };
+  dealer.shuffleCardsSound = clip("Shuffle");
+  dealer.dealCardSound = clip("DealCard");
+  dealer.takeBetsSound = clip("TakeBets");
+  dealer.checkSound = clip("Check");
+  dealer.callSound = clip("Call");
+  dealer.raiseSound = clip("Raise");
+  dealer.foldSound = clip("Fold");
+  dealer.allInSound = clip("AllIn");
+  dealer.payWinnerSound = clip("PayWinner");
+}
+
+// The betting buttons at the bottom right, play again above them.
+void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
+  Engine::SpritePtr green = Engine::Resources::LoadSprite("Textures/UI/ButtonGreen");
+  Engine::SpritePtr red = Engine::Resources::LoadSprite("Textures/UI/ButtonRed");
+  Engine::SpritePtr gold = Engine::Resources::LoadSprite("Textures/UI/ButtonGold");
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite("Textures/UI/Button");
+
+  GameObject& bottom = kit.Empty("BottomCommandsPanel");
+  d.bottomCommandsPanel = &bottom;
+  GameObject& checkPanel = kit.Empty("CheckPanel", &bottom);
+  GameObject& callPanel = kit.Empty("CallPanel", &bottom);
+  d.checkPanel = &checkPanel;
+  d.callPanel = &callPanel;
+  auto check = kit.Button("CheckButton", &checkPanel, {880, 676}, BET_BUTTON, green, [&d] { d.HumanPlayerCheck(); });
+  auto call = kit.Button("CallButton", &callPanel, {880, 676}, BET_BUTTON, green, [&d] { d.HumanPlayerCall(); });
+  auto fold = kit.Button("FoldButton", &bottom, {1040, 676}, BET_BUTTON, red, [&d] { d.HumanPlayerFold(); });
+  auto raise = kit.Button("RaiseButton", &bottom, {1200, 676}, BET_BUTTON, gold, [&d] { d.OnRaiseButtonClicked(); });
+  d.checkButton = check.button, d.checkButtonText = check.caption;
+  d.callButton = call.button, d.callButtonText = call.caption;
+  d.foldButton = fold.button, d.foldButtonText = fold.caption;
+  d.raiseButton = raise.button, d.raiseButtonText = raise.caption;
+
+  GameObject& right = kit.Empty("RightCommandsPanel");
+  d.rightCommandsPanel = &right;
+  auto again = kit.Button("PlayAgainButton", &right, {1170, 600}, {190, 62}, plain, [&d] { d.StarPokerRound(); });
+  d.nextRoundButton = again.button, d.nextRoundButtonText = again.caption;
+
+  GameObject& rankings = kit.Empty("HandRankingsPanel");
+  d.handRankingsPanel = &rankings;
+  auto rankingsButton =
+      kit.Button("HandRankingsButton", &rankings, {1150, 40}, {230, 56}, plain, [&d] { d.OnHandRankingsClicked(); }, 22);
+  d.handRankingsButtonText = rankingsButton.caption;
+
+  // Back stays on screen in both views: it also closes the hand-rankings view.
+  auto back = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&d] { d.OnBackClicked(); }, 22);
+  d.backButtonText = back.caption;
+}
+
+void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
+  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 462}, {470, 230},
+                                     Engine::Resources::LoadSprite("Textures/UI/Panel"));
+  GameObject* p = &panel.gameObject();
+  d.raisePanel = p;
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite("Textures/UI/Button");
+  Engine::SpritePtr gold = Engine::Resources::LoadSprite("Textures/UI/ButtonGold");
+  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -80}, {440, 44},
+                                {34, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
+  auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)()) {
+    return kit.Button(name, p, at, RAISE_BUTTON, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21);
+  };
+  auto minus = button("DecreaseBlindButton", {-150, -22}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
+  auto plus = button("IncreaseBlindButton", {0, -22}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
+  auto allIn = button("AllInButton", {150, -22}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
+  auto half = button("HalfPotButton", {-150, 38}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked);
+  auto full = button("FullPotButton", {0, 38}, plain, &HoldemPokerDealer::OnFullPotAmountClicked);
+  auto cancel = button("CancelButton", {-75, 96}, plain, &HoldemPokerDealer::OnCancelRaiseClicked);
+  auto ok = button("OkButton", {75, 96}, gold, &HoldemPokerDealer::OnOkRaiseClicked);
+  d.decreasePotButton = minus.button, d.decreaseBlindButtonText = minus.caption;
+  d.increasePotButton = plus.button, d.increaseBlindButtonText = plus.caption;
+  d.allInButton = allIn.button, d.allInButtonText = allIn.caption;
+  d.halfPotButton = half.button, d.halfPotButtonText = half.caption;
+  d.fullPotButton = full.button, d.fullPotButtonText = full.caption;
+  d.cancelButton = cancel.button, d.cancelButtonText = cancel.caption;
+  d.okButton = ok.button, d.okButtonText = ok.caption;
+  // The full-pot button sits alone in the middle row's right half.
+  full.button->gameObject().transform().localPosition.x = 75;
+  half.button->gameObject().transform().localPosition.x = -75;
+}
+
+// The ten hand categories on their own part of the table, seen by their own camera.
+GameObject& BuildHandRankingsView(LayoutKit& kit) {
+  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, false, 1);
+  camera.backgroundColor = Color::FromBytes(10, 34, 22);
+  GameObject& view = kit.Empty("HandRankingsView", nullptr, {RANKINGS_VIEW_X, 0, 0});
+  auto& rankings = view.AddComponent<HelpHandRankings>();
+  Engine::WorldText** labels[] = {&rankings.royalFlushText,   &rankings.straightFlushText, &rankings.fourOfAKindText,
+                                  &rankings.fullHouseText,    &rankings.flushText,         &rankings.straightText,
+                                  &rankings.threeOfAKindText, &rankings.twoPairText,       &rankings.pairText,
+                                  &rankings.highCardText};
+  for (int i = 0; i < 10; ++i) {
+    Engine::WorldText& label =
+        kit.TableLabel("Rank" + std::to_string(i + 1), &view, {-5.5f, 0.1f, 3.6f - static_cast<float>(i) * 0.8f},
+                       0.42f, Color::FromBytes(245, 240, 225), i < 3);
+    label.align = Engine::TextAlign::Left;
+    *labels[i] = &label;
+  }
+  return camera.gameObject();
+}
+
+}  // namespace
+
+void HoldemPokerScreen::Build(Engine::Scene& scene) {
+  LayoutKit kit(scene);
+  TableParts parts(kit);
+  Engine::Camera& camera = kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
+
+  parts.Felt();
+  GameObject& dealerObject = kit.Empty(HoldemPokerDealer::TYPE_NAME);
+  dealerObject.AddComponent<Engine::AudioSource>();
+  auto& dealer = dealerObject.AddComponent<HoldemPokerDealer>();
+  dealer.mainCamera = &camera.gameObject();
+  dealer.seats = parts.Seats();
+  dealer.communityCards = &parts.Board<CommunityCardPlace>();
+  dealer.pokerDeck = &parts.Deck<Card>();
+  dealer.playerFactory = &parts.Factory();
+  dealer.dealButton = &parts.DealButton();
+  dealer.potText = &parts.PotLabel();
+  dealer.floatingTextTemplate = &parts.FloatingTextTemplate();
+  dealer.moneyWonTemplate = &parts.MoneyTextTemplate();
+  LoadSounds(dealer);
+  BuildCommandPanels(kit, dealer);
+  BuildRaisePanel(kit, dealer);
+  dealer.handRankingsCamera = &BuildHandRankingsView(kit);
+}
+
+}  // namespace Brimvale

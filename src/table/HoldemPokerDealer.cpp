@@ -1,0 +1,315 @@
+// The table's dealer: creation, screen start, the chain of a hand, dealing,
+// seat walking and sounds.
+#include "table/HoldemPokerDealer.h"
+
+#include <stdexcept>
+
+#include "cards/Card.h"
+#include "cards/CommunityCards.h"
+#include "cards/NotImplementedError.h"
+#include "cards/PokerDeck.h"
+#include "configuration/Settings.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/UIText.h"
+#include "engine/WorldText.h"
+#include "localization/LocalizedStrings.h"
+#include "players/IPlayer.h"
+#include "players/PlayerFactory.h"
+#include "presentation/MoveTowards.h"
+#include "table/BlindSchedule.h"
+#include "table/Seat.h"
+
+namespace Brimvale {
+
+using Engine::Money;
+using Engine::NextFrame;
+using Engine::Routine;
+using Engine::WaitSeconds;
+
+void HoldemPokerDealer::Awake() {
+  if (!pokerDeck) throw std::invalid_argument("Poker deck can not be null. It needs to be set in the Inspector tab.");
+  if (!playerFactory)
+    throw std::invalid_argument("Player factory can not be null. It needs to be set in the Inspector tab.");
+  callPanel->SetActive(false);
+  raisePanel->SetActive(false);
+  handRankingsCamera->SetActive(false);
+  _audioSource = gameObject().GetComponent<Engine::AudioSource>();
+  playerFactory->betControls = [this]() -> IBetControls* { return this; };
+}
+
+void HoldemPokerDealer::Start() {
+  nextRoundButtonWithCaption.emplace(*nextRoundButton, *nextRoundButtonText);
+  checkButtonWithCaption.emplace(*checkButton, *checkButtonText);
+  callButtonWithCaption.emplace(*callButton, *callButtonText);
+  foldButtonWithCaption.emplace(*foldButton, *foldButtonText);
+  raiseButtonWithCaption.emplace(*raiseButton, *raiseButtonText);
+  allInButtonWithCaption.emplace(*allInButton, *allInButtonText);
+  fullPotButtonWithCaption.emplace(*fullPotButton, *fullPotButtonText);
+  halfPotButtonWithCaption.emplace(*halfPotButton, *halfPotButtonText);
+  decreasePotButtonWithCaption.emplace(*decreasePotButton, *decreaseBlindButtonText);
+  increasePotButtonWithCaption.emplace(*increasePotButton, *increaseBlindButtonText);
+  okButtonWithCaption.emplace(*okButton, *okButtonText);
+  cancelButtonWithCaption.emplace(*cancelButton, *cancelButtonText);
+  for (auto* pair : {&nextRoundButtonWithCaption, &checkButtonWithCaption, &callButtonWithCaption,
+                     &foldButtonWithCaption, &raiseButtonWithCaption})
+    (*pair)->Enabled(false);
+
+  dealerState = DealerState::Initialization;
+  CleanUpTable();
+  _halfBlindAmount = CalculateHalfBlind(Quellory::Configuration::Settings::GetSettings().CurrentWallet());
+  LocalizeScene();
+  StartRoutine(SitHumanPlayerInMainSeat());
+}
+
+Money HoldemPokerDealer::CalculateHalfBlind(const Money& wallet) { return BlindSchedule::CalculateHalfBlind(wallet); }
+
+void HoldemPokerDealer::CleanUpTable() {
+  dealerState = DealerState::TableCleanUp;
+  potText->text.clear();
+  for (Seat* seat : seats) {
+    seat->SetAction("");
+    seat->SetWallet("");
+  }
+  _availableSeats = {SEAT_0, SEAT_1, SEAT_3, SEAT_4};
+}
+
+void HoldemPokerDealer::LocalizeScene() {
+  backButtonText->text = LocalizedStrings::BACK();
+  nextRoundButtonText->text = LocalizedStrings::PLAY_AGAIN();
+  checkButtonText->text = LocalizedStrings::ACTION_CHECK();
+  callButtonText->text = LocalizedStrings::ACTION_CALL();
+  foldButtonText->text = LocalizedStrings::ACTION_FOLD();
+  raiseButtonText->text = LocalizedStrings::ACTION_RAISE();
+  allInButtonText->text = LocalizedStrings::ACTION_ALL_IN();
+  fullPotButtonText->text = LocalizedStrings::FULL_POT();
+  halfPotButtonText->text = LocalizedStrings::HALF_POT();
+  decreaseBlindButtonText->text = "- " + LocalizedStrings::BLIND();
+  increaseBlindButtonText->text = "+ " + LocalizedStrings::BLIND();
+  okButtonText->text = LocalizedStrings::OK();
+  cancelButtonText->text = LocalizedStrings::CANCEL();
+  handRankingsButtonText->text = LocalizedStrings::HAND_RANKINGS();
+}
+
+void HoldemPokerDealer::StarPokerRound() { StartRoutine(CleanUpPreviousGame()); }
+
+Routine HoldemPokerDealer::PositionDealButtonInRandomSeat() {
+  co_await NextFrame{};
+  _currentSeatForDealButton = Engine::Random::Range(0, SEAT_COUNT);
+  StartRoutine(CleanUpPreviousGame());
+}
+
+Routine HoldemPokerDealer::CleanUpPreviousGame() {
+  nextRoundButtonWithCaption->Enabled(false);
+  co_await NextFrame{};
+  for (Seat* seat : seats) {
+    seat->SetFirstCard(nullptr);
+    seat->SetSecondCard(nullptr);
+    seat->SetAction("");
+    seat->SetWallet("");
+    if (IPlayer* player = seat->Player()) {
+      player->SetPreviouslyPlayedAllIn(false);
+      player->SetLastPlayAction(PlayAction::None);
+      player->SetIsPlaying(true);
+      player->SetCurrentBet(0);
+      player->SetFolded(false);
+      seat->SetWallet(player->WalletText());
+    }
+  }
+  communityCards->SetFirstFlop(nullptr);
+  communityCards->SetSecondFlop(nullptr);
+  communityCards->SetThirdFlop(nullptr);
+  communityCards->SetTurn(nullptr);
+  communityCards->SetRiver(nullptr);
+  _boardIsLive = false;
+  potManager.Init();
+  potText->text = potManager.TotalAmountText();
+  StartRoutine(RemoveAndAddPlayers());
+}
+
+Routine HoldemPokerDealer::ShuffleCards() {
+  pokerDeck->Shuffle();
+  Play(shuffleCardsSound);
+  pokerDeck->ShuffleTimes = 5;
+  pokerDeck->ShuffleSpeed = 9;
+  pokerDeck->ShuffleCardsAnimation();
+  co_await WaitSeconds{WAIT_TIME_TO_SHUFFLE_CARDS};
+  StartRoutine(MoveDealButton());
+}
+
+Routine HoldemPokerDealer::DealCardsToPlayers() {
+  co_await DealHoleCardsPass(true);
+  co_await DealHoleCardsPass(false);
+  for (Card*& hidden : _actualCommunityCards) {
+    hidden = &pokerDeck->Deal();
+    hidden->SetHasBeenDealed(false);
+  }
+  _boardIsLive = true;
+  dealerState = DealerState::PreFlopBetting;
+  StartRoutine(NextPlayerInBettingRound());
+}
+
+Routine HoldemPokerDealer::DealHoleCardsPass(bool firstPass) {
+  int p = NextSeatIndexWithPlayer(_currentSeatForDealButton);
+  for (;;) {
+    Seat& seat = GetSeat(p);
+    if ((firstPass ? seat.FirstCard() : seat.SecondCard()) != nullptr) break;
+    Card& card = pokerDeck->Deal();
+    MoveCardToSeat(card, firstPass ? *seat.Pocket1 : *seat.Pocket2);
+    Play(dealCardSound);
+    co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
+    if (firstPass) {
+      seat.SetFirstCard(&card);
+    } else {
+      seat.SetSecondCard(&card);
+    }
+    if (IsHumanPlayer(seat.Player())) card.Flip();
+    p = NextSeatIndexWithPlayer(p);
+  }
+}
+
+void HoldemPokerDealer::MoveCardToSeat(Card& card, Engine::GameObject& pocket) {
+  if (auto* mover = card.gameObject().GetComponent<MoveTowards>()) mover->StarMovingTowardsTarget(pocket);
+}
+
+void HoldemPokerDealer::DealNextCommunityCards() {
+  switch (dealerState) {
+    case DealerState::PreFlopBetting: StartRoutine(DealFlop()); return;
+    case DealerState::PreTurnBetting: StartRoutine(DealTurn()); return;
+    case DealerState::PreRiverBetting: StartRoutine(DealRiver()); return;
+    case DealerState::PreShowdownBetting: StartRoutine(DoShowdown()); return;
+    default: throw NotImplementedError("DealerState", ToString(dealerState));
+  }
+}
+
+Routine HoldemPokerDealer::DealFlop() {
+  co_await CleanUpPreviousBettingRound();
+  co_await DealFlopCards();
+  SetupBettingRound(_currentSeatForDealButton, 0);
+  dealerState = DealerState::PreTurnBetting;
+  StartRoutine(NextPlayerInBettingRound());
+}
+
+Routine HoldemPokerDealer::DealFlopCards() {
+  for (int k = FIRST_FLOP_CARD; k <= THIRD_FLOP_CARD; ++k) {
+    DealCommunityCardAnimation(k);
+    Play(dealCardSound);
+    co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
+    DealCommunityCard(k, false);
+  }
+}
+
+Routine HoldemPokerDealer::DealTurn() {
+  co_await CleanUpPreviousBettingRound();
+  DealCommunityCardAnimation(TURN_CARD);
+  Play(dealCardSound);
+  co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
+  DealTurnCard(false);
+  SetupBettingRound(_currentSeatForDealButton, 0);
+  dealerState = DealerState::PreRiverBetting;
+  StartRoutine(NextPlayerInBettingRound());
+}
+
+Routine HoldemPokerDealer::DealRiver() {
+  co_await CleanUpPreviousBettingRound();
+  DealCommunityCardAnimation(RIVER_CARD);
+  Play(dealCardSound);
+  co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
+  DealRiverCard(false);
+  SetupBettingRound(_currentSeatForDealButton, 0);
+  dealerState = DealerState::PreShowdownBetting;
+  StartRoutine(NextPlayerInBettingRound());
+}
+
+void HoldemPokerDealer::DealCommunityCard(int index, bool cheated) {
+  using Setter = void (ICommunityCards::*)(ICard*);
+  using Getter = ICard* (ICommunityCards::*)() const;
+  static constexpr Setter SETTERS[] = {&ICommunityCards::SetFirstFlop, &ICommunityCards::SetSecondFlop,
+                                       &ICommunityCards::SetThirdFlop, &ICommunityCards::SetTurn,
+                                       &ICommunityCards::SetRiver};
+  static constexpr Getter GETTERS[] = {&ICommunityCards::FirstFlop, &ICommunityCards::SecondFlop,
+                                       &ICommunityCards::ThirdFlop, &ICommunityCards::Turn, &ICommunityCards::River};
+  auto slot = static_cast<std::size_t>(index);
+  if (Card* hidden = _actualCommunityCards[slot]) {
+    (communityCards->*SETTERS[slot])(hidden);
+    hidden->Flip();
+    _actualCommunityCards[slot] = nullptr;
+  }
+  if (ICard* placed = (communityCards->*GETTERS[slot])()) placed->SetDim(cheated);
+}
+
+void HoldemPokerDealer::DealCommunityCardAnimation(int index) {
+  if (index < 0 || index >= MAX_COMMUNITY_CARDS) return;
+  Card* hidden = _actualCommunityCards[static_cast<std::size_t>(index)];
+  if (!hidden) return;
+  Engine::GameObject* places[] = {communityCards->Pocket1, communityCards->Pocket2, communityCards->Pocket3,
+                                  communityCards->Pocket4, communityCards->Pocket5};
+  MoveCardToSeat(*hidden, *places[index]);
+}
+
+bool HoldemPokerDealer::SeatHasPlayer(int i) const {
+  IPlayer* player = GetPlayer(i);
+  return player && player->IsPlaying();
+}
+
+bool HoldemPokerDealer::SeatHasPlayingPlayer(int i) const { return SeatHasPlayer(i) && !GetPlayer(i)->Folded(); }
+
+int HoldemPokerDealer::NextSeatIndexWithPlayer(int i) const {
+  int p = NextSeatIndex(i);
+  while (p != i && !SeatHasPlayer(p)) p = NextSeatIndex(p);
+  return p;
+}
+
+int HoldemPokerDealer::NextSeatIndexWithPlayingPlayer(int i) const {
+  int p = NextSeatIndex(i);
+  while (p != i && !SeatHasPlayingPlayer(p)) p = NextSeatIndex(p);
+  return p;
+}
+
+int HoldemPokerDealer::PreviousSeatIndexWithPlayingPlayer(int i) const {
+  int p = PreviousSeatIndex(i);
+  while (p != i && !SeatHasPlayingPlayer(p)) p = PreviousSeatIndex(p);
+  return p;
+}
+
+IPlayer* HoldemPokerDealer::GetPlayer(int i) const { return GetSeat(i).Player(); }
+
+std::vector<IPlayer*> HoldemPokerDealer::GetPlayingPlayers() const {
+  std::vector<IPlayer*> players;
+  for (int i = 0; i < SEAT_COUNT; ++i)
+    if (SeatHasPlayer(i)) players.push_back(GetPlayer(i));
+  return players;
+}
+
+int HoldemPokerDealer::RemainingPlayingPlayers() const {
+  int count = 0;
+  for (int i = 0; i < SEAT_COUNT; ++i)
+    if (SeatHasPlayingPlayer(i) && !GetPlayer(i)->PreviouslyPlayedAllIn()) ++count;
+  return count;
+}
+
+bool HoldemPokerDealer::IsHumanPlayer(const IPlayer* player) const {
+  return player && player == _humanPlayer.get();
+}
+
+bool HoldemPokerDealer::CanPlaySound() const {
+  return Quellory::Configuration::Settings::GetSettings().AreSoundEffectsEnabled();
+}
+
+void HoldemPokerDealer::Play(const Engine::AudioClipPtr& clip) {
+  if (_audioSource && CanPlaySound()) _audioSource->PlayOneShot(clip, volumeHighRange);
+}
+
+void HoldemPokerDealer::PlayActionSound(PlayAction action) {
+  switch (action) {
+    case PlayAction::Fold: Play(foldSound); break;
+    case PlayAction::Check: Play(checkSound); break;
+    case PlayAction::Call: Play(callSound); break;
+    case PlayAction::Raise: Play(raiseSound); break;
+    case PlayAction::AllIn: Play(allInSound); break;
+    default: break;
+  }
+}
+
+}  // namespace Brimvale

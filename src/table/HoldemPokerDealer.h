@@ -1,0 +1,256 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Money.h"
+#include "engine/Routine.h"
+#include "engine/Sprite.h"
+#include "players/IBetControls.h"
+#include "players/PlayAction.h"
+#include "players/BettingRound.h"
+#include "pots/PotManager.h"
+#include "presentation/ButtonWithCaption.h"
+#include "ranking/PokerHandRank.h"
+#include "table/DealerState.h"
+#include "table/IPeekDealer.h"
+
+namespace Engine {
+class AudioSource;
+class GameObject;
+class UIButton;
+class UIText;
+class WorldText;
+}  // namespace Engine
+
+namespace Brimvale {
+
+class Card;
+class CommunityCards;
+class IPlayer;
+class PlayerFactory;
+class PokerDeck;
+class Seat;
+
+// The controller of the table screen: owns the seats, the deck, the board, the
+// pots and the players, and runs every hand as a chain of timed routines.
+class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public IBetControls, public IPeekDealer {
+ public:
+  static constexpr const char* TYPE_NAME = "HoldemPokerDealer";
+  static constexpr int MAX_COMMUNITY_CARDS = 5;
+  static constexpr int SEAT_0 = 0, SEAT_1 = 1, SEAT_3 = 3, SEAT_4 = 4;
+  static constexpr int MAIN_SEAT_2 = 2;
+  static constexpr int SEAT_COUNT = 5;
+  static constexpr float WAIT_TIME_TO_SEAT_HUMAN_PLAYER = 0.5f;
+  static constexpr int WALLET_MULTIPLIER = 400;
+  static constexpr float BASE_WAIT_TIME_TO_SEAT_BOT_PLAYER = 0.2f;
+  static constexpr float ADDITIONAL_WAIT_TIME_TO_SEAT_BOT_PLAYER = 0.3f;
+  static constexpr float WAIT_TIME_TO_SHUFFLE_CARDS = 2;
+  static constexpr float WAIT_TIME_TO_MOVE_DEAL_BUTTON = 0.2f;
+  static constexpr float WAIT_TIME_TO_GET_BLIND_BETS = 0.1f;
+  static constexpr int FIRST_FLOP_CARD = 0, SECOND_FLOP_CARD = 1, THIRD_FLOP_CARD = 2, TURN_CARD = 3, RIVER_CARD = 4;
+  static constexpr float WAIT_TIME_TO_DEAL_CARD = 0.5f;
+  static constexpr float SECONDS_TO_FLOAT_TEXT = 1.5f;
+  static constexpr float SCALE_MIN = 0, SCALE_MAX = 0.3f;
+  static constexpr float SCALE_SPEED = 50, SCALE_DELTA = 0.015f;
+  static constexpr const char* ZERO_AMOUNT = "$0";
+  static constexpr const char* WALLET_TEXT = "WalletText";
+  static constexpr float WAIT_TIME_BETWEEN_SHOWN_HANDS = 0.5f;
+  static constexpr float WAIT_TIME_TO_COLLECT_BETS = 0.5f;
+
+  // Provided by the table screen's layout.
+  Engine::GameObject* dealButton = nullptr;
+  std::array<Seat*, SEAT_COUNT> seats{};
+  CommunityCards* communityCards = nullptr;
+  PokerDeck* pokerDeck = nullptr;
+  PlayerFactory* playerFactory = nullptr;
+  Engine::UIButton *nextRoundButton = nullptr, *checkButton = nullptr, *callButton = nullptr,
+                   *foldButton = nullptr, *raiseButton = nullptr;
+  Engine::UIText *backButtonText = nullptr, *nextRoundButtonText = nullptr, *checkButtonText = nullptr,
+                 *callButtonText = nullptr, *foldButtonText = nullptr, *raiseButtonText = nullptr,
+                 *handRankingsButtonText = nullptr;
+  Engine::WorldText* potText = nullptr;
+  Engine::GameObject* moneyWonTemplate = nullptr;
+  Engine::GameObject* floatingTextTemplate = nullptr;
+  Engine::GameObject *bottomCommandsPanel = nullptr, *rightCommandsPanel = nullptr, *handRankingsPanel = nullptr,
+                     *checkPanel = nullptr, *callPanel = nullptr, *raisePanel = nullptr;
+  Engine::UIText *raiseAmountText = nullptr, *allInButtonText = nullptr, *fullPotButtonText = nullptr,
+                 *halfPotButtonText = nullptr, *decreaseBlindButtonText = nullptr, *increaseBlindButtonText = nullptr,
+                 *okButtonText = nullptr, *cancelButtonText = nullptr;
+  Engine::UIButton *allInButton = nullptr, *fullPotButton = nullptr, *halfPotButton = nullptr,
+                   *increasePotButton = nullptr, *decreasePotButton = nullptr, *okButton = nullptr,
+                   *cancelButton = nullptr;
+  Engine::AudioClipPtr shuffleCardsSound, dealCardSound, takeBetsSound, checkSound, callSound, raiseSound, foldSound,
+      allInSound, payWinnerSound;
+  Engine::GameObject *mainCamera = nullptr, *handRankingsCamera = nullptr;
+
+  // Kept by the dealer.
+  PotManager potManager;
+  DealerState dealerState = DealerState::Initialization;
+  float volumeHighRange = 0.6f;
+
+  void Awake() override;
+  void Start() override;
+
+  // Round state (the betting round).
+  bool AllowLastPlayerInBettingRoundToPlay = false;
+  int StartingBettingSeat = 0;
+  int CurrentBettingSeat = 0;
+  Engine::Money CurrentAskingBet;
+  bool LastPlayerPlayed = false;
+  PlayAction LastPlayerAction = PlayAction::None;
+  Engine::Money HalfBlindAmount() const { return _halfBlindAmount; }
+  Engine::Money BlindAmount() const { return _halfBlindAmount * Engine::Money(2); }
+  static Engine::Money CalculateHalfBlind(const Engine::Money& wallet);
+
+  // The hand cycle.
+  void StarPokerRound();
+  void SetupBettingRound(int startingBettingSeat, const Engine::Money& currentAskingBet);
+  void DealNextCommunityCards();
+  void DealFirstFlopCard(bool cheated) { DealCommunityCard(FIRST_FLOP_CARD, cheated); }
+  void DealSecondFlopCard(bool cheated) { DealCommunityCard(SECOND_FLOP_CARD, cheated); }
+  void DealThirdFlopCard(bool cheated) { DealCommunityCard(THIRD_FLOP_CARD, cheated); }
+  void DealTurnCard(bool cheated) { DealCommunityCard(TURN_CARD, cheated); }
+  void DealRiverCard(bool cheated) { DealCommunityCard(RIVER_CARD, cheated); }
+
+  // Seat walking, in turn order 2, 1, 0, 4, 3.
+  static int NextSeatIndex(int i) { return i - 1 < 0 ? SEAT_COUNT - 1 : i - 1; }
+  static int PreviousSeatIndex(int i) { return i + 1 >= SEAT_COUNT ? 0 : i + 1; }
+  bool SeatHasPlayer(int i) const;
+  bool SeatHasPlayingPlayer(int i) const;
+  int NextSeatIndexWithPlayer(int i) const;
+  int NextSeatIndexWithPlayingPlayer(int i) const;
+  int PreviousSeatIndexWithPlayingPlayer(int i) const;
+  Seat& GetSeat(int i) const { return *seats.at(static_cast<std::size_t>(i)); }
+  IPlayer* GetPlayer(int i) const;
+  std::vector<IPlayer*> GetPlayingPlayers() const;
+  int RemainingPlayingPlayers() const;
+  bool IsHumanPlayer(const IPlayer* player) const;
+  IPlayer* Human() const { return _humanPlayer.get(); }
+  int CurrentSeatForDealButton() const { return _currentSeatForDealButton; }
+
+  // The betting round.
+  BettingRound GetBettingRound() const;
+  bool LastPlayerInBettingRound() const;
+  static bool PlayedAllIn(const IPlayer& player);
+  bool ApplyPlayerResponse(PlayAction action);
+  PlayAction DoPlayerCallOrAllIn(IPlayer& player);
+  PlayAction DoRaiseOrAllIn(IPlayer& player, const Engine::Money& raise);
+
+  // The human's controls.
+  void EnableBetControls() { EnableBetControls(true); }
+  void EnableBetControls(bool enable) override;
+  void HumanPlayerCheck();
+  void HumanPlayerCall();
+  void HumanPlayerFold();
+  void OnRaiseButtonClicked();
+  void OnAllInAmountClicked();
+  void OnFullPotAmountClicked();
+  void OnHalfPotAmountClicked();
+  void OnDecreaseBlindAmountClicked();
+  void OnIncreaseBlindAmountClicked();
+  void OnOkRaiseClicked();
+  void OnCancelRaiseClicked();
+  void OnHandRankingsClicked();
+  void OnBackClicked();
+  Engine::Money AmountToRaise() const { return _amountToRaise; }
+  bool HandRankingsShown() const { return _handRankingsShown; }
+
+  // Showdown and payout.
+  std::string GetLocalizedHandRank(PokerHandRank handRank) const;
+  Engine::WorldText& GetWalletText(const IPlayer& player) const;
+
+  // Card peeking.
+  bool HumanPlayerHasEnoughMoneyToSeeCard(bool communityCard) override;
+  std::string HumanPlayerPaysToSeeCard(bool communityCard) override;
+  bool HasCommunityCardBeenDealed(int communityCardIndex) override;
+  void MoveCommunityCard(int communityCardIndex) override;
+  void GenerateFloatingMessage(Engine::Vector3 position, std::string message) override;
+
+  // Chips that left the table with bots, came with new bots, or were paid for peeks.
+  struct ChipFlows {
+    Engine::Money broughtByBots, takenByBots, paidForPeeks;
+  };
+  const ChipFlows& Flows() const { return _flows; }
+
+ private:
+  // The chain of a hand.
+  Engine::Routine SitHumanPlayerInMainSeat();
+  Engine::Routine SitRandomBotPlayer();
+  Engine::Routine PositionDealButtonInRandomSeat();
+  Engine::Routine CleanUpPreviousGame();
+  Engine::Routine RemoveAndAddPlayers();
+  Engine::Routine ShuffleCards();
+  Engine::Routine MoveDealButton();
+  Engine::Routine GetBlindBets();
+  Engine::Routine DealCardsToPlayers();
+  Engine::Routine DealHoleCardsPass(bool firstPass);
+  Engine::Routine DealFlop();
+  Engine::Routine DealFlopCards();
+  Engine::Routine DealTurn();
+  Engine::Routine DealRiver();
+  void CleanUpTable();
+  void LocalizeScene();
+  void DealCommunityCard(int index, bool cheated);
+  void DealCommunityCardAnimation(int index);
+  void MoveCardToSeat(Card& card, Engine::GameObject& pocket);
+
+  // Roster and blinds.
+  float WaitTimeToSitPlayer() const;
+  void GenerateAndSitBotPlayer(int seatIndex);
+  void LeaveSeat(int seatIndex);
+  void PostBlind(int seatIndex, const Engine::Money& blind, const std::string& label);
+
+  // The betting loop.
+  Engine::Routine NextPlayerInBettingRound();
+  Engine::Routine FinishHumanPlayerTurn();
+  Engine::Routine PlayerBeginTurnAnimation();
+  Engine::Routine PlayerEndTurnAnimation();
+  PlayAction AskCurrentPlayer();
+  void EndHumanTurn(PlayAction action);
+
+  // Showdown and payout.
+  Engine::Routine CleanUpPreviousBettingRound();
+  Engine::Routine TakeBetsFromPlayers();
+  Engine::Routine DoWinner();
+  Engine::Routine DoShowdown();
+  void GenerateMovingBet(Engine::WorldText& source, Engine::WorldText& destination, const std::string& moneyToMove,
+                         std::optional<std::string> finalAmount);
+  void FlipPlayerCards(const IPlayer& player);
+  void EnableNextRound();
+
+  // The raise panel and the hand-rankings view.
+  void DisplayAmountToRaise();
+  void EnableRaiseButtons();
+  Engine::Money HalfPot() const;
+  void EnableHandRankingsDisplay(bool enable);
+
+  // Sounds.
+  bool CanPlaySound() const;
+  void Play(const Engine::AudioClipPtr& clip);
+  void PlayActionSound(PlayAction action);
+
+  int _currentSeatForDealButton = 0;
+  Engine::Money _halfBlindAmount;
+  std::array<Card*, MAX_COMMUNITY_CARDS> _actualCommunityCards{};
+  // The hidden board of the hand in play, from the end of its deal to the end of the hand.
+  bool _boardIsLive = false;
+  std::shared_ptr<IPlayer> _humanPlayer;
+  std::array<std::shared_ptr<IPlayer>, SEAT_COUNT> _seatedPlayers;
+  std::vector<int> _availableSeats;
+  Engine::AudioSource* _audioSource = nullptr;
+  std::optional<ButtonWithCaption> nextRoundButtonWithCaption, checkButtonWithCaption, callButtonWithCaption,
+      foldButtonWithCaption, raiseButtonWithCaption, decreasePotButtonWithCaption, increasePotButtonWithCaption,
+      allInButtonWithCaption, fullPotButtonWithCaption, halfPotButtonWithCaption, okButtonWithCaption,
+      cancelButtonWithCaption;
+  bool _raisePanelIsActive = false;
+  bool _handRankingsShown = false;
+  Engine::Money _amountToRaise;
+  ChipFlows _flows;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,141 @@
+// The table's dealer: the human's betting buttons, the raise panel, the
+// hand-rankings view and the back button.
+#include "engine/CurrencyFormat.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/UIText.h"
+#include "players/IPlayer.h"
+#include "table/HoldemPokerDealer.h"
+
+namespace Brimvale {
+
+using Engine::Money;
+
+void HoldemPokerDealer::EnableBetControls(bool enable) {
+  checkButtonWithCaption->Enabled(enable);
+  callButtonWithCaption->Enabled(enable);
+  if (enable) {
+    bool canCheck = _humanPlayer->CurrentBet() == CurrentAskingBet;
+    checkButtonWithCaption->Enabled(canCheck);
+    checkPanel->SetActive(canCheck);
+    callButtonWithCaption->Enabled(!canCheck);
+    callPanel->SetActive(!canCheck);
+  }
+  foldButtonWithCaption->Enabled(enable);
+  raiseButtonWithCaption->Enabled(enable);
+  raisePanel->SetActive(false);
+}
+
+void HoldemPokerDealer::EndHumanTurn(PlayAction action) {
+  ApplyPlayerResponse(action);
+  StartRoutine(FinishHumanPlayerTurn());
+}
+
+void HoldemPokerDealer::HumanPlayerCheck() {
+  EnableBetControls(false);
+  EndHumanTurn(PlayAction::Check);
+}
+
+void HoldemPokerDealer::HumanPlayerFold() {
+  EnableBetControls(false);
+  EndHumanTurn(PlayAction::Fold);
+}
+
+void HoldemPokerDealer::HumanPlayerCall() {
+  EnableBetControls(false);
+  EndHumanTurn(DoPlayerCallOrAllIn(*_humanPlayer));
+}
+
+void HoldemPokerDealer::OnOkRaiseClicked() {
+  EnableBetControls(false);
+  EndHumanTurn(DoRaiseOrAllIn(*_humanPlayer, _amountToRaise));
+}
+
+void HoldemPokerDealer::OnRaiseButtonClicked() {
+  raiseButtonWithCaption->Enabled(false);
+  _amountToRaise = 0;
+  DisplayAmountToRaise();
+  EnableRaiseButtons();
+  raisePanel->SetActive(true);
+}
+
+void HoldemPokerDealer::DisplayAmountToRaise() { raiseAmountText->text = Engine::CurrencyFormat::Format(_amountToRaise); }
+
+Money HoldemPokerDealer::HalfPot() const { return (potManager.TotalAmount() / Money(2)).Round(); }
+
+void HoldemPokerDealer::EnableRaiseButtons() {
+  Money wallet = _humanPlayer->Wallet();
+  Money pot = potManager.TotalAmount();
+  Money halfPot = HalfPot();
+  allInButtonWithCaption->Enabled(true);
+  decreasePotButtonWithCaption->Enabled(_amountToRaise - BlindAmount() >= Money(0));
+  increasePotButtonWithCaption->Enabled(_amountToRaise + BlindAmount() <= wallet);
+  fullPotButtonWithCaption->Enabled(pot > Money(0) && pot <= wallet);
+  halfPotButtonWithCaption->Enabled(halfPot > Money(0) && halfPot <= wallet);
+  okButtonWithCaption->Enabled(_amountToRaise > Money(0));
+  cancelButtonWithCaption->Enabled(true);
+}
+
+void HoldemPokerDealer::OnAllInAmountClicked() {
+  _amountToRaise = _humanPlayer->Wallet();
+  DisplayAmountToRaise();
+  EnableRaiseButtons();
+}
+
+void HoldemPokerDealer::OnFullPotAmountClicked() {
+  _amountToRaise = potManager.TotalAmount();
+  DisplayAmountToRaise();
+  EnableRaiseButtons();
+}
+
+void HoldemPokerDealer::OnHalfPotAmountClicked() {
+  _amountToRaise = HalfPot();
+  DisplayAmountToRaise();
+  EnableRaiseButtons();
+}
+
+void HoldemPokerDealer::OnDecreaseBlindAmountClicked() {
+  _amountToRaise -= BlindAmount();
+  DisplayAmountToRaise();
+  EnableRaiseButtons();
+}
+
+void HoldemPokerDealer::OnIncreaseBlindAmountClicked() {
+  _amountToRaise += BlindAmount();
+  DisplayAmountToRaise();
+  EnableRaiseButtons();
+}
+
+void HoldemPokerDealer::OnCancelRaiseClicked() {
+  raisePanel->SetActive(false);
+  raiseButtonWithCaption->Enabled(true);
+}
+
+void HoldemPokerDealer::OnHandRankingsClicked() {
+  _raisePanelIsActive = raisePanel->ActiveSelf();
+  if (_raisePanelIsActive) raisePanel->SetActive(false);
+  EnableHandRankingsDisplay(true);
+}
+
+void HoldemPokerDealer::EnableHandRankingsDisplay(bool enable) {
+  _handRankingsShown = enable;
+  handRankingsCamera->SetActive(enable);
+  mainCamera->SetActive(!enable);
+  handRankingsPanel->SetActive(!enable);
+  bottomCommandsPanel->SetActive(!enable);
+  rightCommandsPanel->SetActive(!enable);
+}
+
+void HoldemPokerDealer::OnBackClicked() {
+  if (_handRankingsShown) {
+    EnableHandRankingsDisplay(false);
+    if (_raisePanelIsActive) {
+      raisePanel->SetActive(true);
+      _raisePanelIsActive = false;
+    }
+    return;
+  }
+  Engine::SceneManager::LoadScene("Lobby");
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,50 @@
+// The table's dealer: what a peek at a hidden card costs, its payment, the
+// early reveal of a community card and the floating message.
+#include "cards/Card.h"
+#include "engine/CurrencyFormat.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/WorldText.h"
+#include "players/IPlayer.h"
+#include "presentation/Floating.h"
+#include "table/HoldemPokerDealer.h"
+#include "table/Seat.h"
+
+namespace Brimvale {
+
+using Engine::Money;
+
+bool HoldemPokerDealer::HumanPlayerHasEnoughMoneyToSeeCard(bool communityCard) {
+  if (!_humanPlayer) return false;
+  Money price = communityCard ? BlindAmount() : _halfBlindAmount;
+  return _humanPlayer->Wallet() - price > Money(0);
+}
+
+std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
+  Money price = communityCard ? BlindAmount() : _halfBlindAmount;
+  _humanPlayer->SetWallet(_humanPlayer->Wallet() - price);
+  _flows.paidForPeeks += price;
+  GetSeat(MAIN_SEAT_2).SetWallet(_humanPlayer->WalletText());
+  return Engine::CurrencyFormat::Format(price);
+}
+
+bool HoldemPokerDealer::HasCommunityCardBeenDealed(int communityCardIndex) {
+  // Between the end of a hand and the end of the next deal there is no hidden board to peek at.
+  if (!_boardIsLive || communityCardIndex < 0 || communityCardIndex >= MAX_COMMUNITY_CARDS) return true;
+  return _actualCommunityCards[static_cast<std::size_t>(communityCardIndex)] == nullptr;
+}
+
+void HoldemPokerDealer::MoveCommunityCard(int communityCardIndex) {
+  if (communityCardIndex < 0 || communityCardIndex >= MAX_COMMUNITY_CARDS) return;
+  DealCommunityCard(communityCardIndex, true);
+}
+
+void HoldemPokerDealer::GenerateFloatingMessage(Engine::Vector3 position, std::string message) {
+  Engine::GameObject& copy =
+      gameObject().OwnerScene()->Instantiate(*floatingTextTemplate, position, potText->transform().Rotation());
+  copy.SetActive(true);
+  copy.GetComponent<Engine::WorldText>()->text = std::move(message);
+  copy.GetComponent<Floating>()->StarFloating(SECONDS_TO_FLOAT_TEXT);
+}
+
+}  // namespace Brimvale

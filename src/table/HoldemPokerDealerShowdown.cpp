@@ -1,0 +1,162 @@
+// The table's dealer: collecting the bets, the hand won by the last player and
+// the showdown, pot by pot, with the amounts flying to the winners.
+#include <stdexcept>
+
+#include "cards/CommunityCards.h"
+#include "cards/ICard.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/WorldText.h"
+#include "localization/LocalizedStrings.h"
+#include "players/IPlayer.h"
+#include "presentation/ButtonWithCaption.h"
+#include "presentation/MoveTowardsMoneyText.h"
+#include "table/HoldemPokerDealer.h"
+#include "table/Seat.h"
+
+namespace Brimvale {
+
+using Engine::Money;
+using Engine::Routine;
+using Engine::WaitSeconds;
+
+Routine HoldemPokerDealer::TakeBetsFromPlayers() {
+  std::vector<IPlayer*> players = GetPlayingPlayers();
+  bool anyBet = false;
+  for (IPlayer* player : players) anyBet = anyBet || player->CurrentBet() > Money(0);
+  if (anyBet) Play(takeBetsSound);
+  for (IPlayer* player : players)
+    if (player->CurrentBet() > Money(0))
+      GenerateMovingBet(GetWalletText(*player), *potText, player->CurrentBetText(), std::nullopt);
+  co_await WaitSeconds{WAIT_TIME_TO_COLLECT_BETS};
+  potManager.TakeBets(players);
+  potText->text = potManager.TotalAmountText();
+  co_await WaitSeconds{WAIT_TIME_TO_COLLECT_BETS};
+}
+
+Routine HoldemPokerDealer::CleanUpPreviousBettingRound() {
+  co_await TakeBetsFromPlayers();
+  for (Seat* seat : seats) {
+    seat->SetAction("");
+    if (IPlayer* player = seat->Player()) {
+      player->SetCurrentBet(0);
+      player->SetRaises(0);
+      if (player->LastPlayAction() == PlayAction::AllIn) seat->SetAction(LocalizedStrings::ALL_IN());
+      if (player->LastPlayAction() == PlayAction::Fold) seat->SetAction(LocalizedStrings::FOLD());
+    }
+  }
+  co_await WaitSeconds{WAIT_TIME_TO_COLLECT_BETS};
+}
+
+Engine::WorldText& HoldemPokerDealer::GetWalletText(const IPlayer& player) const {
+  auto* seat = dynamic_cast<Seat*>(player.Seat());
+  Engine::GameObject* label = seat ? seat->gameObject().FindChild(WALLET_TEXT) : nullptr;
+  Engine::WorldText* text = label ? label->GetComponent<Engine::WorldText>() : nullptr;
+  if (!text) throw std::logic_error("The player's seat has no wallet label.");
+  return *text;
+}
+
+void HoldemPokerDealer::GenerateMovingBet(Engine::WorldText& source, Engine::WorldText& destination,
+                                          const std::string& moneyToMove, std::optional<std::string> finalAmount) {
+  Engine::Transform& from = source.transform();
+  Engine::GameObject& copy = gameObject().OwnerScene()->Instantiate(*moneyWonTemplate, source.TextBounds().center,
+                                                                     from.Rotation());
+  copy.SetActive(true);
+  copy.GetComponent<Engine::WorldText>()->text = moneyToMove;
+  copy.GetComponent<MoveTowardsMoneyText>()->StarMovingTowardsTarget(destination, std::move(finalAmount));
+}
+
+void HoldemPokerDealer::FlipPlayerCards(const IPlayer& player) {
+  ISeat* seat = player.Seat();
+  if (!seat) return;
+  for (ICard* card : {seat->FirstCard(), seat->SecondCard()})
+    if (card && !card->IsFlipped()) card->Flip();
+}
+
+void HoldemPokerDealer::EnableNextRound() {
+  _boardIsLive = false;
+  nextRoundButtonWithCaption->Enabled(true);
+}
+
+Routine HoldemPokerDealer::DoWinner() {
+  if (potManager.HasSidePots()) {
+    // Somebody is all in for a side pot: run the board out and show the hands.
+    switch (dealerState) {
+      case DealerState::PreTurnBetting:
+        DealTurnCard(false);
+        co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
+        DealRiverCard(false);
+        co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
+        StartRoutine(DoShowdown());
+        co_return;
+      case DealerState::PreRiverBetting:
+        DealRiverCard(false);
+        co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
+        StartRoutine(DoShowdown());
+        co_return;
+      case DealerState::PreShowdownBetting:
+        StartRoutine(DoShowdown());
+        co_return;
+      default:
+        break;
+    }
+  }
+  co_await CleanUpPreviousBettingRound();
+  int winnerSeat = NextSeatIndexWithPlayingPlayer(_currentSeatForDealButton);
+  Seat& seat = GetSeat(winnerSeat);
+  IPlayer& winner = *seat.Player();
+  seat.SetAction(LocalizedStrings::WINNER());
+  std::string potAmount = potManager.TotalAmountText();
+  winner.SetWallet(winner.Wallet() + potManager.TotalAmount());
+  // The pots are paid out: emptied now, so no chip is counted twice until the next hand.
+  for (auto& pot : potManager.Pots()) pot->SetAmount(0);
+  GenerateMovingBet(*potText, GetWalletText(winner), potAmount, winner.WalletText());
+  potText->text = ZERO_AMOUNT;
+  co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
+  EnableNextRound();
+}
+
+Routine HoldemPokerDealer::DoShowdown() {
+  co_await CleanUpPreviousBettingRound();
+  potManager.Showdown(*communityCards, GetPlayingPlayers());
+  const auto& pots = potManager.Pots();
+  for (auto pot = pots.rbegin(); pot != pots.rend(); ++pot) {
+    for (const auto& loser : (*pot)->Lossers()) {
+      loser->Player()->Seat()->SetAction(GetLocalizedHandRank(loser->WinningHand().HandRank()));
+      FlipPlayerCards(*loser->Player());
+      co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
+    }
+    for (const auto& winner : (*pot)->Winners())
+      GenerateMovingBet(*potText, GetWalletText(*winner->Player()), winner->AmountText(),
+                        winner->Player()->WalletText());
+    for (const auto& winner : (*pot)->Winners()) {
+      winner->Player()->Seat()->SetAction(LocalizedStrings::WINNER() + " " +
+                                          GetLocalizedHandRank(winner->WinningHand().HandRank()));
+      FlipPlayerCards(*winner->Player());
+      co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
+    }
+    if (!(*pot)->Winners().empty()) Play(payWinnerSound);
+  }
+  potText->text = potManager.TotalAmountText();
+  co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
+  EnableNextRound();
+}
+
+std::string HoldemPokerDealer::GetLocalizedHandRank(PokerHandRank handRank) const {
+  switch (handRank) {
+    case PokerHandRank::HighCard: return LocalizedStrings::HIGH_CARD();
+    case PokerHandRank::Pair: return LocalizedStrings::PAIR();
+    case PokerHandRank::TwoPair: return LocalizedStrings::TWO_PAIR();
+    case PokerHandRank::ThreeOfAKind: return LocalizedStrings::THREE_OF_A_KIND();
+    case PokerHandRank::Straight: return LocalizedStrings::STRAIGHT();
+    case PokerHandRank::Flush: return LocalizedStrings::FLUSH();
+    case PokerHandRank::FullHouse: return LocalizedStrings::FULL_HOUSE();
+    case PokerHandRank::FourOfAKind: return LocalizedStrings::FOUR_OF_A_KIND();
+    case PokerHandRank::StraightFlush: return LocalizedStrings::STRAIGHT_FLUSH();
+    case PokerHandRank::RoyalFlush: return LocalizedStrings::ROYAL_FLUSH();
+  }
+  throw std::logic_error("The following PokerHandRank is currently not localized: " +
+                         std::to_string(static_cast<int>(handRank)));
+}
+
+}  // namespace Brimvale

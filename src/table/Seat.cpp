@@ -1,0 +1,79 @@
+#include "table/Seat.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "cards/Card.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/WorldText.h"
+#include "players/IPlayer.h"
+
+namespace Brimvale {
+
+Engine::GameObject& Seat::RequiredChild(const char* name) const {
+  Engine::GameObject* child = gameObject().FindChild(name);
+  if (!child) throw std::invalid_argument(std::string("Unable to find a game object named '") + name + "' in a Seat.");
+  return *child;
+}
+
+void Seat::Awake() {
+  _actionText = RequiredChild(ACTION_TEXT).GetComponent<Engine::WorldText>();
+  _walletText = RequiredChild(WALLET_TEXT).GetComponent<Engine::WorldText>();
+  _avatarSpriteRenderer = RequiredChild(AVATAR).GetComponent<Engine::SpriteRenderer>();
+  _dealButtonLocation = &RequiredChild(DEAL_BUTTON_LOCATION);
+  Pocket1 = &RequiredChild(POCKET1);
+  Pocket2 = &RequiredChild(POCKET2);
+  if (!_actionText || !_walletText || !_avatarSpriteRenderer)
+    throw std::invalid_argument("A Seat's labels and avatar need their text and image components.");
+  _avatarSpriteOriginalColor = _avatarSpriteRenderer->color;
+  Engine::Color c = _avatarSpriteOriginalColor;
+  _avatarSpriteDarkerColor = {c.r * DARKER, c.g * DARKER, c.b * DARKER, c.a};
+}
+
+void Seat::SetAction(const std::string& text) { _actionText->text = text; }
+
+void Seat::SetWallet(const std::string& text) { _walletText->text = text; }
+
+void Seat::SetDim(bool dim) {
+  _dim = dim;
+  _avatarSpriteRenderer->color = dim ? _avatarSpriteDarkerColor : _avatarSpriteOriginalColor;
+  // The cards of a folded player stay dark until the deck gathers them.
+  if (_firstCard) _firstCard->SetDim(true);
+  if (_secondCard) _secondCard->SetDim(true);
+}
+
+void Seat::IncreasePlayerSize(float scaleDelta) {
+  if (!_player) return;
+  Engine::Vector3& scale = _avatarSpriteRenderer->transform().localScale;
+  scale.x += scaleDelta;
+  scale.y += scaleDelta;
+}
+
+void Seat::Sit(IPlayer* player) {
+  _player = player;
+  _avatarSpriteRenderer->sprite = player ? player->Sprite() : nullptr;
+}
+
+void Seat::AssignDealButton(Engine::GameObject& dealButton) {
+  dealButton.transform().SetPosition(_dealButtonLocation->transform().Position());
+}
+
+void Seat::PutCardOn(ICard* card, const Engine::GameObject& pocket) {
+  auto* onTable = dynamic_cast<Card*>(card);
+  if (!onTable || onTable->gameObject().IsDestroyed()) return;
+  Engine::Vector3 place = pocket.transform().Position();
+  onTable->transform().SetPosition({place.x, place.y + CARD_DELTA_Y, place.z});
+}
+
+void Seat::SetFirstCard(ICard* card) {
+  _firstCard = card;
+  PutCardOn(card, *Pocket1);
+}
+
+void Seat::SetSecondCard(ICard* card) {
+  _secondCard = card;
+  PutCardOn(card, *Pocket2);
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,143 @@
+#include "TableSimulation.h"
+
+#include "cards/Card.h"
+#include "cards/CommunityCards.h"
+#include "cards/PokerDeck.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/UIButton.h"
+#include "players/IPlayer.h"
+#include "table/HoldemPokerDealer.h"
+#include "table/Seat.h"
+
+namespace Brimvale {
+
+using Engine::Money;
+
+namespace {
+constexpr long long MAX_FRAMES_PER_HAND = 60 * 60 * 10;  // ten minutes of game time
+}
+
+TableSimulation::TableSimulation(Engine::Application& app, std::uint64_t seed) : _app(app), _choices(seed) {}
+
+HoldemPokerDealer& TableSimulation::Dealer() const {
+  auto* dealer = _app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>();
+  if (!dealer) throw std::logic_error("The table screen has no dealer.");
+  return *dealer;
+}
+
+bool TableSimulation::Press(Engine::UIButton* button) {
+  if (!button || !button->interactable || !button->IsActiveAndEnabled()) return false;
+  button->Click();
+  return true;
+}
+
+std::optional<std::string> TableSimulation::Play(long long hands) {
+  // Chips at the table before anyone sits: the human's wallet; bots bring theirs when they sit.
+  _startingChips = Money(0);
+  bool counted = false;
+  long long framesThisHand = 0;
+  while (_summary.handsPlayed < hands) {
+    _app.Frame(Engine::Application::FIXED_STEP);
+    HoldemPokerDealer& dealer = Dealer();
+    if (!counted && dealer.Human()) {
+      _startingChips = dealer.Human()->Wallet() + dealer.Human()->CurrentBet();
+      counted = true;
+    }
+    if (!counted) continue;
+    if (auto broken = CheckChips()) return broken;
+    if (dealer.Flows().paidForPeeks > _peekSpendingSeen) {
+      ++_summary.peeksPaid;
+      _peekSpendingSeen = dealer.Flows().paidForPeeks;
+    }
+    if (Press(dealer.nextRoundButton)) {
+      CountHandEnd();
+      framesThisHand = 0;
+      continue;
+    }
+    ActForHuman();
+    MaybePeek();
+    if (++framesThisHand > MAX_FRAMES_PER_HAND) return "a hand did not end within ten minutes of game time";
+  }
+  _summary.chipsAccounted = _startingChips;
+  return std::nullopt;
+}
+
+void TableSimulation::ActForHuman() {
+  HoldemPokerDealer& d = Dealer();
+  if (!d.foldButton->interactable) return;
+  ++_summary.humanActions;
+  int choice = _choices.Range(0, 10);
+  if (choice == 0) {
+    Press(d.foldButton);
+  } else if (choice <= 2 && d.raiseButton->interactable) {
+    RaiseThroughPanel();
+  } else if (!Press(d.checkButton)) {
+    Press(d.callButton);
+  }
+}
+
+void TableSimulation::RaiseThroughPanel() {
+  HoldemPokerDealer& d = Dealer();
+  Press(d.raiseButton);
+  Engine::UIButton* steps[] = {d.increasePotButton, d.increasePotButton, d.decreasePotButton,
+                               d.halfPotButton,     d.fullPotButton,     d.allInButton};
+  int presses = _choices.Range(1, 4);
+  for (int i = 0; i < presses; ++i) Press(steps[_choices.Range(0, 6)]);
+  if (_choices.Range(0, 5) == 0 || !Press(d.okButton)) {
+    Press(d.cancelButton);
+    if (!Press(d.checkButton)) Press(d.callButton);
+  }
+}
+
+void TableSimulation::MaybePeek() {
+  if (_choices.Range(0, 400) != 0) return;
+  HoldemPokerDealer& d = Dealer();
+  Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return;
+  Engine::Vector3 target;
+  if (_choices.Range(0, 2) == 0) {
+    Engine::GameObject* places[] = {d.communityCards->Pocket1, d.communityCards->Pocket2, d.communityCards->Pocket3,
+                                    d.communityCards->Pocket4, d.communityCards->Pocket5};
+    target = places[_choices.Range(0, 5)]->transform().Position();
+  } else {
+    constexpr int BOT_SEATS[] = {HoldemPokerDealer::SEAT_0, HoldemPokerDealer::SEAT_1, HoldemPokerDealer::SEAT_3,
+                                 HoldemPokerDealer::SEAT_4};
+    Seat& seat = d.GetSeat(BOT_SEATS[_choices.Range(0, 4)]);
+    ICard* card = _choices.Range(0, 2) ? seat.FirstCard() : seat.SecondCard();
+    auto* onTable = dynamic_cast<Card*>(card);
+    if (!onTable) return;
+    target = onTable->transform().Position();
+  }
+  Engine::Input::InjectTap(camera->WorldToScreenPoint(target));
+}
+
+std::optional<std::string> TableSimulation::CheckChips() const {
+  HoldemPokerDealer& d = Dealer();
+  Money onTable = d.potManager.TotalAmount();
+  for (int i = 0; i < HoldemPokerDealer::SEAT_COUNT; ++i) {
+    IPlayer* player = d.GetPlayer(i);
+    if (!player) continue;
+    if (player->Wallet() < Money(0)) return "the wallet of seat " + std::to_string(i) + " went below zero";
+    onTable += player->Wallet() + player->CurrentBet();
+  }
+  const auto& flows = d.Flows();
+  Money expected = _startingChips + flows.broughtByBots - flows.takenByBots - flows.paidForPeeks;
+  if (onTable != expected)
+    return "chips on the table " + onTable.ToString() + " but " + expected.ToString() + " expected";
+  return std::nullopt;
+}
+
+void TableSimulation::CountHandEnd() {
+  HoldemPokerDealer& d = Dealer();
+  ++_summary.handsPlayed;
+  bool showdown = false;
+  for (auto& pot : d.potManager.Pots()) showdown = showdown || !pot->Winners().empty();
+  if (showdown) ++_summary.showdowns;
+  if (d.potManager.HasSidePots()) ++_summary.handsWithSidePots;
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Money.h"
+#include "engine/Random.h"
+
+namespace Engine {
+class Application;
+class UIButton;
+}  // namespace Engine
+
+namespace Brimvale {
+
+class HoldemPokerDealer;
+
+// Plays the real table screen in virtual time: the human acts through the
+// screen's own buttons with random legal choices and taps random hidden cards
+// to peek, and after every step the chips on the table are counted.
+class TableSimulation {
+ public:
+  struct Summary {
+    long long handsPlayed = 0, showdowns = 0, handsWithSidePots = 0, peeksPaid = 0, humanActions = 0;
+    Engine::Money chipsAccounted;
+  };
+
+  TableSimulation(Engine::Application& app, std::uint64_t seed);
+  // Plays until the given number of hands has ended; returns what broke, if anything.
+  std::optional<std::string> Play(long long hands);
+  const Summary& Result() const { return _summary; }
+
+ private:
+  HoldemPokerDealer& Dealer() const;
+  void ActForHuman();
+  void RaiseThroughPanel();
+  void MaybePeek();
+  std::optional<std::string> CheckChips() const;
+  void CountHandEnd();
+  bool Press(Engine::UIButton* button);
+
+  Engine::Application& _app;
+  Engine::SeededRandom _choices;
+  Summary _summary;
+  Engine::Money _startingChips;
+  Engine::Money _peekSpendingSeen;
+};
+
+}  // namespace Brimvale
