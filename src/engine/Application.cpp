@@ -45,7 +45,7 @@ void Application::Frame(float deltaTime) {
     _scene->UpdateComponents();
     _scene->ResumeRoutines();
   }
-  Render();
+  if (_rendering) Render();
   if (_scene) _scene->DestroyMarked();
   SwitchScreenIfAsked();
 }

@@ -32,6 +32,9 @@ class Application {
   // The real loop on the monotonic clock until the player closes the game.
   void RunRealTime();
 
+  // Simulations run the game without drawing it.
+  void SetRendering(bool enabled) { _rendering = enabled; }
+
   const DrawList& LastDrawList() const { return _lastDrawList; }
   // Whether the last frame drew anything different from the one before.
   bool LastFrameChanged() const { return _lastFrameChanged; }
@@ -50,6 +53,7 @@ class Application {
   bool _lastFrameChanged = false;
   long long _framesDrawn = 0;
   bool _quit = false;
+  bool _rendering = true;
 };
 
 }  // namespace Engine

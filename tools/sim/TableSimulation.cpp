@@ -1,5 +1,7 @@
 #include "TableSimulation.h"
 
+#include <algorithm>
+
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
 #include "cards/PokerDeck.h"
@@ -8,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/UIButton.h"
 #include "players/IPlayer.h"
 #include "table/HoldemPokerDealer.h"
@@ -18,7 +21,10 @@ namespace Brimvale {
 using Engine::Money;
 
 namespace {
-constexpr long long MAX_FRAMES_PER_HAND = 60 * 60 * 10;  // ten minutes of game time
+constexpr double MAX_SECONDS_PER_HAND = 600;
+// Frames last until the next routine wakes, at most half a second: slides and
+// turn animations scale with the frame time and never overshoot.
+constexpr double LONGEST_STEP = 0.5;
 }
 
 TableSimulation::TableSimulation(Engine::Application& app, std::uint64_t seed) : _app(app), _choices(seed) {}
@@ -39,9 +45,9 @@ std::optional<std::string> TableSimulation::Play(long long hands) {
   // Chips at the table before anyone sits: the human's wallet; bots bring theirs when they sit.
   _startingChips = Money(0);
   bool counted = false;
-  long long framesThisHand = 0;
+  double handStarted = Engine::Time::Now();
   while (_summary.handsPlayed < hands) {
-    _app.Frame(Engine::Application::FIXED_STEP);
+    _app.Frame(NextStep());
     HoldemPokerDealer& dealer = Dealer();
     if (!counted && dealer.Human()) {
       _startingChips = dealer.Human()->Wallet() + dealer.Human()->CurrentBet();
@@ -55,15 +61,23 @@ std::optional<std::string> TableSimulation::Play(long long hands) {
     }
     if (Press(dealer.nextRoundButton)) {
       CountHandEnd();
-      framesThisHand = 0;
+      handStarted = Engine::Time::Now();
       continue;
     }
     ActForHuman();
     MaybePeek();
-    if (++framesThisHand > MAX_FRAMES_PER_HAND) return "a hand did not end within ten minutes of game time";
+    if (Engine::Time::Now() - handStarted > MAX_SECONDS_PER_HAND)
+      return "a hand did not end within ten minutes of game time";
   }
   _summary.chipsAccounted = _startingChips;
   return std::nullopt;
+}
+
+float TableSimulation::NextStep() const {
+  double wake = _app.CurrentScene()->NextRoutineWakeTime();
+  if (wake < 0) return static_cast<float>(LONGEST_STEP);
+  return static_cast<float>(
+      std::clamp(wake - Engine::Time::Now(), static_cast<double>(Engine::Application::FIXED_STEP), LONGEST_STEP));
 }
 
 void TableSimulation::ActForHuman() {
@@ -94,7 +108,7 @@ void TableSimulation::RaiseThroughPanel() {
 }
 
 void TableSimulation::MaybePeek() {
-  if (_choices.Range(0, 400) != 0) return;
+  if (_choices.Range(0, 40) != 0) return;
   HoldemPokerDealer& d = Dealer();
   Engine::Camera* camera = Engine::Camera::Main();
   if (!camera) return;

@@ -33,6 +33,7 @@ class TableSimulation {
 
  private:
   HoldemPokerDealer& Dealer() const;
+  float NextStep() const;
   void ActForHuman();
   void RaiseThroughPanel();
   void MaybePeek();

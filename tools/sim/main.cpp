@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
 
   Engine::HeadlessPlatform platform;
   Engine::Application app(platform);
+  app.SetRendering(false);
   app.OpenScreen("HoldemPoker");
   Brimvale::TableSimulation simulation(app, options.seed);
   auto started = std::chrono::steady_clock::now();
