@@ -81,8 +81,9 @@ void SoundBuffer::AddClink(double start, double pitch, double amplitude, SeededR
 
 void SoundBuffer::AddThump(double start, double amplitude, double frequency, SeededRandom& random)
 {
-    AddTone(start, 0.14, frequency * 1.7, frequency, amplitude, 0.035);
-    AddNoiseBurst(start, 0.07, amplitude * 0.6, BiquadFilter::LowPass(900, 0.7, RATE), 0.001, 0.012, random);
+    // Felt damps the knock at once: a brief low tone under a puff of muffled noise.
+    AddTone(start, 0.09, frequency * 1.8, frequency, amplitude, 0.018);
+    AddNoiseBurst(start, 0.06, amplitude * 0.8, BiquadFilter::LowPass(700, 0.7, RATE), 0.0008, 0.01, random);
 }
 
 void SoundBuffer::Finish(double peak, double fadeIn, double fadeOut)
