@@ -31,6 +31,7 @@ constexpr Color FELT = {0.06f, 0.34f, 0.19f, 1};
 constexpr Color GOLD = {0.98f, 0.82f, 0.36f, 1};
 constexpr Color CARD_FALLBACK = {0.95f, 0.93f, 0.88f, 1};
 constexpr float CARD_HEIGHT = 2.1f;
+constexpr float VIEW_HALF_HEIGHT = 5;  // world units: the felt image fills the view
 constexpr const char* CARD_NAMES[] = {"Cards_0", "Cards_12", "Cards_25", "Cards_38", "Cards_51"};
 
 // Lying flat on the table, image top toward the far side.
@@ -59,11 +60,14 @@ void BuildTable(Scene& scene) {
   GameObject& eye = scene.CreateObject("Main Camera");
   eye.transform().localPosition = {0, 10, 0};
   auto& camera = eye.AddComponent<Engine::Camera>();
+  camera.orthographicSize = VIEW_HALF_HEIGHT;
   camera.backgroundColor = FELT;
   camera.isMain = true;
 
-  if (auto felt = Engine::Resources::LoadSprite("Textures/Table/Table"))
-    Flat(scene, "Table", felt, {16, 9}, {0, 0, 0}, FELT, -10);
+  if (auto felt = Engine::Resources::LoadSprite("Textures/Table/Table")) {
+    float height = 2 * VIEW_HALF_HEIGHT, width = height * Engine::Camera::SCREEN_WIDTH / Engine::Camera::SCREEN_HEIGHT;
+    Flat(scene, "Table", felt, {width, height}, {0, 0, 0}, FELT, -10);
+  }
 
   constexpr float GAP = 0.35f;
   std::vector<Engine::SpritePtr> cards;

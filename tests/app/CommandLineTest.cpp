@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/UsageError.h"
+
+using Brimvale::CommandLine;
+using Brimvale::LaunchOptions;
+using Brimvale::UsageError;
+
+namespace {
+
+TEST(CommandLine, NoOptionsOpenTheWindowOnTheDefaultScreen) {
+  LaunchOptions options = CommandLine::Parse({});
+  EXPECT_EQ(options.mode, LaunchOptions::Mode::Window);
+  EXPECT_TRUE(options.screen.empty());
+  EXPECT_FALSE(options.seed);
+  EXPECT_FALSE(options.prefsPath);
+  EXPECT_EQ(options.windowWidth, 0);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  LaunchOptions options =
+      CommandLine::Parse({"--screenshot", "shot.png", "--screen", "Demo", "--seconds", "2.5", "--window", "800x600",
+                          "--seed=42", "--prefs", "/tmp/p.sqlite", "--resources", "res", "--locale", "es_ES",
+                          "--timing"});
+  EXPECT_EQ(options.mode, LaunchOptions::Mode::Screenshot);
+  EXPECT_EQ(options.screenshotFile, "shot.png");
+  EXPECT_EQ(options.screen, "Demo");
+  EXPECT_DOUBLE_EQ(options.seconds.value(), 2.5);
+  EXPECT_EQ(options.windowWidth, 800);
+  EXPECT_EQ(options.windowHeight, 600);
+  EXPECT_EQ(options.seed.value(), 42u);
+  EXPECT_EQ(options.prefsPath.value(), "/tmp/p.sqlite");
+  EXPECT_EQ(options.resourcesDir.value(), "res");
+  EXPECT_EQ(options.locale.value(), "es_ES");
+  EXPECT_TRUE(options.timing);
+  EXPECT_EQ(CommandLine::Parse({"--headless", "--seconds", "0"}).mode, LaunchOptions::Mode::Headless);
+  EXPECT_TRUE(CommandLine::Parse({"--help"}).help);
+}
+
+TEST(CommandLine, RefusesWhatItCannotFollow) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--fast"},
+      {"extra"},
+      {"--seed"},
+      {"--seed", "-1"},
+      {"--seed", "12abc"},
+      {"--seconds", "-2"},
+      {"--seconds", "soon"},
+      {"--seconds", "inf"},
+      {"--window", "800"},
+      {"--window", "0x600"},
+      {"--window", "800x600x2"},
+      {"--window", "99999x600"},
+      {"--screen", ""},
+      {"--headless=yes"},
+      {"--headless", "--screenshot", "a.png"},
+  };
+  for (const auto& arguments : bad) {
+    std::string line;
+    for (const auto& a : arguments) line += a + " ";
+    SCOPED_TRACE(line);
+    EXPECT_THROW(CommandLine::Parse(arguments), UsageError);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using Brimvale::Testing::TemporaryFolder;
+
+struct ProgramRun {
+  int exitCode;
+  std::string errors;
+};
+
+// Runs the game's own program with no display to draw on.
+ProgramRun Holdem(const std::string& arguments, const TemporaryFolder& folder) {
+  std::string errorsFile = (folder / "stderr.txt").string();
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" BRIMVALE_BIN_DIR "/holdem' " +
+                        arguments + " >/dev/null 2>'" + errorsFile + "'";
+  int status = std::system(command.c_str());
+  std::ifstream in(errorsFile);
+  std::stringstream errors;
+  errors << in.rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors.str()};
+}
+
+// A decoded PNG, read pixel by pixel.
+class Picture {
+ public:
+  explicit Picture(const std::string& file) {
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+      _pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() { SDL_FreeSurface(_pixels); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  bool Loaded() const { return _pixels != nullptr; }
+  int Width() const { return _pixels->w; }
+  int Height() const { return _pixels->h; }
+  Uint32 At(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(_pixels->pixels) + y * _pixels->pitch;
+    Uint32 value;
+    std::memcpy(&value, row + x * 4, 4);
+    return value;
+  }
+  bool IsBlack(int x, int y) const {
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(At(x, y), _pixels->format, &r, &g, &b, &a);
+    return r == 0 && g == 0 && b == 0;
+  }
+  std::size_t DistinctColours(int top, int bottom) const {
+    std::set<Uint32> colours;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < Width(); ++x) colours.insert(At(x, y));
+    return colours.size();
+  }
+
+ private:
+  SDL_Surface* _pixels = nullptr;
+};
+
+TEST(HoldemProgram, DrawsAScreenshotOfTheRequestedSizeWithNoDisplay) {
+  TemporaryFolder folder;
+  std::string file = (folder / "demo.png").string();
+  ProgramRun run = Holdem("--screenshot '" + file + "' --screen Demo --seconds 1 --window 640x360 --seed 3", folder);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+  Picture picture(file);
+  ASSERT_TRUE(picture.Loaded());
+  EXPECT_EQ(picture.Width(), 640);
+  EXPECT_EQ(picture.Height(), 360);
+  // Felt, cards, chip, panel, button and antialiased text: far more than a blank frame.
+  EXPECT_GT(picture.DistinctColours(0, 360), 50u);
+  EXPECT_FALSE(picture.IsBlack(320, 180));
+}
+
+TEST(HoldemProgram, AScreenshotOfAnotherShapeKeepsTheScreenBetweenBars) {
+  TemporaryFolder folder;
+  std::string file = (folder / "square.png").string();
+  ProgramRun run = Holdem("--screenshot '" + file + "' --screen Demo --window 500x500", folder);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+  Picture picture(file);
+  ASSERT_TRUE(picture.Loaded());
+  // 1280 by 720 scaled to 500 wide is 281 high: bars of 109 or 110 rows above and below.
+  EXPECT_EQ(picture.DistinctColours(0, 108), 1u);
+  EXPECT_TRUE(picture.IsBlack(250, 50));
+  EXPECT_TRUE(picture.IsBlack(250, 450));
+  EXPECT_FALSE(picture.IsBlack(5, 250));
+  EXPECT_GT(picture.DistinctColours(112, 388), 50u);
+}
+
+TEST(HoldemProgram, RunsHeadlessAndExitsCleanly) {
+  TemporaryFolder folder;
+  ProgramRun run = Holdem("--headless --screen Demo --seconds 3", folder);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+TEST(HoldemProgram, ACommandLineItCannotFollowExitsWithStatusTwo) {
+  TemporaryFolder folder;
+  for (const char* arguments : {"--no-such-option", "--seed many", "--window big", "--headless --screen NoSuchScreen",
+                                "--resources /no/such/folder --headless"}) {
+    SCOPED_TRACE(arguments);
+    ProgramRun run = Holdem(arguments, folder);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("holdem --help"), std::string::npos) << run.errors;
+  }
+}
+
+}  // namespace
