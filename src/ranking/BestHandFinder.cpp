@@ -1,0 +1,201 @@
+#include "ranking/BestHandFinder.h"
+
+#include <bit>
+
+#include "ranking/PokerHandRanker.h"
+
+namespace Brimvale {
+
+namespace {
+
+// Bit v of a value mask stands for the value v, the ace being 14 (and 1 in the
+// five-high straight). The card mask holds one such 16-bit mask per suit.
+constexpr int ACE_HIGH = PokerHandRanker::ACE_HIGHER_VALUE;
+constexpr int ACE_LOW = PokerHandRanker::ACE_LOWER_VALUE;
+constexpr int HAND_CARDS = PokerHandRanker::MAX_HAND_CARDS;
+constexpr int SUIT_BITS = 16;
+constexpr int NIBBLE = 4;
+constexpr std::uint32_t FIVE_IN_A_ROW = 0b11111;
+constexpr int FIVE_HIGH = 5;
+
+int HighValue(Rank rank) { return rank == Rank::Ace ? ACE_HIGH : static_cast<int>(rank); }
+
+std::uint32_t Bit(int value) { return 1u << value; }
+
+int Highest(std::uint32_t mask) { return std::bit_width(mask) - 1; }
+
+// How many cards each suit holds: the bits of each 16-bit part of the card mask counted.
+std::uint64_t CountCardsPerSuit(std::uint64_t mask) {
+  mask -= (mask >> 1) & 0x5555555555555555u;
+  mask = (mask & 0x3333333333333333u) + ((mask >> 2) & 0x3333333333333333u);
+  mask = (mask + (mask >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return (mask + (mask >> 8)) & 0x00FF00FF00FF00FFu;
+}
+
+int SumOfParts(std::uint64_t countsPerSuit) { return static_cast<int>((countsPerSuit * 0x0001000100010001u) >> 48); }
+
+// The top value of the best straight among the values of the mask, 0 if none.
+int StraightTop(std::uint32_t mask) {
+  const std::uint32_t withLowAce = mask | ((mask >> ACE_HIGH) & 1u) << ACE_LOW;
+  const std::uint32_t runStarts =
+      withLowAce & (withLowAce >> 1) & (withLowAce >> 2) & (withLowAce >> 3) & (withLowAce >> 4);
+  return runStarts == 0 ? 0 : Highest(runStarts) + HAND_CARDS - 1;
+}
+
+}  // namespace
+
+// Collects the cards of the best hand group by group, in the ranker's order.
+class BestHandFinder::HandBuilder {
+ public:
+  explicit HandBuilder(BestHand& best) : _best(best) {}
+
+  // The first count cards of a value, from its list of positions (four bits each, earliest first).
+  void Take(int value, int count, std::uint32_t positions) {
+    for (; count > 0; --count, positions >>= NIBBLE) Add(value, static_cast<int>(positions & 0xFu));
+  }
+  void Add(int value, int position) {
+    _best.positions[_taken] = position;
+    _best.values[_taken] = value;
+    ++_taken;
+  }
+  void Finish(PokerHandRank handRank, std::int32_t baseValue) {
+    std::int32_t cardPart = 0;
+    for (std::int32_t value : _best.values) cardPart = cardPart * 14 + value;
+    _best.handRank = handRank;
+    _best.rankValue = baseValue + cardPart;
+  }
+  // The royal flush is worth its base alone.
+  void FinishRoyalFlush() {
+    _best.handRank = PokerHandRank::RoyalFlush;
+    _best.rankValue = PokerHandRanker::BASE_VALUE_ROYAL_FLUSH;
+  }
+  // The five-high straight reads ace, five, four, three, two but is valued with the ace low.
+  void FinishFiveHigh(PokerHandRank handRank, std::int32_t baseValue) {
+    std::int32_t cardPart = 0;
+    for (int i = 1; i < HAND_CARDS; ++i) cardPart = cardPart * 14 + _best.values[i];
+    _best.handRank = handRank;
+    _best.rankValue = baseValue + cardPart * 14 + ACE_LOW;
+  }
+
+ private:
+  BestHand& _best;
+  int _taken = 0;
+};
+
+template <std::size_t CARD_COUNT>
+bool BestHandFinder::Find(std::span<const Suit, CARD_COUNT> suits, std::span<const Rank, CARD_COUNT> ranks,
+                          BestHand& best) {
+  std::uint64_t cardMask = 0;
+  // For each value, the positions holding it, four bits each, earliest first:
+  // walking the cards from the last makes the earliest end up lowest.
+  std::array<std::uint32_t, ACE_HIGH + 1> positionsOfValue{};
+  // Only ever read for cards that are there, so left unset.
+  std::array<std::uint8_t, 4 * SUIT_BITS> positionOfCard;
+  for (std::size_t i = CARD_COUNT; i-- > 0;) {
+    const unsigned value = static_cast<unsigned>(HighValue(ranks[i]));
+    const unsigned card = (static_cast<unsigned>(suits[i]) & 3u) * SUIT_BITS + value;
+    cardMask |= std::uint64_t{1} << card;
+    positionOfCard[card] = static_cast<std::uint8_t>(i);
+    positionsOfValue[value] = positionsOfValue[value] << NIBBLE | static_cast<std::uint32_t>(i);
+  }
+  const std::uint64_t suitCounts = CountCardsPerSuit(cardMask);
+  if (SumOfParts(suitCounts) != static_cast<int>(CARD_COUNT)) return false;
+
+  const auto spades = static_cast<std::uint32_t>(cardMask & 0xFFFFu);
+  const auto hearts = static_cast<std::uint32_t>((cardMask >> SUIT_BITS) & 0xFFFFu);
+  const auto diamonds = static_cast<std::uint32_t>((cardMask >> (2 * SUIT_BITS)) & 0xFFFFu);
+  const auto clubs = static_cast<std::uint32_t>(cardMask >> (3 * SUIT_BITS));
+  // Values held at least once, twice, three times and four times.
+  const std::uint32_t once = spades | hearts | diamonds | clubs;
+  const std::uint32_t twice = (spades & hearts) | (diamonds & clubs) | ((spades | hearts) & (diamonds | clubs));
+  const std::uint32_t thrice = (spades & hearts & (diamonds | clubs)) | (diamonds & clubs & (spades | hearts));
+  const std::uint32_t fourTimes = spades & hearts & diamonds & clubs;
+
+  HandBuilder hand(best);
+  // A suit count of five to seven reaches 8 once three is added.
+  const std::uint64_t flushSuits = (suitCounts + 0x0003000300030003u) & 0x0008000800080008u;
+  // With at most seven cards a flush leaves too few others for four of a kind
+  // or a full house, so a flush suit settles the category.
+  if (flushSuits != 0) {
+    const int suitOffset = std::countr_zero(flushSuits) / SUIT_BITS * SUIT_BITS;
+    std::uint32_t flushMask = static_cast<std::uint32_t>(cardMask >> suitOffset) & 0xFFFFu;
+    const int top = StraightTop(flushMask);
+    if (top == FIVE_HIGH) {
+      hand.Add(ACE_HIGH, positionOfCard[suitOffset + ACE_HIGH]);
+      for (int value = FIVE_HIGH; value > ACE_LOW; --value) hand.Add(value, positionOfCard[suitOffset + value]);
+      hand.FinishFiveHigh(PokerHandRank::StraightFlush, PokerHandRanker::BASE_VALUE_STRAIGHT_FLUSH);
+    } else if (top != 0) {
+      for (int value = top; value > top - HAND_CARDS; --value) hand.Add(value, positionOfCard[suitOffset + value]);
+      if (top == ACE_HIGH) {
+        hand.FinishRoyalFlush();
+      } else {
+        hand.Finish(PokerHandRank::StraightFlush, PokerHandRanker::BASE_VALUE_STRAIGHT_FLUSH);
+      }
+    } else {
+      for (int card = 0; card < HAND_CARDS; ++card) {
+        const int value = Highest(flushMask);
+        hand.Add(value, positionOfCard[suitOffset + value]);
+        flushMask &= ~Bit(value);
+      }
+      hand.Finish(PokerHandRank::Flush, PokerHandRanker::BASE_VALUE_FLUSH);
+    }
+    return true;
+  }
+
+  // The highest values of a mask, one card each.
+  auto takeHighest = [&](std::uint32_t mask, int count) {
+    for (; count > 0; --count) {
+      const int value = Highest(mask);
+      hand.Take(value, 1, positionsOfValue[value]);
+      mask &= ~Bit(value);
+    }
+  };
+
+  if (fourTimes != 0) {
+    const int quads = Highest(fourTimes);
+    hand.Take(quads, 4, positionsOfValue[quads]);
+    takeHighest(once & ~Bit(quads), 1);
+    hand.Finish(PokerHandRank::FourOfAKind, PokerHandRanker::BASE_VALUE_FOUR_OF_A_KIND);
+  } else if (thrice != 0 && (twice & ~Bit(Highest(thrice))) != 0) {
+    const int trips = Highest(thrice);
+    const int pair = Highest(twice & ~Bit(trips));
+    hand.Take(trips, 3, positionsOfValue[trips]);
+    hand.Take(pair, 2, positionsOfValue[pair]);
+    hand.Finish(PokerHandRank::FullHouse, PokerHandRanker::BASE_VALUE_FULL_HOUSE);
+  } else if (const int top = StraightTop(once)) {
+    if (top == FIVE_HIGH) {
+      takeHighest(Bit(ACE_HIGH), 1);
+      takeHighest(FIVE_IN_A_ROW << 1 & ~Bit(ACE_LOW), 4);
+      hand.FinishFiveHigh(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
+    } else {
+      takeHighest(FIVE_IN_A_ROW << (top - (HAND_CARDS - 1)), HAND_CARDS);
+      hand.Finish(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
+    }
+  } else if (thrice != 0) {
+    const int trips = Highest(thrice);
+    hand.Take(trips, 3, positionsOfValue[trips]);
+    takeHighest(once & ~Bit(trips), 2);
+    hand.Finish(PokerHandRank::ThreeOfAKind, PokerHandRanker::BASE_VALUE_THREE_OF_A_KIND);
+  } else if (twice != 0) {
+    const int highPair = Highest(twice);
+    hand.Take(highPair, 2, positionsOfValue[highPair]);
+    if (const std::uint32_t otherPairs = twice & ~Bit(highPair); otherPairs != 0) {
+      const int lowPair = Highest(otherPairs);
+      hand.Take(lowPair, 2, positionsOfValue[lowPair]);
+      takeHighest(once & ~Bit(highPair) & ~Bit(lowPair), 1);
+      hand.Finish(PokerHandRank::TwoPair, PokerHandRanker::BASE_VALUE_TWO_PAIR);
+    } else {
+      takeHighest(once & ~Bit(highPair), 3);
+      hand.Finish(PokerHandRank::Pair, PokerHandRanker::BASE_VALUE_ONE_PAIR);
+    }
+  } else {
+    takeHighest(once, HAND_CARDS);
+    hand.Finish(PokerHandRank::HighCard, PokerHandRanker::BASE_VALUE_HIGH_CARD);
+  }
+  return true;
+}
+
+template bool BestHandFinder::Find<6>(std::span<const Suit, 6>, std::span<const Rank, 6>, BestHand&);
+template bool BestHandFinder::Find<7>(std::span<const Suit, 7>, std::span<const Rank, 7>, BestHand&);
+
+}  // namespace Brimvale

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "cards/Rank.h"
+#include "cards/Suit.h"
+#include "ranking/PokerHandRank.h"
+
+namespace Brimvale {
+
+// Evaluates the best five of six or seven different cards in one go, with the
+// result the search over every five-card combination would return: the best
+// value and category, and among the combinations that make it the one whose
+// positions come first in lexicographic order. Every combination making the
+// best hand holds the same ranks (and, for a flush, the flush suit), so the
+// first of them takes, rank by rank, the earliest cards. The categories are
+// read straight off bit masks of the ranks, which is what makes this cheap.
+class BestHandFinder {
+ public:
+  struct BestHand {
+    std::int32_t rankValue;
+    PokerHandRank handRank;
+    // Positions of the five cards and their working values (the ace 14), in
+    // the order the five-card ranker gives them.
+    std::array<int, 5> positions;
+    std::array<std::int32_t, 5> values;
+  };
+
+  // False, with best left unspecified, when a card (suit and rank) is there twice.
+  template <std::size_t CARD_COUNT>
+  static bool Find(std::span<const Suit, CARD_COUNT> suits, std::span<const Rank, CARD_COUNT> ranks, BestHand& best);
+
+ private:
+  class HandBuilder;
+};
+
+}  // namespace Brimvale
