@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -18,11 +20,22 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
           {0, -1, 0}};
 }
 
+namespace {
+// The cameras of the open screen that have woken; every touch test asks for the main one.
+std::vector<Camera*>& AwakeCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+void Camera::Awake() { AwakeCameras().push_back(this); }
+
+void Camera::OnDestroy() { std::erase(AwakeCameras(), this); }
+
 Camera* Camera::Main() {
   Scene* scene = Scene::Active();
-  if (!scene) return nullptr;
-  for (Camera* camera : scene->FindObjectsOfType<Camera>())
-    if (camera->isMain && camera->IsActiveAndEnabled()) return camera;
+  for (Camera* camera : AwakeCameras())
+    if (camera->isMain && camera->IsActiveAndEnabled() && camera->gameObject().OwnerScene() == scene) return camera;
   return nullptr;
 }
 

@@ -30,6 +30,9 @@ class Camera : public ComponentOf<Camera> {
 
   // The active camera marked main in the open screen, or nullptr.
   static Camera* Main();
+
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/UIButton.h"
 #include "engine/UIElement.h"
 
@@ -35,7 +36,18 @@ UIElement* EventSystem::Raycast(const Scene& scene, Vector2 point) {
 
 bool EventSystem::IsPointerOverInterface(Vector2 point) {
   Scene* scene = Scene::Active();
-  return scene && Raycast(*scene, point) != nullptr;
+  if (!scene) return false;
+  // Every touchable object asks about the same tap in the same frame: answer once.
+  struct Answer {
+    const Scene* scene = nullptr;
+    long long frame = -1;
+    Vector2 point;
+    bool over = false;
+  };
+  static Answer last;
+  if (last.scene != scene || last.frame != Time::FrameCount() || !(last.point == point))
+    last = {scene, Time::FrameCount(), point, Raycast(*scene, point) != nullptr};
+  return last.over;
 }
 
 void EventSystem::DeliverClicks(Scene& scene) {

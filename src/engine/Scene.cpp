@@ -63,7 +63,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original) {
     clone->_awoken = false;
     clone->_started = false;
     copy->_components.push_back(clone);
-    _components.push_back(clone);
+    _components.push_back(clone.get());
   }
   for (auto& child : original._children) {
     if (child->_destroyed) continue;
@@ -103,7 +103,7 @@ GameObject* Scene::FindObject(const std::string& name) const {
 }
 
 void Scene::Register(Component& component) {
-  _components.push_back(component.weak_from_this());
+  _components.push_back(&component);
   if (_awake && component._gameObject->ActiveInHierarchy() && !component._awoken) {
     component._awoken = true;
     component.Awake();
@@ -138,8 +138,8 @@ void Scene::AwakeTree(GameObject& object) {
 void Scene::UpdateComponents() {
   std::size_t count = _components.size();
   for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<Component> component = _components[i].lock();
-    if (!component || !component->_awoken || component->_gameObject->IsDestroyed()) continue;
+    Component* component = _components[i];
+    if (!component->_awoken || component->_gameObject->IsDestroyed()) continue;
     if (!component->IsActiveAndEnabled()) continue;
     if (!component->_started) {
       component->_started = true;
@@ -198,19 +198,25 @@ void Scene::DestroyTree(GameObject& object) {
 }
 
 void Scene::DestroyMarked() {
+  if (_marked.empty()) return;
+  std::vector<std::shared_ptr<GameObject>> doomed;
   while (!_marked.empty()) {
     std::vector<std::weak_ptr<GameObject>> marked;
     marked.swap(_marked);
     for (auto& weak : marked) {
       std::shared_ptr<GameObject> object = weak.lock();
       if (!object || object->_destroyed) continue;
-      DestroyTree(*object);
-      auto& siblings = object->_parent ? object->_parent->_children : _roots;
-      siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+      DestroyTree(*object);  // OnDestroy may mark more objects
+      doomed.push_back(object);
     }
   }
+  std::erase_if(_components, [](const Component* c) { return c->_gameObject->IsDestroyed(); });
+  for (auto& object : doomed) {
+    auto& siblings = object->_parent ? object->_parent->_children : _roots;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+  }
+  doomed.clear();
   std::erase_if(_routines, [](const std::unique_ptr<RunningRoutine>& r) { return r->owner.expired(); });
-  std::erase_if(_components, [](const std::weak_ptr<Component>& c) { return c.expired(); });
 }
 
 bool Scene::HasRoutineWaitingForFrame() const {

@@ -92,7 +92,8 @@ class Scene {
   std::string _name;
   bool _awake = false;
   std::vector<std::shared_ptr<GameObject>> _roots;
-  std::vector<std::weak_ptr<Component>> _components;
+  // Every component of the screen; pointers leave the list before their objects are freed.
+  std::vector<Component*> _components;
   std::vector<std::unique_ptr<RunningRoutine>> _routines;
   std::vector<std::weak_ptr<GameObject>> _marked;
 };
