@@ -79,6 +79,7 @@ public:
         HairBehind();
         Body();
         Neck();
+        RolledCollar();
         Ears();
         Head();
         Cheeks();
@@ -212,14 +213,6 @@ private:
             }
             break;
         case ClothesStyle::Turtleneck:
-            cairo_new_path(_cr);
-            Drawing::RoundedRectangle(_cr, CX - 30, _chin - 4, 60, 210 - _chin + 6, 10);
-            Fill(_cr, cloth.Lighter(0.05), clothShade, 2);
-            for (double y = _chin + 4; y < 208; y += 7) {
-                cairo_move_to(_cr, CX - 24, y);
-                cairo_line_to(_cr, CX + 24, y);
-            }
-            Stroke(_cr, clothShade.WithAlpha(0.6), 1.5);
             break;
         case ClothesStyle::Suit:
             cairo_new_path(_cr);
@@ -248,6 +241,23 @@ private:
             }
             break;
         }
+    }
+
+    // A turtleneck's collar rolls up over the neck, under the chin.
+    void RolledCollar()
+    {
+        if (_traits.Clothes != ClothesStyle::Turtleneck)
+            return;
+        const Color cloth = _traits.ClothesColor;
+        const Color clothShade = cloth.Darker(0.25);
+        cairo_new_path(_cr);
+        Drawing::RoundedRectangle(_cr, CX - 30, _chin - 10, 60, 212 - _chin + 10, 12);
+        Fill(_cr, cloth.Lighter(0.05), clothShade, 2);
+        for (double y = _chin; y < 208; y += 7) {
+            cairo_move_to(_cr, CX - 24, y);
+            cairo_line_to(_cr, CX + 24, y);
+        }
+        Stroke(_cr, clothShade.WithAlpha(0.6), 1.5);
     }
 
     void NeckOpening(double halfWidth, double depth)
@@ -506,10 +516,25 @@ private:
             cairo_curve_to(_cr, CX + _face.JawHalfWidth, _chin, CX + W(), cy + h * 0.6, CX + W() - 2, cy + 8);
             cairo_curve_to(_cr, CX + 30, _mouthY - 10, CX - 30, _mouthY - 10, CX - W() + 2, cy + 8);
             cairo_close_path(_cr);
-            Drawing::SetColor(_cr, _hair.WithAlpha(0.28));
-            cairo_fill(_cr);
+            StubbleDots();
             return;
         }
+    }
+
+    // Fills the current path with a light shadow peppered with short hairs.
+    void StubbleDots()
+    {
+        cairo_save(_cr);
+        cairo_clip_preserve(_cr);
+        Drawing::SetColor(_cr, _hair.WithAlpha(0.22));
+        cairo_fill(_cr);
+        SeededRandom random("stubble");
+        for (double y = _centreY; y < _chin + 4; y += 4)
+            for (double x = CX - W(); x < CX + W(); x += 4)
+                Drawing::Ellipse(_cr, x + random.Range(-1.5, 1.5), y + random.Range(-1.5, 1.5), 0.6, 0.6);
+        Drawing::SetColor(_cr, _hair.Darker(0.2).WithAlpha(0.35));
+        cairo_fill(_cr);
+        cairo_restore(_cr);
     }
 
     void Moustache(double halfWidth)

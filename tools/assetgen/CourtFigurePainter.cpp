@@ -56,7 +56,7 @@ Palette PaletteFor(SheetSuit suit, int rank)
     switch (suit) {
     case SheetSuit::Spades: return {BLUE, GOLD, RED, hair};
     case SheetSuit::Hearts: return {RED, GOLD, BLUE, hair};
-    case SheetSuit::Diamonds: return {GOLD, RED, BLUE, hair};
+    case SheetSuit::Diamonds: return {Color::Hex(0xD39A1C), RED, BLUE, hair};
     case SheetSuit::Clubs: return {Color::Hex(0x2E2E36), RED, GOLD, hair};
     }
     return {BLUE, GOLD, RED, hair};
@@ -75,7 +75,7 @@ void Line(cairo_t* cr, double width = OUTLINE)
     cairo_stroke(cr);
 }
 
-void Robe(cairo_t* cr, const Palette& palette)
+void RobePath(cairo_t* cr)
 {
     const double w = FRAME_W;
     cairo_new_path(cr);
@@ -86,9 +86,30 @@ void Robe(cairo_t* cr, const Palette& palette)
     cairo_curve_to(cr, w - 18, 95, w - 2, 100, w, 110);
     cairo_line_to(cr, w, HALF_H + 2);
     cairo_close_path(cr);
+}
+
+void Robe(cairo_t* cr, const Palette& palette)
+{
+    const double w = FRAME_W;
+    RobePath(cr);
     Drawing::SetLinearGradient(cr, 0, 0, w, 0,
         {{0, palette.Robe.Darker(0.18)}, {0.5, palette.Robe.Lighter(0.08)}, {1, palette.Robe.Darker(0.18)}});
     cairo_fill_preserve(cr);
+    // Embroidered fabric: small flowers of the trim colour over the robe.
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (int row = 0; row < 5; ++row)
+        for (double x = (row % 2) * 6.0; x < w + 6; x += 12) {
+            const double y = 98 + row * 8.5;
+            for (int petal = 0; petal < 4; ++petal) {
+                const double a = petal * std::numbers::pi / 2;
+                Drawing::Ellipse(cr, x + 1.6 * std::cos(a), y + 1.6 * std::sin(a), 1.3, 1.3);
+            }
+        }
+    Drawing::SetColor(cr, palette.Trim.WithAlpha(0.6));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    RobePath(cr);
     Line(cr);
 
     // Lapels in the lining colour and a jewelled band down the middle.
