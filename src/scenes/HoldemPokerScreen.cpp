@@ -65,17 +65,20 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 
   GameObject& right = kit.Empty("RightCommandsPanel");
   d.rightCommandsPanel = &right;
-  auto again = kit.Button("PlayAgainButton", &right, {1170, 600}, {190, 62}, plain, [&d] { d.StarPokerRound(); });
+  auto again = kit.Button("PlayAgainButton", &right, {1170, 600}, {190, 62}, plain, [&d] { d.StarPokerRound(); }, 24,
+                          LayoutKit::SLATE);
   d.nextRoundButton = again.button, d.nextRoundButtonText = again.caption;
 
   GameObject& rankings = kit.Empty("HandRankingsPanel");
   d.handRankingsPanel = &rankings;
   auto rankingsButton =
-      kit.Button("HandRankingsButton", &rankings, {1150, 40}, {230, 56}, plain, [&d] { d.OnHandRankingsClicked(); }, 22);
+      kit.Button("HandRankingsButton", &rankings, {1150, 40}, {230, 56}, plain, [&d] { d.OnHandRankingsClicked(); }, 22,
+                 LayoutKit::SLATE);
   d.handRankingsButtonText = rankingsButton.caption;
 
   // Back stays on screen in both views: it also closes the hand-rankings view.
-  auto back = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&d] { d.OnBackClicked(); }, 22);
+  auto back =
+      kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
   d.backButtonText = back.caption;
 }
 
@@ -89,7 +92,8 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
   d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -80}, {440, 44},
                                 {34, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)()) {
-    return kit.Button(name, p, at, RAISE_BUTTON, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21);
+    Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
+    return kit.Button(name, p, at, RAISE_BUTTON, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
   };
   auto minus = button("DecreaseBlindButton", {-150, -22}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
   auto plus = button("IncreaseBlindButton", {0, -22}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);

@@ -51,7 +51,9 @@ class LayoutKit {
   };
   CaptionedButton Button(const std::string& name, Engine::GameObject* parent, Engine::Vector2 center,
                          Engine::Vector2 size, Engine::SpritePtr sprite, std::function<void()> onClick,
-                         float captionSize = 24);
+                         float captionSize = 24, Engine::Color tint = Engine::Color::White());
+  // The tint that gives the neutral button image the game's slate blue.
+  static constexpr Engine::Color SLATE{0.32f, 0.42f, 0.62f, 1};
 
   Engine::Scene& scene() const { return _scene; }
 

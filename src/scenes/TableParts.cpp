@@ -84,7 +84,7 @@ CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
 }
 
 PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
-  GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(385, BOARD_Y));
+  GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(400, 300));
   // The card template: faces as children, the back up while the card lies face down.
   GameObject& card = _kit.Empty("Card", &deck);
   addCard(card);
