@@ -14,8 +14,7 @@ bool IsCourtOrAce(Rank rank) { return rank == Rank::Ace || rank == Rank::King ||
 }  // namespace
 
 PlayAction CompetentPlayStrategy::HoldemPlay(BettingRound bettingRound, const ICommunityCards& communityCards,
-                                             const Engine::Money& currentAskingBet,
-                                             const Engine::Money& blindAmount) {
+                                             const Engine::Money& currentAskingBet, const Engine::Money& blindAmount) {
   _CurrentAskingBet = currentAskingBet;
   _BlindAmount = blindAmount;
   const ISeat& seat = *Bettor().Seat();
@@ -51,16 +50,12 @@ PlayAction CompetentPlayStrategy::GeneratePlayAction(const PokerHandRanker& hand
     case PokerHandRank::FullHouse:
     case PokerHandRank::FourOfAKind:
     case PokerHandRank::StraightFlush:
-    case PokerHandRank::RoyalFlush:
-      return DoAllIn();
+    case PokerHandRank::RoyalFlush: return DoAllIn();
     case PokerHandRank::TwoPair:
     case PokerHandRank::ThreeOfAKind:
-    case PokerHandRank::Straight:
-      return AttempToRaise();
-    case PokerHandRank::Pair:
-      return DoCheckOrCallOrAllIn();
-    case PokerHandRank::HighCard:
-      return DoCheckOrFold();
+    case PokerHandRank::Straight: return AttempToRaise();
+    case PokerHandRank::Pair: return DoCheckOrCallOrAllIn();
+    case PokerHandRank::HighCard: return DoCheckOrFold();
   }
   throw NotImplementedError("PokerHandRank", std::string(ToString(hand.HandRank())));
 }

@@ -31,8 +31,7 @@ Engine::SpritePtr PlayerFactory::AvatarSprite(int number) const {
   const std::string name = std::string(AVATARS_PREFIX) + std::to_string(number);
   const auto found = _avatarSprites.find(name);
   if (found == _avatarSprites.end())
-    throw std::out_of_range("There is no avatar picture named '" + name + "' in " + std::string(AVATARS_FOLDER) +
-                            ".");
+    throw std::out_of_range("There is no avatar picture named '" + name + "' in " + std::string(AVATARS_FOLDER) + ".");
   return found->second;
 }
 

@@ -36,10 +36,10 @@ void Pot::DetermineWinnersAndLossers(const ICommunityCards& communityCards,
     ranked.reserve(competingPlayers.size());
     for (IPlayer* player : competingPlayers) {
       const ISeat& seat = *player->Seat();
-      ranked.emplace_back(player, ranker.GetBestHandWithSevenCards(
-                                      *communityCards.FirstFlop(), *communityCards.SecondFlop(),
-                                      *communityCards.ThirdFlop(), *communityCards.Turn(), *communityCards.River(),
-                                      *seat.FirstCard(), *seat.SecondCard()));
+      ranked.emplace_back(
+          player, ranker.GetBestHandWithSevenCards(*communityCards.FirstFlop(), *communityCards.SecondFlop(),
+                                                   *communityCards.ThirdFlop(), *communityCards.Turn(),
+                                                   *communityCards.River(), *seat.FirstCard(), *seat.SecondCard()));
     }
     std::stable_sort(ranked.begin(), ranked.end(), CompetingPlayerComparer());
 

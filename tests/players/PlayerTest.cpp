@@ -30,8 +30,8 @@ class RecordingStrategy final : public IPlayStrategy {
  public:
   IPlayer* Player() const override { return _player; }
   void SetPlayer(IPlayer* player) override { _player = player; }
-  PlayAction HoldemPlay(BettingRound bettingRound, const ICommunityCards& communityCards,
-                        const Money& currentAskingBet, const Money& blindAmount) override {
+  PlayAction HoldemPlay(BettingRound bettingRound, const ICommunityCards& communityCards, const Money& currentAskingBet,
+                        const Money& blindAmount) override {
     round = bettingRound;
     board = &communityCards;
     asking = currentAskingBet;

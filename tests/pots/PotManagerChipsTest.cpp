@@ -78,9 +78,7 @@ class RandomHand {
  private:
   int Draw(int values) { return std::uniform_int_distribution<int>(0, values - 1)(_random); }
 
-  bool CanAct(int seat) const {
-    return !Player(seat).Folded() && Player(seat).LastPlayAction() != PlayAction::AllIn;
-  }
+  bool CanAct(int seat) const { return !Player(seat).Folded() && Player(seat).LastPlayAction() != PlayAction::AllIn; }
 
   void PostBlinds() {
     for (int seat : {0, 1}) {

@@ -127,8 +127,7 @@ TEST_F(PotManagerTest, OneLevelPerAllInAmountSmallestFirst) {
   EXPECT_EQ(manager.TotalAmount(), Money(800));
   EXPECT_EQ(manager.TotalAmountText(), Engine::CurrencyFormat::Format(800));
 
-  manager.Showdown(table.Deal("2c 7d 9h Jd Ks", {"As Ah", "Ac Ad", "Qh Qd", "Kh Kd", "Th Tc"}),
-                   table.Playing());
+  manager.Showdown(table.Deal("2c 7d 9h Jd Ks", {"As Ah", "Ac Ad", "Qh Qd", "Kh Kd", "Th Tc"}), table.Playing());
   EXPECT_EQ(Competitors(), "ABCDE|ABDE|ADE|AE|");
 }
 
