@@ -117,8 +117,8 @@ const std::array<AvatarTraits, AvatarCast::COUNT>& AvatarCast::All()
          .ClothesColor = Hex(0xF7F7F2), .Lipstick = true},
 
         // The human's eighteen choices.
-        {.Backdrop = Hex(0x4EA8DE), .Skin = 1, .Face = F::Oval, .Hair = H::Short, .HairColor = BROWN, .Iris = BLUE_EYES,
-         .Clothes = C::Collar, .ClothesColor = Hex(0xF1FAEE)},
+        {.Backdrop = Hex(0x4EA8DE), .Skin = 1, .Face = F::Oval, .Hair = H::Short, .HairColor = GINGER, .Iris = GREEN_EYES,
+         .Clothes = C::Hoodie, .ClothesColor = Hex(0x2A9D8F), .Freckles = true},
         {.Backdrop = Hex(0xF28482), .Skin = 2, .Face = F::Heart, .Hair = H::Long, .HairColor = BLACK_HAIR, .Eyes = E::Lashes,
          .Iris = DARK_EYES, .Brows = B::Arched, .Earrings = true, .Clothes = C::VNeck, .ClothesColor = Hex(0x2A9D8F),
          .Lipstick = true},

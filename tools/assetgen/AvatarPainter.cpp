@@ -565,8 +565,23 @@ private:
 
     void HairFill()
     {
+        cairo_path_t* outline = cairo_copy_path(_cr);
         Drawing::SetLinearGradient(_cr, 0, _top - 30, 0, _centreY + 40, {{0, _hair.Lighter(0.12)}, {1, _hair.Darker(0.12)}});
         cairo_fill_preserve(_cr);
+        // Strands fanning out from the crown give the hair some texture.
+        cairo_save(_cr);
+        cairo_clip(_cr);
+        for (int i = -6; i <= 6; ++i) {
+            const double spread = i * 0.16;
+            cairo_move_to(_cr, CX + i * 3, _top - 24);
+            cairo_curve_to(_cr, CX + 60 * std::sin(spread), _top + 10, CX + 110 * std::sin(spread), _centreY,
+                CX + 130 * std::sin(spread), _centreY + 120);
+        }
+        Stroke(_cr, _hairShade.WithAlpha(0.28), 1.4);
+        cairo_restore(_cr);
+        cairo_new_path(_cr);
+        cairo_append_path(_cr, outline);
+        cairo_path_destroy(outline);
         Stroke(_cr, _hairShade, 2.2);
     }
 
@@ -667,16 +682,26 @@ private:
             CapPath(12, 26);
             HairFill();
             return;
-        case HairStyle::Pixie:
-            CapPath(12, 22);
+        case HairStyle::Pixie: {
+            CapPath(10, 22);
             HairFill();
+            // A side-swept fringe ending in pointed locks, longer on the left.
             cairo_new_path(_cr);
-            cairo_move_to(_cr, CX - W() - 2, cy - 20);
-            cairo_curve_to(_cr, CX - 30, _top - 8, CX + 30, _top - 4, CX + W() + 2, cy - 28);
-            cairo_curve_to(_cr, CX + 20, _top + 18, CX - 10, _top + 30, CX - W() - 2, cy - 20);
+            cairo_move_to(_cr, CX - W() - 4, cy - 6);
+            cairo_curve_to(_cr, CX - W() - 6, _top - 14, CX + 20, _top - 16, CX + W() + 4, cy - 30);
+            const int locks = 6;
+            for (int k = 0; k <= locks; ++k) {
+                const double x = CX + W() - k * (2 * W()) / locks;
+                const double notch = _top + 18 + k * 3.5;
+                const double tip = notch + 12 + k * 1.5;
+                cairo_line_to(_cr, x, notch);
+                if (k < locks)
+                    cairo_line_to(_cr, x - W() / locks - 4, tip);
+            }
             cairo_close_path(_cr);
             HairFill();
             return;
+        }
         case HairStyle::SidePart:
             CapPath(16, 24);
             HairFill();
@@ -795,7 +820,10 @@ private:
             else
                 Drawing::RoundedRectangle(_cr, x - 18, _eyeY - 13, 36, 27, 6);
             const bool shades = _traits.Glasses == GlassesStyle::Sunglasses;
-            Drawing::SetColor(_cr, shades ? Color::Hex(0x1C1C24, 0.92) : WHITE.WithAlpha(0.18));
+            if (shades)
+                Drawing::SetLinearGradient(_cr, 0, _eyeY - 14, 0, _eyeY + 14, {{0, Color::Hex(0x3A3A48)}, {1, Color::Hex(0x101016)}});
+            else
+                Drawing::SetColor(_cr, WHITE.WithAlpha(0.18));
             cairo_fill_preserve(_cr);
             Stroke(_cr, frame, 3.6);
             if (shades) {

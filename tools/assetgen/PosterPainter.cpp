@@ -120,7 +120,7 @@ void PosterPainter::LobbyBackdrop(cairo_t* cr)
     Caption(cr, "NO-LIMIT TEXAS HOLD'EM", 26, WIDTH / 2.0, 206, Color::Hex(0xF3E7C4));
 
     // A royal flush fanned in one corner and the chips to play it with in the other.
-    Fan(cr, {9, 10, 11, 12, 0}, 150, 560, 0.62, 0.9, -0.15);
+    Fan(cr, {9, 10, 11, 12, 0}, 215, 545, 0.62, 0.9, -0.12);
     Pile(cr, 1080, 660, 34, 7, ChipPainter::RED, ChipPainter::GOLD);
     Pile(cr, 1160, 640, 34, 10, ChipPainter::BLACK, ChipPainter::BLUE);
     Pile(cr, 1130, 700, 34, 4, ChipPainter::GREEN, ChipPainter::RED);
