@@ -138,8 +138,9 @@ void Felt(cairo_t* cr)
     Drawing::SetColor(fc, Color::Hex(0xE8D9A8, 0.28));
     cairo_set_line_width(fc, 2);
     cairo_stroke(fc);
-    Drawing::SetColor(fc, Color::Hex(0x0E4424, 0.5));
-    Text::DrawCentered(fc, Typeface::SansBold, 22, "B R I M V A L E", TABLE_CX, TABLE_CY - RAIL_RY + inset + 34);
+    // The house name, faint, between the board and the human's seat where no chips or cards rest.
+    Drawing::SetColor(fc, Color::Hex(0x0E4424, 0.45));
+    Text::DrawCentered(fc, Typeface::SansBold, 20, "B R I M V A L E", TABLE_CX, TABLE_CY + 92);
     cairo_set_source_surface(cr, felt.Surface(), 0, 0);
     cairo_paint(cr);
 }
