@@ -24,6 +24,45 @@ void Cuts(float border, float edgeLength, int imagePixels, float (&along)[4], fl
 
 }  // namespace
 
+bool QuadGeometry::IsRectangle(const QuadCommand& quad) {
+  const Vector2* c = quad.corners;
+  bool axisAligned = c[0].y == c[1].y && c[3].y == c[2].y && c[0].x == c[3].x && c[1].x == c[2].x;
+  bool mirrored = c[1].x < c[0].x || c[3].y < c[0].y;
+  // A sliced panel is only ever upright.
+  return axisAligned && c[0].x != c[1].x && c[0].y != c[3].y && !(mirrored && quad.sliceBorder > 0);
+}
+
+void QuadGeometry::AppendPieces(const QuadCommand& quad, const Letterbox& letterbox, int imageWidth,
+                                int imageHeight, std::vector<Piece>& pieces) {
+  const Vector2* c = quad.corners;
+  int flip = (c[1].x < c[0].x ? SDL_FLIP_HORIZONTAL : 0) | (c[3].y < c[0].y ? SDL_FLIP_VERTICAL : 0);
+  Vector2 a = letterbox.LogicalToPixels(c[0]), b = letterbox.LogicalToPixels(c[2]);
+  int left = static_cast<int>(std::lround(std::min(a.x, b.x))), right = static_cast<int>(std::lround(std::max(a.x, b.x)));
+  int top = static_cast<int>(std::lround(std::min(a.y, b.y))), bottom = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  if (quad.sliceBorder <= 0 || !quad.sprite) {
+    pieces.push_back({{0, 0, imageWidth, imageHeight}, {left, top, right - left, bottom - top},
+                      static_cast<SDL_RendererFlip>(flip)});
+    return;
+  }
+  float u[4], tu[4], v[4], tv[4];
+  Cuts(quad.sliceBorder, c[1].x - c[0].x, imageWidth, u, tu);
+  Cuts(quad.sliceBorder, c[3].y - c[0].y, imageHeight, v, tv);
+  // Whole pixels on both sides, so the nine pieces meet without a seam.
+  auto at = [](int from, int to, float fraction) {
+    return from + static_cast<int>(std::lround(static_cast<float>(to - from) * fraction));
+  };
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      int x0 = at(left, right, u[column]), x1 = at(left, right, u[column + 1]);
+      int y0 = at(top, bottom, v[row]), y1 = at(top, bottom, v[row + 1]);
+      int s0 = at(0, imageWidth, tu[column]), s1 = at(0, imageWidth, tu[column + 1]);
+      int t0 = at(0, imageHeight, tv[row]), t1 = at(0, imageHeight, tv[row + 1]);
+      if (x1 > x0 && y1 > y0 && s1 > s0 && t1 > t0)
+        pieces.push_back({{s0, t0, s1 - s0, t1 - t0}, {x0, y0, x1 - x0, y1 - y0}});
+    }
+  }
+}
+
 SDL_Color QuadGeometry::ToBytes(Color color) {
   return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
@@ -33,15 +72,11 @@ void QuadGeometry::Append(const QuadCommand& quad, const Letterbox& letterbox, i
   const SDL_Color color = ToBytes(quad.tint);
   const Vector2* c = quad.corners;
   const int first = static_cast<int>(vertices.size());
-  // Upright quads (the whole interface) lie on whole pixels: their edges stay
-  // sharp and the pieces of a sliced panel meet without a seam.
-  const bool upright = c[0].y == c[1].y && c[3].y == c[2].y && c[0].x == c[3].x && c[1].x == c[2].x;
 
   auto vertex = [&](float u, float v, float tu, float tv) {
     // Bilinear over the four corners, so rotated and slanted quads slice too.
     Vector2 logical = Lerp(Lerp(c[0], c[1], u), Lerp(c[3], c[2], u), v);
     Vector2 pixel = letterbox.LogicalToPixels(logical);
-    if (upright) pixel = {std::round(pixel.x), std::round(pixel.y)};
     vertices.push_back(SDL_Vertex{{pixel.x, pixel.y}, color, {tu, tv}});
   };
 

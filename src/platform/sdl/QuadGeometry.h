@@ -9,10 +9,25 @@
 
 namespace Engine {
 
-// Turns quads into triangles in output pixels: two for a plain quad, eighteen
-// for a nine-slice panel whose corners keep their size however it stretches.
+// Turns quads into what the renderer draws, in output pixels: triangles (two
+// for a plain quad, eighteen for a nine-slice panel whose corners keep their
+// size however it stretches) or, for upright quads, rectangles.
 class QuadGeometry {
  public:
+  // A piece of an image copied to a rectangle of the output, maybe mirrored.
+  struct Piece {
+    SDL_Rect source;  // image pixels
+    SDL_Rect target;  // output pixels
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+  };
+
+  // Whether the quad is an unturned rectangle, its image upright or mirrored
+  // (the whole interface, the table's flat art, cards face up or face down):
+  // those are copied as rectangles, which every renderer does fastest.
+  static bool IsRectangle(const QuadCommand& quad);
+  // The rectangles such a quad is copied as: one, or nine for a sliced panel.
+  static void AppendPieces(const QuadCommand& quad, const Letterbox& letterbox, int imageWidth, int imageHeight,
+                           std::vector<Piece>& pieces);
   // Appends one quad; imageWidth and imageHeight are the texture's pixels (0 for a solid quad).
   static void Append(const QuadCommand& quad, const Letterbox& letterbox, int imageWidth, int imageHeight,
                      std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);

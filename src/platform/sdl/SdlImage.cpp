@@ -8,6 +8,17 @@
 
 namespace Engine {
 
+namespace {
+bool IsOpaque(const SDL_Surface& argb) {
+  for (int y = 0; y < argb.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+    for (int x = 0; x < argb.w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+}  // namespace
+
 SdlImage::~SdlImage() {
   if (_texture && !_ownerAlive.expired()) SDL_DestroyTexture(_texture);
 }
@@ -29,8 +40,13 @@ SDL_Texture* SdlImage::TextureOn(SDL_Renderer* renderer, const std::shared_ptr<c
   if (_texture && !ownerGone) SDL_DestroyTexture(_texture);
   _texture = nullptr;
 
-  SDL_Surface* pixels = IMG_Load(_file.string().c_str());
-  if (!pixels) throw std::runtime_error("Cannot decode the image " + _file.string() + ": " + IMG_GetError());
+  SDL_Surface* decoded = IMG_Load(_file.string().c_str());
+  if (!decoded) throw std::runtime_error("Cannot decode the image " + _file.string() + ": " + IMG_GetError());
+  // ARGB is every renderer's own order, and the software renderer blends it fastest.
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  if (!pixels) throw std::runtime_error("Cannot convert the image " + _file.string() + ": " + SDL_GetError());
+  _opaque = IsOpaque(*pixels);
   _texture = SDL_CreateTextureFromSurface(renderer, pixels);
   SDL_FreeSurface(pixels);
   if (!_texture) throw std::runtime_error("Cannot make a texture of " + _file.string() + ": " + SDL_GetError());

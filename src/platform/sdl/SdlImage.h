@@ -24,11 +24,14 @@ class SdlImage final : public BackendData {
   // The texture on this renderer; rendererAlive expires when the renderer (and
   // with it every texture it made) is gone. Throws when the file cannot be decoded.
   SDL_Texture* TextureOn(SDL_Renderer* renderer, const std::shared_ptr<const bool>& rendererAlive);
+  // Whether the decoded image has no see-through pixel: drawn untinted it can be copied, not blended.
+  bool Opaque() const { return _opaque; }
 
  private:
   std::filesystem::path _file;
   SDL_Renderer* _owner = nullptr;
   SDL_Texture* _texture = nullptr;
+  bool _opaque = false;
   std::weak_ptr<const bool> _ownerAlive;
 };
 

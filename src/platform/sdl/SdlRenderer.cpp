@@ -87,11 +87,34 @@ void SdlRenderer::DrawQuad(const QuadCommand& quad) {
     auto* image = dynamic_cast<SdlImage*>(quad.sprite->data.get());
     if (!image) return;  // a sprite of another backend has no pixels here
     texture = image->TextureOn(_renderer, _alive);
+    // The felt covers the whole screen: copying beats blending it.
+    bool copy = image->Opaque() && quad.tint.a >= 1;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  int width = quad.sprite ? quad.sprite->width : 0, height = quad.sprite ? quad.sprite->height : 0;
+  if (QuadGeometry::IsRectangle(quad)) {
+    FlushQuads();
+    DrawRectangle(quad, texture, width, height);
+    return;
   }
   if (texture != _batchTexture) FlushQuads();
   _batchTexture = texture;
-  int width = quad.sprite ? quad.sprite->width : 0, height = quad.sprite ? quad.sprite->height : 0;
   QuadGeometry::Append(quad, _letterbox, width, height, _vertices, _indices);
+}
+
+void SdlRenderer::DrawRectangle(const QuadCommand& quad, SDL_Texture* texture, int width, int height) {
+  _pieces.clear();
+  QuadGeometry::AppendPieces(quad, _letterbox, width, height, _pieces);
+  SDL_Color tint = QuadGeometry::ToBytes(quad.tint);
+  if (!texture) {
+    SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
+    for (const QuadGeometry::Piece& piece : _pieces) SDL_RenderFillRect(_renderer, &piece.target);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  for (const QuadGeometry::Piece& piece : _pieces)
+    SDL_RenderCopyEx(_renderer, texture, &piece.source, &piece.target, 0, nullptr, piece.flip);
 }
 
 void SdlRenderer::FlushQuads() {

@@ -8,6 +8,7 @@
 
 #include "engine/DrawList.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlTextCache.h"
 
@@ -15,7 +16,8 @@ namespace Engine {
 
 // Draws a frame's list on an SDL renderer (a window's or an offscreen
 // surface's): the logical screen scaled into the output with bars around it,
-// quads as textured triangles, texts rendered at the output's own pixel size.
+// unturned quads as copied rectangles and turned ones as textured triangles,
+// texts rendered at the output's own pixel size.
 class SdlRenderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontFolder);
@@ -32,6 +34,7 @@ class SdlRenderer {
 
  private:
   void DrawQuad(const QuadCommand& quad);
+  void DrawRectangle(const QuadCommand& quad, SDL_Texture* texture, int width, int height);
   void DrawText(const TextCommand& text);
   void FillViewport(Color color);
   void FlushQuads();
@@ -49,6 +52,7 @@ class SdlRenderer {
   SDL_Texture* _batchTexture = nullptr;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
+  std::vector<QuadGeometry::Piece> _pieces;
 };
 
 }  // namespace Engine
