@@ -1,0 +1,181 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/Card.h"
+#include "cards/CommunityCards.h"
+#include "configuration/Settings.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/WorldText.h"
+#include "players/IPlayer.h"
+#include "presentation/Floating.h"
+#include "presentation/MoveTowardsMoneyText.h"
+#include "scenes/HoldemPokerScreen.h"
+#include "support/HeadlessApp.h"
+#include "support/ScriptedRandom.h"
+#include "support/ScriptedStrategy.h"
+#include "table/HoldemPokerDealer.h"
+#include "table/Seat.h"
+
+namespace Brimvale::Testing {
+
+// The real table screen on the headless backend, in virtual time, with a fresh
+// store of settings. The bots sit in seats 0, 1, 3 and 4 in that order and the
+// dealer-button token lies where the test asks for the first hand; shuffles
+// repeat from test to test. Every bot plays from a script (by default it checks
+// or calls), so a test tells exactly the hand it needs.
+class TableFixture : public ::testing::Test {
+ protected:
+  static constexpr float STEP = Engine::Application::FIXED_STEP;
+  static constexpr int HUMAN_SEAT = HoldemPokerDealer::MAIN_SEAT_2;
+  static constexpr int BOT_SEATS[] = {0, 1, 3, 4};
+
+  TableFixture() {
+    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
+    Engine::TickCount::UseSource(&NextShuffleTick);
+    ShuffleTicks() = 0;
+    Engine::SceneManager::Register(HoldemPokerScreen::NAME, HoldemPokerScreen::Build);
+    Engine::SceneManager::Register("Lobby", [](Engine::Scene&) {});
+  }
+  ~TableFixture() override {
+    Engine::TickCount::UseSource(nullptr);
+    Engine::Random::UseSource(nullptr);
+  }
+
+  static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
+
+  // Opens the table with the human holding wallet; the first hand's token lies on buttonSeat
+  // (a seat whose player plays that hand). Returns once every bot sits and plays its script.
+  HoldemPokerDealer& OpenTable(const Engine::Money& wallet, int buttonSeat = HUMAN_SEAT, std::uint64_t seed = 7) {
+    Settings().SetCurrentWallet(wallet);
+    ScriptedRandom& seating = ScriptedRandom::Install();
+    // Per bot: its wait, then the first free seat, the first free portrait, the first strategy.
+    seating.QueueFloats({0, 0, 0, 0});
+    seating.QueueInts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, HoldemPokerDealer::PreviousSeatIndex(buttonSeat)});
+    _app.app.OpenScreen(HoldemPokerScreen::NAME);
+    EXPECT_TRUE(RunUntil([&] { return seating.RemainingInts() == 0; }, 5)) << "the bots never sat";
+    Engine::Random::Seed(seed);
+    for (int seat : BOT_SEATS) Script(seat, {});
+    return Dealer();
+  }
+
+  HoldemPokerDealer& Dealer() const {
+    auto* dealer = _app.app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>();
+    if (!dealer) throw std::logic_error("The open screen has no dealer.");
+    return *dealer;
+  }
+  IPlayer& PlayerAt(int seat) const { return *Dealer().GetPlayer(seat); }
+  IPlayer& Human() const { return *Dealer().Human(); }
+
+  // Gives the bot in seat its moves for the rest of the visit.
+  ScriptedStrategy& Script(int seat, std::initializer_list<ScriptedStrategy::Step> steps) {
+    IPlayer& bot = PlayerAt(seat);
+    auto strategy = std::make_shared<ScriptedStrategy>(&bot, steps);
+    bot.SetPlayStrategy(strategy);
+    return *strategy;
+  }
+
+  void Run(double seconds) { _app.app.RunSeconds(seconds, STEP); }
+  bool RunUntil(const std::function<bool()>& done, double maxSeconds = 120) {
+    double end = Engine::Time::Now() + maxSeconds;
+    while (!done()) {
+      if (Engine::Time::Now() > end) return false;
+      _app.app.Frame(STEP);
+    }
+    return true;
+  }
+  bool RunUntilHumansTurn() { return RunUntil([&] { return Dealer().foldButton->interactable; }); }
+  bool RunUntilHandEnds() { return RunUntil([&] { return Dealer().nextRoundButton->interactable; }); }
+
+  // A tap at the middle of the button's image, delivered the way a finger's would be.
+  void Press(Engine::UIButton* button) {
+    auto* image = button->gameObject().GetComponent<Engine::UIImage>();
+    ASSERT_NE(image, nullptr) << button->gameObject().Name() << " has no image to tap";
+    Engine::Input::InjectTap(image->ScreenRect().Center());
+    _app.app.Frame(STEP);
+  }
+  // A tap on the screen where the main camera shows a point of the table.
+  void Tap(Engine::Vector3 world) {
+    Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(world));
+    _app.app.Frame(STEP);
+  }
+  void TapCard(const ICard* card) { Tap(dynamic_cast<const Card&>(*card).transform().Position()); }
+  Engine::GameObject& BoardPlace(int index) const {
+    CommunityCards& board = *Dealer().communityCards;
+    Engine::GameObject* places[] = {board.Pocket1, board.Pocket2, board.Pocket3, board.Pocket4, board.Pocket5};
+    return *places[index];
+  }
+
+  std::string ActionLabel(int seat) const { return Dealer().GetSeat(seat).ActionLabel().text; }
+  std::string WalletLabel(int seat) const { return Dealer().GetSeat(seat).WalletLabel().text; }
+  std::string PotLabel() const { return Dealer().potText->text; }
+  static bool IsEnabled(const Engine::UIButton* button) { return button->interactable; }
+  static bool FaceUp(const ICard* card) { return card && card->IsFlipped(); }
+  // Whether a card shows the darker tint of a dimmed card on its face.
+  static bool LooksDimmed(const ICard* card) {
+    auto& front = *dynamic_cast<const Card&>(*card).gameObject().FindChild(Card::FRONT);
+    return front.GetComponent<Engine::SpriteRenderer>()->color.r < 0.75f;
+  }
+
+  // The amounts flying between seats and the pot, and the messages floating up, right now.
+  std::vector<std::string> FlyingAmounts() const { return LiveTexts<MoveTowardsMoneyText>(); }
+  std::vector<std::string> FloatingMessages() const { return LiveTexts<Floating>(); }
+
+  std::vector<std::string> SoundsPlayed() const {
+    std::vector<std::string> names;
+    for (const auto& sound : _app.platform.PlayedSounds()) names.push_back(sound.clip);
+    return names;
+  }
+  long Count(const std::string& clip) const {
+    auto names = SoundsPlayed();
+    return std::count(names.begin(), names.end(), clip);
+  }
+
+  // Every chip in front of the players and in the pots.
+  Engine::Money ChipsOnTable() const {
+    Engine::Money chips = Dealer().potManager.TotalAmount();
+    for (int seat = 0; seat < HoldemPokerDealer::SEAT_COUNT; ++seat)
+      if (IPlayer* player = Dealer().GetPlayer(seat)) chips += player->Wallet() + player->CurrentBet();
+    return chips;
+  }
+
+  std::string SceneName() const { return _app.app.CurrentScene()->Name(); }
+
+  TestSupport::HeadlessApp _app;
+
+ private:
+  static std::int64_t& ShuffleTicks() {
+    static std::int64_t ticks = 0;
+    return ticks;
+  }
+  static std::int64_t NextShuffleTick() { return ++ShuffleTicks(); }
+
+  template <typename Mover>
+  std::vector<std::string> LiveTexts() const {
+    std::vector<std::string> texts;
+    for (Mover* mover : _app.app.CurrentScene()->template FindObjectsOfType<Mover>()) {
+      Engine::GameObject& object = mover->gameObject();
+      if (object.ActiveInHierarchy() && !object.IsDestroyed())
+        texts.push_back(object.GetComponent<Engine::WorldText>()->text);
+    }
+    return texts;
+  }
+};
+
+}  // namespace Brimvale::Testing

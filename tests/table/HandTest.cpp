@@ -1,0 +1,183 @@
+// Whole hands at the real table: what the seats, the cards, the pot and the
+// wallets show from the blinds to the payout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/CurrencyFormat.h"
+#include "pots/IPot.h"
+#include "pots/IWinner.h"
+#include "pots/ILosser.h"
+#include "ranking/PokerHandRanker.h"
+#include "support/TableFixture.h"
+
+namespace Brimvale::Testing {
+namespace {
+
+using Engine::Money;
+using Move = ScriptedStrategy;
+
+std::string Chips(const Money& amount) { return Engine::CurrencyFormat::Format(amount); }
+
+class HandTest : public TableFixture {
+ protected:
+  int SeatOf(const IPlayer& player) const {
+    for (int seat = 0; seat < HoldemPokerDealer::SEAT_COUNT; ++seat)
+      if (Dealer().GetPlayer(seat) == &player) return seat;
+    return -1;
+  }
+};
+
+// Token on seat 4: the small blind is seat 3, the human in seat 2 is the big
+// blind, and the four bots fold one after another without asking the human.
+TEST_F(HandTest, EveryoneFoldsToTheHumanInTheBigBlind) {
+  HoldemPokerDealer& dealer = OpenTable(5000, 4);
+  for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
+  const Money chips = ChipsOnTable();
+  IPlayer* bots[] = {&PlayerAt(0), &PlayerAt(1), &PlayerAt(3), &PlayerAt(4)};
+
+  ASSERT_TRUE(RunUntil([&] { return dealer.dealerState == DealerState::PreFlopBetting; }));
+  EXPECT_EQ(ActionLabel(3), "Small Blind " + Chips(20));
+  EXPECT_EQ(ActionLabel(2), "Blind " + Chips(40));
+  EXPECT_EQ(WalletLabel(2), Chips(4960));
+  Seat& humanSeat = dealer.GetSeat(HUMAN_SEAT);
+  EXPECT_TRUE(FaceUp(humanSeat.FirstCard()) && FaceUp(humanSeat.SecondCard()));
+  for (int seat : BOT_SEATS) {
+    EXPECT_FALSE(FaceUp(dealer.GetSeat(seat).FirstCard())) << seat;
+    EXPECT_FALSE(FaceUp(dealer.GetSeat(seat).SecondCard())) << seat;
+  }
+
+  ASSERT_TRUE(RunUntil([&] { return ActionLabel(HUMAN_SEAT) == "Winner"; }));
+  EXPECT_FALSE(IsEnabled(dealer.foldButton)) << "the human was never asked";
+  EXPECT_EQ(PotLabel(), "$0");
+  EXPECT_EQ(FlyingAmounts(), std::vector<std::string>{Chips(60)});
+  EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(4960)) << "the label waits for the flying amount";
+  EXPECT_EQ(Settings().CurrentWallet(), Money(5020));
+  for (int seat : BOT_SEATS) {
+    EXPECT_EQ(ActionLabel(seat), "Fold") << seat;
+    EXPECT_FALSE(FaceUp(dealer.GetSeat(seat).FirstCard())) << seat;
+    EXPECT_TRUE(LooksDimmed(dealer.GetSeat(seat).FirstCard())) << seat;
+  }
+  EXPECT_EQ(ChipsOnTable(), chips);
+
+  Run(0.45);
+  EXPECT_FALSE(IsEnabled(dealer.nextRoundButton));
+  Run(0.1);
+  EXPECT_TRUE(IsEnabled(dealer.nextRoundButton));
+  ASSERT_TRUE(RunUntil([&] { return FlyingAmounts().empty(); }, 5));
+  EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(5020));
+  EXPECT_EQ(Count("TakeBets"), 1);
+  EXPECT_EQ(Count("PayWinner"), 0);
+
+  // Play again: the same bots, and the token moves on to seat 3.
+  Press(dealer.nextRoundButton);
+  EXPECT_FALSE(IsEnabled(dealer.nextRoundButton));
+  ASSERT_TRUE(RunUntil([&] { return ActionLabel(1) == "Blind " + Chips(40); }));
+  EXPECT_EQ(dealer.CurrentSeatForDealButton(), 3);
+  EXPECT_EQ(ActionLabel(2), "Small Blind " + Chips(20));
+  EXPECT_EQ((std::vector<IPlayer*>{&PlayerAt(0), &PlayerAt(1), &PlayerAt(3), &PlayerAt(4)}),
+            (std::vector<IPlayer*>(std::begin(bots), std::end(bots))));
+  EXPECT_EQ(PotLabel(), Chips(0)) << "a new hand starts with empty pots";
+}
+
+// Token on the human: seats 4 and 3 go all in for 300 and 700, the human and
+// seat 0 call, seat 1 folds its small blind. Three pots: 1220 for four players,
+// 1200 for three, and what seat 0 and the human bet later for two.
+TEST_F(HandTest, AShowdownWithSidePotsShowsEachPotFromTheNewest) {
+  HoldemPokerDealer& dealer = OpenTable(5000, HUMAN_SEAT);
+  PlayerAt(4).SetWallet(300);
+  PlayerAt(3).SetWallet(700);
+  Script(4, {Move::AllIn()});
+  Script(3, {Move::AllIn()});
+  Script(1, {Move::Fold()});
+  Script(0, {Move::Call(), Move::Raise(100)});
+  const Money chips = ChipsOnTable();
+  ASSERT_EQ(chips, Money(5000 + 8000 + 8000 + 300 + 700));
+
+  ASSERT_TRUE(RunUntilHumansTurn());
+  EXPECT_EQ(ActionLabel(4), "All In " + Chips(300));
+  EXPECT_EQ(ActionLabel(3), "All In " + Chips(700));
+  EXPECT_TRUE(IsEnabled(dealer.callButton));
+  Press(dealer.callButton);
+  EXPECT_EQ(ActionLabel(HUMAN_SEAT), "Call " + Chips(700));
+
+  // The flop: seat 0 bets 100 and the human calls.
+  ASSERT_TRUE(RunUntilHumansTurn());
+  EXPECT_EQ(dealer.dealerState, DealerState::PreTurnBetting);
+  EXPECT_EQ(PotLabel(), Chips(2420));
+  EXPECT_EQ(ActionLabel(4), "All In");
+  EXPECT_EQ(ActionLabel(1), "Fold");
+  Press(dealer.callButton);
+  // Turn and river: checked through.
+  for (DealerState street : {DealerState::PreRiverBetting, DealerState::PreShowdownBetting}) {
+    ASSERT_TRUE(RunUntilHumansTurn());
+    EXPECT_EQ(dealer.dealerState, street);
+    EXPECT_TRUE(IsEnabled(dealer.checkButton));
+    Press(dealer.checkButton);
+  }
+  std::map<int, std::string> walletsBefore;
+  for (int seat = 0; seat < 5; ++seat) walletsBefore[seat] = WalletLabel(seat);
+  EXPECT_EQ(walletsBefore[HUMAN_SEAT], Chips(5000 - 800));
+
+  // The first amounts to fly are the newest pot's; the wallet labels still show the old amounts.
+  ASSERT_TRUE(RunUntil([&] { return !FlyingAmounts().empty(); }));
+  const auto& pots = dealer.potManager.Pots();
+  ASSERT_EQ(pots.size(), 3u);
+  std::vector<std::string> newest;
+  for (const auto& winner : pots[2]->Winners()) newest.push_back(winner->AmountText());
+  EXPECT_EQ(FlyingAmounts(), newest);
+  for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(WalletLabel(seat), walletsBefore[seat]) << seat;
+
+  ASSERT_TRUE(RunUntilHandEnds());
+  ASSERT_TRUE(RunUntil([&] { return FlyingAmounts().empty(); }, 5));
+  EXPECT_EQ(PotLabel(), Chips(0));
+  EXPECT_EQ(Count("PayWinner"), 3);
+
+  // Every pot paid exactly what was bet into it, to the players entitled to it.
+  const Money potSizes[] = {1220, 1200, 200};
+  const std::vector<int> entitled[] = {{0, 2, 3, 4}, {0, 2, 3}, {0, 2}};
+  for (std::size_t p = 0; p < 3; ++p) {
+    Money paid = 0;
+    std::vector<int> judged;
+    for (const auto& winner : pots[p]->Winners()) {
+      paid += winner->Amount();
+      judged.push_back(SeatOf(*winner->Player()));
+    }
+    for (const auto& loser : pots[p]->Lossers()) judged.push_back(SeatOf(*loser->Player()));
+    std::sort(judged.begin(), judged.end());
+    EXPECT_EQ(paid, potSizes[p]) << "pot " << p;
+    EXPECT_EQ(judged, entitled[p]) << "pot " << p;
+  }
+
+  // The main pot is shown last: its result is what the seats keep.
+  for (const auto& winner : pots[0]->Winners()) {
+    auto* seat = dynamic_cast<Seat*>(winner->Player()->Seat());
+    EXPECT_EQ(seat->ActionLabel().text,
+              "Winner " + dealer.GetLocalizedHandRank(winner->WinningHand().HandRank()));
+  }
+  for (const auto& loser : pots[0]->Lossers()) {
+    auto* seat = dynamic_cast<Seat*>(loser->Player()->Seat());
+    EXPECT_EQ(seat->ActionLabel().text, dealer.GetLocalizedHandRank(loser->WinningHand().HandRank()));
+  }
+  EXPECT_EQ(ActionLabel(1), "Fold");
+  EXPECT_FALSE(FaceUp(dealer.GetSeat(1).FirstCard()) || FaceUp(dealer.GetSeat(1).SecondCard()));
+  for (int seat : {0, 2, 3, 4}) {
+    EXPECT_TRUE(FaceUp(dealer.GetSeat(seat).FirstCard()) && FaceUp(dealer.GetSeat(seat).SecondCard())) << seat;
+    EXPECT_EQ(WalletLabel(seat), PlayerAt(seat).WalletText()) << seat;
+  }
+  CommunityCards& board = *dealer.communityCards;
+  for (ICard* card : {board.FirstFlop(), board.SecondFlop(), board.ThirdFlop(), board.Turn(), board.River()}) {
+    EXPECT_TRUE(FaceUp(card));
+    EXPECT_FALSE(LooksDimmed(card));
+  }
+
+  EXPECT_EQ(ChipsOnTable(), chips);
+  EXPECT_EQ(Settings().CurrentWallet(), Human().Wallet());
+  EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(Settings().CurrentWallet()));
+}
+
+}  // namespace
+}  // namespace Brimvale::Testing
