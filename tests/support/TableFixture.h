@@ -22,6 +22,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
+#include "engine/UIText.h"
 #include "engine/WorldText.h"
 #include "players/IPlayer.h"
 #include "presentation/Floating.h"
@@ -109,6 +110,10 @@ class TableFixture : public ::testing::Test {
     ASSERT_NE(image, nullptr) << button->gameObject().Name() << " has no image to tap";
     Engine::Input::InjectTap(image->ScreenRect().Center());
     _app.app.Frame(STEP);
+  }
+  // The button a caption belongs to (the dealer keeps some buttons only by their captions).
+  static Engine::UIButton* ButtonOf(const Engine::UIText* caption) {
+    return caption->gameObject().Parent()->GetComponent<Engine::UIButton>();
   }
   // A tap on the screen where the main camera shows a point of the table.
   void Tap(Engine::Vector3 world) {
