@@ -17,7 +17,6 @@
 #include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
 #include "players/PlayerFactory.h"
-#include "presentation/MoveTowards.h"
 #include "table/BlindSchedule.h"
 #include "table/Seat.h"
 
@@ -32,6 +31,7 @@ void HoldemPokerDealer::Awake() {
   if (!pokerDeck) throw std::invalid_argument("Poker deck can not be null. It needs to be set in the Inspector tab.");
   if (!playerFactory)
     throw std::invalid_argument("Player factory can not be null. It needs to be set in the Inspector tab.");
+  _opening.emplace(seats, *pokerDeck, communityCards, *playerFactory);
   callPanel->SetActive(false);
   raisePanel->SetActive(false);
   handRankingsCamera->SetActive(false);
@@ -68,10 +68,7 @@ Money HoldemPokerDealer::CalculateHalfBlind(const Money& wallet) { return BlindS
 void HoldemPokerDealer::CleanUpTable() {
   dealerState = DealerState::TableCleanUp;
   potText->text.clear();
-  for (Seat* seat : seats) {
-    seat->SetAction("");
-    seat->SetWallet("");
-  }
+  _opening->ClearSeatLabels();
   _availableSeats = {SEAT_0, SEAT_1, SEAT_3, SEAT_4};
 }
 
@@ -103,25 +100,7 @@ Routine HoldemPokerDealer::PositionDealButtonInRandomSeat() {
 Routine HoldemPokerDealer::CleanUpPreviousGame() {
   nextRoundButtonWithCaption->Enabled(false);
   co_await NextFrame{};
-  for (Seat* seat : seats) {
-    seat->SetFirstCard(nullptr);
-    seat->SetSecondCard(nullptr);
-    seat->SetAction("");
-    seat->SetWallet("");
-    if (IPlayer* player = seat->Player()) {
-      player->SetPreviouslyPlayedAllIn(false);
-      player->SetLastPlayAction(PlayAction::None);
-      player->SetIsPlaying(true);
-      player->SetCurrentBet(0);
-      player->SetFolded(false);
-      seat->SetWallet(player->WalletText());
-    }
-  }
-  communityCards->SetFirstFlop(nullptr);
-  communityCards->SetSecondFlop(nullptr);
-  communityCards->SetThirdFlop(nullptr);
-  communityCards->SetTurn(nullptr);
-  communityCards->SetRiver(nullptr);
+  _opening->ClearForNewHand();
   _boardIsLive = false;
   potManager.Init();
   potText->text = potManager.TotalAmountText();
@@ -129,48 +108,19 @@ Routine HoldemPokerDealer::CleanUpPreviousGame() {
 }
 
 Routine HoldemPokerDealer::ShuffleCards() {
-  pokerDeck->Shuffle();
+  _opening->ShuffleDeck();
   Play(shuffleCardsSound);
-  pokerDeck->ShuffleTimes = 5;
-  pokerDeck->ShuffleSpeed = 9;
-  pokerDeck->ShuffleCardsAnimation();
   co_await WaitSeconds{WAIT_TIME_TO_SHUFFLE_CARDS};
   StartRoutine(MoveDealButton());
 }
 
 Routine HoldemPokerDealer::DealCardsToPlayers() {
-  co_await DealHoleCardsPass(true);
-  co_await DealHoleCardsPass(false);
-  for (Card*& hidden : _actualCommunityCards) {
-    hidden = &pokerDeck->Deal();
-    hidden->SetHasBeenDealed(false);
-  }
+  co_await _opening->DealHoleCards(_currentSeatForDealButton, _humanPlayer.get(), [this] { Play(dealCardSound); },
+                                   WAIT_TIME_TO_DEAL_CARD);
+  _opening->DrawHiddenBoard(_actualCommunityCards);
   _boardIsLive = true;
   dealerState = DealerState::PreFlopBetting;
   StartRoutine(NextPlayerInBettingRound());
-}
-
-Routine HoldemPokerDealer::DealHoleCardsPass(bool firstPass) {
-  int p = NextSeatIndexWithPlayer(_currentSeatForDealButton);
-  for (;;) {
-    Seat& seat = GetSeat(p);
-    if ((firstPass ? seat.FirstCard() : seat.SecondCard()) != nullptr) break;
-    Card& card = pokerDeck->Deal();
-    MoveCardToSeat(card, firstPass ? *seat.Pocket1 : *seat.Pocket2);
-    Play(dealCardSound);
-    co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
-    if (firstPass) {
-      seat.SetFirstCard(&card);
-    } else {
-      seat.SetSecondCard(&card);
-    }
-    if (IsHumanPlayer(seat.Player())) card.Flip();
-    p = NextSeatIndexWithPlayer(p);
-  }
-}
-
-void HoldemPokerDealer::MoveCardToSeat(Card& card, Engine::GameObject& pocket) {
-  if (auto* mover = card.gameObject().GetComponent<MoveTowards>()) mover->StarMovingTowardsTarget(pocket);
 }
 
 void HoldemPokerDealer::DealNextCommunityCards() {
@@ -223,20 +173,25 @@ Routine HoldemPokerDealer::DealRiver() {
 }
 
 void HoldemPokerDealer::DealCommunityCard(int index, bool cheated) {
-  using Setter = void (ICommunityCards::*)(ICard*);
-  using Getter = ICard* (ICommunityCards::*)() const;
-  static constexpr Setter SETTERS[] = {&ICommunityCards::SetFirstFlop, &ICommunityCards::SetSecondFlop,
-                                       &ICommunityCards::SetThirdFlop, &ICommunityCards::SetTurn,
-                                       &ICommunityCards::SetRiver};
-  static constexpr Getter GETTERS[] = {&ICommunityCards::FirstFlop, &ICommunityCards::SecondFlop,
-                                       &ICommunityCards::ThirdFlop, &ICommunityCards::Turn, &ICommunityCards::River};
   auto slot = static_cast<std::size_t>(index);
+  ICommunityCards& board = *communityCards;
   if (Card* hidden = _actualCommunityCards[slot]) {
-    (communityCards->*SETTERS[slot])(hidden);
+    switch (index) {
+      case FIRST_FLOP_CARD: board.SetFirstFlop(hidden); break;
+      case SECOND_FLOP_CARD: board.SetSecondFlop(hidden); break;
+      case THIRD_FLOP_CARD: board.SetThirdFlop(hidden); break;
+      case TURN_CARD: board.SetTurn(hidden); break;
+      default: board.SetRiver(hidden); break;
+    }
     hidden->Flip();
     _actualCommunityCards[slot] = nullptr;
   }
-  if (ICard* placed = (communityCards->*GETTERS[slot])()) placed->SetDim(cheated);
+  ICard* placed = index == FIRST_FLOP_CARD    ? board.FirstFlop()
+                  : index == SECOND_FLOP_CARD ? board.SecondFlop()
+                  : index == THIRD_FLOP_CARD  ? board.ThirdFlop()
+                  : index == TURN_CARD        ? board.Turn()
+                                              : board.River();
+  if (placed) placed->SetDim(cheated);
 }
 
 void HoldemPokerDealer::DealCommunityCardAnimation(int index) {
@@ -245,35 +200,8 @@ void HoldemPokerDealer::DealCommunityCardAnimation(int index) {
   if (!hidden) return;
   Engine::GameObject* places[] = {communityCards->Pocket1, communityCards->Pocket2, communityCards->Pocket3,
                                   communityCards->Pocket4, communityCards->Pocket5};
-  MoveCardToSeat(*hidden, *places[index]);
+  HandOpening::SlideCard(*hidden, *places[index]);
 }
-
-bool HoldemPokerDealer::SeatHasPlayer(int i) const {
-  IPlayer* player = GetPlayer(i);
-  return player && player->IsPlaying();
-}
-
-bool HoldemPokerDealer::SeatHasPlayingPlayer(int i) const { return SeatHasPlayer(i) && !GetPlayer(i)->Folded(); }
-
-int HoldemPokerDealer::NextSeatIndexWithPlayer(int i) const {
-  int p = NextSeatIndex(i);
-  while (p != i && !SeatHasPlayer(p)) p = NextSeatIndex(p);
-  return p;
-}
-
-int HoldemPokerDealer::NextSeatIndexWithPlayingPlayer(int i) const {
-  int p = NextSeatIndex(i);
-  while (p != i && !SeatHasPlayingPlayer(p)) p = NextSeatIndex(p);
-  return p;
-}
-
-int HoldemPokerDealer::PreviousSeatIndexWithPlayingPlayer(int i) const {
-  int p = PreviousSeatIndex(i);
-  while (p != i && !SeatHasPlayingPlayer(p)) p = PreviousSeatIndex(p);
-  return p;
-}
-
-IPlayer* HoldemPokerDealer::GetPlayer(int i) const { return GetSeat(i).Player(); }
 
 std::vector<IPlayer*> HoldemPokerDealer::GetPlayingPlayers() const {
   std::vector<IPlayer*> players;
@@ -291,6 +219,11 @@ int HoldemPokerDealer::RemainingPlayingPlayers() const {
 
 bool HoldemPokerDealer::IsHumanPlayer(const IPlayer* player) const {
   return player && player == _humanPlayer.get();
+}
+
+const HoldemPokerDealer::ChipFlows& HoldemPokerDealer::Flows() const {
+  _flows = {_opening->BroughtByBots(), _opening->TakenByBots(), _paidForPeeks};
+  return _flows;
 }
 
 bool HoldemPokerDealer::CanPlaySound() const {

@@ -1,0 +1,138 @@
+// holdem-photos DIR: plays the table with the real renderer drawing offscreen
+// and saves the moments worth reviewing: the deal, a peeked card, the raise
+// panel, the hand-rankings view and a showdown with side pots.
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "cards/Card.h"
+#include "cards/CommunityCards.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/UIButton.h"
+#include "engine/WorldText.h"
+#include "platform/sdl/OffscreenPlatform.h"
+#include "scenes/Screens.h"
+#include "table/HoldemPokerDealer.h"
+#include "table/Seat.h"
+
+namespace {
+
+using Brimvale::HoldemPokerDealer;
+
+class PhotoSession {
+ public:
+  PhotoSession(Engine::OffscreenPlatform& platform, std::filesystem::path folder)
+      : _platform(platform), _app(platform), _folder(std::move(folder)) {
+    _app.OpenScreen("HoldemPoker");
+  }
+
+  HoldemPokerDealer& Dealer() { return *_app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>(); }
+  void Run(double seconds) { _app.RunSeconds(seconds); }
+  bool RunUntil(const std::function<bool()>& done, double limitSeconds) {
+    for (double t = 0; t < limitSeconds; t += Engine::Application::FIXED_STEP) {
+      if (done()) return true;
+      _app.Frame(Engine::Application::FIXED_STEP);
+    }
+    return done();
+  }
+  bool HumanToAct() { return Dealer().foldButton->interactable; }
+  void Press(Engine::UIButton* button) {
+    if (button->interactable) button->Click();
+    _app.Frame(Engine::Application::FIXED_STEP);
+  }
+  void Tap(Engine::Vector3 world) {
+    Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(world));
+    _app.Frame(Engine::Application::FIXED_STEP);
+  }
+  void Photo(const std::string& name) {
+    _platform.SavePng(_folder / (name + ".png"));
+    std::cout << "saved " << (_folder / (name + ".png")).string() << "\n";
+  }
+
+ private:
+  Engine::OffscreenPlatform& _platform;
+  Engine::Application _app;
+  std::filesystem::path _folder;
+};
+
+bool ShowsSidePotShowdown(HoldemPokerDealer& dealer) {
+  if (!dealer.potManager.HasSidePots()) return false;
+  int winners = 0;
+  for (auto& pot : dealer.potManager.Pots()) winners += static_cast<int>(pot->Winners().size());
+  return winners > 0 && dealer.nextRoundButton->interactable;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: holdem-photos DIR\n";
+    return 2;
+  }
+  std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+  Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
+  Engine::Random::Seed(11);
+  Brimvale::RegisterScreens();
+  Engine::OffscreenPlatform platform(1280, 720, Engine::Resources::Root() / "Fonts");
+  PhotoSession session(platform, folder);
+
+  session.Run(6.4);
+  session.Photo("table-deal");
+
+  if (!session.RunUntil([&] { return session.HumanToAct(); }, 60)) {
+    std::cerr << "the human's turn never came\n";
+    return 1;
+  }
+  auto* peeked = dynamic_cast<Brimvale::Card*>(session.Dealer().GetSeat(1).FirstCard());
+  if (peeked) session.Tap(peeked->transform().Position());
+  session.Tap(session.Dealer().communityCards->Pocket5->transform().Position());
+  session.Run(0.5);
+  session.Photo("table-peek");
+
+  HoldemPokerDealer& dealer = session.Dealer();
+  session.Press(dealer.raiseButton);
+  session.Press(dealer.increasePotButton);
+  session.Press(dealer.increasePotButton);
+  session.Photo("table-raise-panel");
+  dealer.OnHandRankingsClicked();
+  session.Run(0.1);
+  session.Photo("table-hand-rankings");
+  dealer.OnBackClicked();
+  session.Press(dealer.cancelButton);
+
+  // Call everything until a hand ends in a showdown with side pots.
+  for (int hand = 0; hand < 300; ++hand) {
+    bool shown = session.RunUntil(
+        [&] {
+          HoldemPokerDealer& d = session.Dealer();
+          if (ShowsSidePotShowdown(d)) return true;
+          if (d.nextRoundButton->interactable) {
+            d.nextRoundButton->Click();
+            return false;
+          }
+          if (session.HumanToAct()) {
+            if (d.checkButton->interactable) d.checkButton->Click(); else d.callButton->Click();
+          }
+          return false;
+        },
+        120);
+    if (shown) {
+      session.Run(1.5);  // let the amounts land on the wallets
+      session.Photo("table-showdown-side-pots");
+      return 0;
+    }
+  }
+  std::cerr << "no showdown with side pots came up\n";
+  return 1;
+}
