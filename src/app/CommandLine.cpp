@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 
 #include "app/UsageError.h"
+#include "localization/LanguageName.h"
 
 namespace Brimvale {
 
@@ -49,6 +52,17 @@ void ParseWindow(const std::string& value, LaunchOptions& options) {
   options.windowHeight = height;
 }
 
+Quellory::Localization::Language ParseLanguage(const std::string& value) {
+  using Quellory::Localization::Language;
+  for (Language language : {Language::English, Language::Spanish}) {
+    std::string name = Quellory::Localization::LanguageName(language);
+    if (value.size() == name.size() &&
+        std::equal(value.begin(), value.end(), name.begin(), [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
+      return language;
+  }
+  throw UsageError("--language needs English or Spanish, not '" + value + "'");
+}
+
 std::string NonEmpty(const std::string& option, const std::string& value) {
   if (value.empty()) throw UsageError(option + " needs a value");
   return value;
@@ -70,6 +84,8 @@ const std::map<std::string, ValueOption>& ValueOptions() {
       {"--prefs", [](const std::string& v, LaunchOptions& o) { o.prefsPath = NonEmpty("--prefs", v); }},
       {"--resources", [](const std::string& v, LaunchOptions& o) { o.resourcesDir = NonEmpty("--resources", v); }},
       {"--locale", [](const std::string& v, LaunchOptions& o) { o.locale = NonEmpty("--locale", v); }},
+      {"--language", [](const std::string& v, LaunchOptions& o) { o.language = ParseLanguage(v); }},
+      {"--ad-game-id", [](const std::string& v, LaunchOptions& o) { o.adGameId = NonEmpty("--ad-game-id", v); }},
   };
   return options;
 }
@@ -123,6 +139,9 @@ Brimvale Hold'em: no-limit Texas Hold'em against four computer players.
   --prefs PATH          the preferences database (default: the user's data folder)
   --resources DIR       the folder of the game's images, sounds and texts
   --locale NAME         the locale for amounts, such as en_US or es_ES
+  --language NAME       English or Spanish texts for this run only (the saved choice stays)
+  --ad-game-id ID       the advertising game identifier (default: $BRIMVALE_AD_GAME_ID);
+                        without one, no advert is ever ready
   --screenshot FILE     draw offscreen, with no display, and save a PNG image
   --headless            run with no window, no drawing and no sound
   --seconds S           with --screenshot or --headless: game time to run first;

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/UsageError.h"
+#include "configuration/AdvertisingConfiguration.h"
 #include "engine/Application.h"
 #include "engine/CurrencyFormat.h"
 #include "engine/Preferences.h"
@@ -14,17 +16,18 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SqlitePreferences.h"
+#include "localization/Localization.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/UserDataFolder.h"
-#include "scenes/DemoScreen.h"
 #include "scenes/Screens.h"
 
 namespace Brimvale {
 
 namespace {
 constexpr const char* FIRST_SCREEN = "Lobby";
+constexpr const char* AD_GAME_ID_VARIABLE = "BRIMVALE_AD_GAME_ID";
 constexpr const char* ORGANIZATION = "Quellory";
 constexpr const char* APPLICATION = "BrimvaleHoldem";
 constexpr const char* PREFERENCES_FILE = "prefs.sqlite";
@@ -60,6 +63,7 @@ int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) 
   RegisterScreens();
   std::string screen = StartScreen(options);
   OpenPreferences(options);
+  UseLanguage(options);
   switch (options.mode) {
     case LaunchOptions::Mode::Window:
       RunWindow(options, screen, launched);
@@ -82,6 +86,7 @@ void GameLauncher::SetUpServices(const LaunchOptions& options) {
     Engine::Resources::SetRoot(*options.resourcesDir);
   }
   if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
+  Quellory::Configuration::AdvertisingConfiguration::SetGameId(AdvertisingGameId(options));
   if (options.seed) {
     Engine::Random::Seed(*options.seed);
   } else {
@@ -89,9 +94,14 @@ void GameLauncher::SetUpServices(const LaunchOptions& options) {
   }
 }
 
+std::string GameLauncher::AdvertisingGameId(const LaunchOptions& options) {
+  if (options.adGameId) return *options.adGameId;
+  const char* fromEnvironment = std::getenv(AD_GAME_ID_VARIABLE);
+  return fromEnvironment ? fromEnvironment : "";
+}
+
 std::string GameLauncher::StartScreen(const LaunchOptions& options) {
-  if (options.screen.empty())
-    return Engine::SceneManager::IsRegistered(FIRST_SCREEN) ? FIRST_SCREEN : DemoScreen::NAME;
+  if (options.screen.empty()) return FIRST_SCREEN;
   if (!Engine::SceneManager::IsRegistered(options.screen)) {
     std::string known;
     for (const std::string& name : Engine::SceneManager::RegisteredNames()) known += (known.empty() ? "" : ", ") + name;
@@ -107,6 +117,11 @@ void GameLauncher::OpenPreferences(const LaunchOptions& options) {
                                    ? *options.prefsPath
                                    : Engine::UserDataFolder::Of(ORGANIZATION, APPLICATION) / PREFERENCES_FILE;
   Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(path));
+}
+
+// Switches the texts only: the saved language is left as the player chose it.
+void GameLauncher::UseLanguage(const LaunchOptions& options) {
+  if (options.language) Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(*options.language);
 }
 
 void GameLauncher::RunWindow(const LaunchOptions& options, const std::string& screen, Clock::time_point launched) {

@@ -20,8 +20,10 @@ class GameLauncher {
  private:
   static int Run(const LaunchOptions& options, Clock::time_point launched);
   static void SetUpServices(const LaunchOptions& options);
+  static std::string AdvertisingGameId(const LaunchOptions& options);
   static std::string StartScreen(const LaunchOptions& options);
   static void OpenPreferences(const LaunchOptions& options);
+  static void UseLanguage(const LaunchOptions& options);
   static void RunWindow(const LaunchOptions& options, const std::string& screen, Clock::time_point launched);
   static void RunScreenshot(const LaunchOptions& options, const std::string& screen);
   static void RunHeadless(const LaunchOptions& options, const std::string& screen);

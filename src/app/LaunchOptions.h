@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "localization/Language.h"
+
 namespace Brimvale {
 
 // What the command line asked for.
@@ -23,6 +25,10 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> prefsPath;
   std::optional<std::filesystem::path> resourcesDir;
   std::optional<std::string> locale;
+  // The language of this run's texts; the language the player chose stays saved as it was.
+  std::optional<Quellory::Localization::Language> language;
+  // The advertising service's game identifier; when absent, BRIMVALE_AD_GAME_ID is read.
+  std::optional<std::string> adGameId;
   bool timing = false;
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Quellory::Configuration {
+
+// The advertising service's game identifier. It belongs to whoever publishes the
+// game, so it is never written in the code: the program sets it at start-up from
+// its command line or environment. Empty until then.
+class AdvertisingConfiguration {
+ public:
+  static const std::string& GameId();
+  static void SetGameId(std::string gameId);
+};
+
+}  // namespace Quellory::Configuration

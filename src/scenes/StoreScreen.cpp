@@ -1,0 +1,76 @@
+#include "scenes/StoreScreen.h"
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "scenes/LayoutKit.h"
+#include "scenes/ScreenBackdrop.h"
+#include "scenes/WalletBadge.h"
+#include "screens/StoreFacade.h"
+#include "screens/WalletDisplay.h"
+
+namespace Brimvale {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+constexpr Vector2 PANEL_CENTER{640, 476};
+constexpr Vector2 PANEL{480, 300};
+constexpr Vector2 FREE_CHIPS_BUTTON{400, 108};
+const Color DARK_TEXT = Color::FromBytes(74, 34, 0);
+
+// Coins piled above the button, the middle one in front.
+void BuildCoins(LayoutKit& kit, GameObject& panel) {
+  Engine::SpritePtr coin = Engine::Resources::LoadSprite("Textures/UI/Coin");
+  const struct {
+    const char* name;
+    Vector2 at;
+    float side;
+  } coins[] = {{"CoinLeft", {-62, -62}, 76}, {"CoinRight", {62, -62}, 76}, {"CoinMiddle", {0, -72}, 96}};
+  for (const auto& c : coins) {
+    Engine::UIImage& image = kit.Panel(c.name, &panel, c.at, {c.side, c.side}, coin);
+    image.sliceBorder = 0;
+    image.raycastTarget = false;
+  }
+}
+
+}  // namespace
+
+void StoreScreen::Build(Engine::Scene& scene) {
+  LayoutKit kit(scene);
+  ScreenBackdrop::Build(kit);
+  GameObject& controller = kit.Empty("StoreFacade");
+  auto& store = controller.AddComponent<StoreFacade>();
+  // The wallet, so that the chips just taken show at once.
+  controller.AddComponent<WalletDisplay>().walletText = &WalletBadge::Build(kit, {640, 264});
+
+  auto back = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, Engine::Resources::LoadSprite("Textures/UI/Button"),
+                         [&store] { store.OnBackClicked(); }, 22, LayoutKit::SLATE);
+  store.backText = back.caption;
+
+  Engine::UIImage& panel =
+      kit.Panel("FreeChipsPanel", nullptr, PANEL_CENTER, PANEL, Engine::Resources::LoadSprite("Textures/UI/Panel"));
+  BuildCoins(kit, panel.gameObject());
+
+  auto button = kit.Button("GetFreeChipsButton", &panel.gameObject(), {0, 74}, FREE_CHIPS_BUTTON,
+                           Engine::Resources::LoadSprite("Textures/UI/ButtonGold"), [&store] { store.OnFreeChipsClicked(); },
+                           30);
+  store.getFreeChipsButton = button.button;
+  store.freeChipsText = button.caption;
+  button.caption->gameObject().transform().localPosition = {0, -20, 0};
+  button.caption->size = {FREE_CHIPS_BUTTON.x - 40, 40};
+  button.caption->style.color = DARK_TEXT;
+
+  Engine::UIText& state = kit.Text("GetFreeChipsButtonStateText", &button.button->gameObject(), {0, 22},
+                                   {FREE_CHIPS_BUTTON.x - 40, 34}, {25, true, Color::White(), Engine::TextAlign::Center});
+  state.raycastTarget = false;
+  store.freeChipsButtonText = &state;
+}
+
+}  // namespace Brimvale

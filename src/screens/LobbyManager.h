@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/IAdvertisingListener.h"
+#include "engine/Money.h"
+#include "presentation/ButtonWithCaption.h"
+
+namespace Engine {
+class UIButton;
+class UIText;
+}  // namespace Engine
+
+namespace Quellory::Configuration {
+class ISettings;
+}
+
+namespace Brimvale {
+
+// The lobby's controller: the wallet, the way to every other screen, and chips
+// for a rewarded advert watched to the end, once an hour.
+class LobbyManager : public Engine::ComponentOf<LobbyManager>, public Engine::IAdvertisingListener {
+ public:
+  static constexpr double SECONDS_TO_WATCH_ADD = 3600.0;
+  static inline const Engine::Money REWARD_AMOUNT{250000};
+  static constexpr const char* placementId = "rewardedVideo";
+  static constexpr bool TEST_MODE = false;
+  // The advertising service's game identifier, as the program was configured at start-up.
+  static const std::string& GAME_ID();
+
+  // Provided by the screen's layout.
+  Engine::UIText* playText = nullptr;
+  Engine::UIText* settingsText = nullptr;
+  Engine::UIText* helpText = nullptr;
+  Engine::UIText* storeText = nullptr;
+  Engine::UIText* walletText = nullptr;
+  Engine::UIText* getChipsText = nullptr;
+  Engine::UIButton* getChipsButton = nullptr;
+  Engine::UIText* getChipsButtonText = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void OnPlayHoldEmGame();
+  void OnSettingsClicked();
+  void OnHelpClicked();
+  void OnStoreClicked();
+  void OnWatchClicked();
+
+  bool CanWatchAdd() const;
+
+  void OnAdvertReady(const std::string& placementId) override;
+  void OnAdvertError(const std::string& message) override;
+  void OnAdvertStarted(const std::string& placementId) override;
+  void OnAdvertFinished(const std::string& placementId, Engine::ShowResult result) override;
+
+ private:
+  void CheckLayout() const;
+  void LocalizeScene();
+  void ShowWallet();
+  void UpdateGetChipsButton();
+  double SecondsSinceLastAdd() const;
+
+  Quellory::Configuration::ISettings* iSettings = nullptr;
+  std::int64_t _lastTimeWatchedAdd = 0;
+  bool _displayingAdd = false;
+  bool _listening = false;
+  std::optional<ButtonWithCaption> getChipsButtonWithCaption;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/Money.h"
+#include "presentation/ButtonWithCaption.h"
+
+namespace Engine {
+class UIButton;
+class UIText;
+}  // namespace Engine
+
+namespace Quellory::Configuration {
+class ISettings;
+}
+
+namespace Brimvale {
+
+// The free chips screen's controller: 25000 chips for the taking once every
+// four hours, and the time left until then.
+class StoreFacade : public Engine::ComponentOf<StoreFacade> {
+ public:
+  static constexpr double SECONDS_TO_GET_FREE_CHIPS = 14400.0;
+  static inline const Engine::Money FREE_REWARD_AMOUNT{25000};
+
+  // Provided by the screen's layout.
+  Engine::UIText* backText = nullptr;
+  Engine::UIText* freeChipsText = nullptr;
+  Engine::UIButton* getFreeChipsButton = nullptr;
+  Engine::UIText* freeChipsButtonText = nullptr;
+
+  void Awake() override;
+  void Update() override;
+
+  void OnFreeChipsClicked();
+  void OnBackClicked();
+
+  bool CanGetFreeChips() const;
+
+ private:
+  void CheckLayout() const;
+  void LocalizeScene();
+  void UpdateFreeChipsButton();
+  double SecondsSinceFreeChips() const;
+
+  Quellory::Configuration::ISettings* iSettings = nullptr;
+  std::int64_t _lastTimeGotFreeChips = 0;
+  std::optional<ButtonWithCaption> getFreeChipsButtonWithCaption;
+};
+
+}  // namespace Brimvale
