@@ -17,7 +17,9 @@
 #include "presentation/ButtonWithCaption.h"
 #include "ranking/PokerHandRank.h"
 #include "table/DealerState.h"
+#include "table/HandOpening.h"
 #include "table/IPeekDealer.h"
+#include "table/SeatRing.h"
 
 namespace Engine {
 class AudioSource;
@@ -44,7 +46,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public 
   static constexpr int MAX_COMMUNITY_CARDS = 5;
   static constexpr int SEAT_0 = 0, SEAT_1 = 1, SEAT_3 = 3, SEAT_4 = 4;
   static constexpr int MAIN_SEAT_2 = 2;
-  static constexpr int SEAT_COUNT = 5;
+  static constexpr int SEAT_COUNT = SeatRing::SEAT_COUNT;
   static constexpr float WAIT_TIME_TO_SEAT_HUMAN_PLAYER = 0.5f;
   static constexpr int WALLET_MULTIPLIER = 400;
   static constexpr float BASE_WAIT_TIME_TO_SEAT_BOT_PLAYER = 0.2f;
@@ -118,15 +120,15 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public 
   void DealRiverCard(bool cheated) { DealCommunityCard(RIVER_CARD, cheated); }
 
   // Seat walking, in turn order 2, 1, 0, 4, 3.
-  static int NextSeatIndex(int i) { return i - 1 < 0 ? SEAT_COUNT - 1 : i - 1; }
-  static int PreviousSeatIndex(int i) { return i + 1 >= SEAT_COUNT ? 0 : i + 1; }
-  bool SeatHasPlayer(int i) const;
-  bool SeatHasPlayingPlayer(int i) const;
-  int NextSeatIndexWithPlayer(int i) const;
-  int NextSeatIndexWithPlayingPlayer(int i) const;
-  int PreviousSeatIndexWithPlayingPlayer(int i) const;
-  Seat& GetSeat(int i) const { return *seats.at(static_cast<std::size_t>(i)); }
-  IPlayer* GetPlayer(int i) const;
+  static int NextSeatIndex(int i) { return SeatRing::NextSeatIndex(i); }
+  static int PreviousSeatIndex(int i) { return SeatRing::PreviousSeatIndex(i); }
+  bool SeatHasPlayer(int i) const { return Ring().SeatHasPlayer(i); }
+  bool SeatHasPlayingPlayer(int i) const { return Ring().SeatHasPlayingPlayer(i); }
+  int NextSeatIndexWithPlayer(int i) const { return Ring().NextSeatIndexWithPlayer(i); }
+  int NextSeatIndexWithPlayingPlayer(int i) const { return Ring().NextSeatIndexWithPlayingPlayer(i); }
+  int PreviousSeatIndexWithPlayingPlayer(int i) const { return Ring().PreviousSeatIndexWithPlayingPlayer(i); }
+  Seat& GetSeat(int i) const { return Ring().GetSeat(i); }
+  IPlayer* GetPlayer(int i) const { return Ring().GetPlayer(i); }
   std::vector<IPlayer*> GetPlayingPlayers() const;
   int RemainingPlayingPlayers() const;
   bool IsHumanPlayer(const IPlayer* player) const;
@@ -175,7 +177,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public 
   struct ChipFlows {
     Engine::Money broughtByBots, takenByBots, paidForPeeks;
   };
-  const ChipFlows& Flows() const { return _flows; }
+  const ChipFlows& Flows() const;
 
  private:
   // The chain of a hand.
@@ -188,7 +190,6 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public 
   Engine::Routine MoveDealButton();
   Engine::Routine GetBlindBets();
   Engine::Routine DealCardsToPlayers();
-  Engine::Routine DealHoleCardsPass(bool firstPass);
   Engine::Routine DealFlop();
   Engine::Routine DealFlopCards();
   Engine::Routine DealTurn();
@@ -197,13 +198,11 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public 
   void LocalizeScene();
   void DealCommunityCard(int index, bool cheated);
   void DealCommunityCardAnimation(int index);
-  void MoveCardToSeat(Card& card, Engine::GameObject& pocket);
+  SeatRing Ring() const { return SeatRing(seats); }
 
   // Roster and blinds.
   float WaitTimeToSitPlayer() const;
-  void GenerateAndSitBotPlayer(int seatIndex);
-  void LeaveSeat(int seatIndex);
-  void PostBlind(int seatIndex, const Engine::Money& blind, const std::string& label);
+  Engine::Money NewBotWallet() const { return _halfBlindAmount * Engine::Money(WALLET_MULTIPLIER); }
 
   // The betting loop.
   Engine::Routine NextPlayerInBettingRound();
@@ -240,7 +239,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public 
   // The hidden board of the hand in play, from the end of its deal to the end of the hand.
   bool _boardIsLive = false;
   std::shared_ptr<IPlayer> _humanPlayer;
-  std::array<std::shared_ptr<IPlayer>, SEAT_COUNT> _seatedPlayers;
+  // The shared opening of every hand; made once the layout's deck and factory are known.
+  std::optional<HandOpening> _opening;
   std::vector<int> _availableSeats;
   Engine::AudioSource* _audioSource = nullptr;
   std::optional<ButtonWithCaption> nextRoundButtonWithCaption, checkButtonWithCaption, callButtonWithCaption,
@@ -250,7 +250,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public 
   bool _raisePanelIsActive = false;
   bool _handRankingsShown = false;
   Engine::Money _amountToRaise;
-  ChipFlows _flows;
+  Engine::Money _paidForPeeks;
+  mutable ChipFlows _flows;
 };
 
 }  // namespace Brimvale

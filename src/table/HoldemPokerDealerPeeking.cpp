@@ -3,10 +3,9 @@
 #include "cards/Card.h"
 #include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "engine/WorldText.h"
 #include "players/IPlayer.h"
-#include "presentation/Floating.h"
+#include "presentation/FloatingMessage.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -23,7 +22,7 @@ bool HoldemPokerDealer::HumanPlayerHasEnoughMoneyToSeeCard(bool communityCard) {
 std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
   Money price = communityCard ? BlindAmount() : _halfBlindAmount;
   _humanPlayer->SetWallet(_humanPlayer->Wallet() - price);
-  _flows.paidForPeeks += price;
+  _paidForPeeks += price;
   GetSeat(MAIN_SEAT_2).SetWallet(_humanPlayer->WalletText());
   return Engine::CurrencyFormat::Format(price);
 }
@@ -40,11 +39,8 @@ void HoldemPokerDealer::MoveCommunityCard(int communityCardIndex) {
 }
 
 void HoldemPokerDealer::GenerateFloatingMessage(Engine::Vector3 position, std::string message) {
-  Engine::GameObject& copy =
-      gameObject().OwnerScene()->Instantiate(*floatingTextTemplate, position, potText->transform().Rotation());
-  copy.SetActive(true);
-  copy.GetComponent<Engine::WorldText>()->text = std::move(message);
-  copy.GetComponent<Floating>()->StarFloating(SECONDS_TO_FLOAT_TEXT);
+  FloatingMessage::Spawn(*floatingTextTemplate, position, potText->transform().Rotation(), std::move(message),
+                         SECONDS_TO_FLOAT_TEXT);
 }
 
 }  // namespace Brimvale

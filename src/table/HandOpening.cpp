@@ -1,0 +1,186 @@
+#include "table/HandOpening.h"
+
+#include "cards/Card.h"
+#include "cards/CommunityCards.h"
+#include "cards/PokerDeck.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "players/IPlayer.h"
+#include "players/PlayerFactory.h"
+#include "presentation/MoveTowards.h"
+#include "table/Seat.h"
+
+namespace Brimvale {
+
+using Engine::Money;
+using Engine::Routine;
+using Engine::WaitSeconds;
+
+HandOpening::HandOpening(const SeatRing::Seats& seats, PokerDeck& deck, CommunityCards* board,
+                         PlayerFactory& factory)
+    : _ring(seats), _deck(&deck), _board(board), _factory(&factory) {}
+
+void HandOpening::ClearSeatLabels() {
+  for (int i = 0; i < SeatRing::SEAT_COUNT; ++i) {
+    _ring.GetSeat(i).SetAction("");
+    _ring.GetSeat(i).SetWallet("");
+  }
+}
+
+std::shared_ptr<IPlayer> HandOpening::SeatHuman(int seatIndex) {
+  std::shared_ptr<IPlayer> human = _factory->HumanPlayer();
+  Seat& seat = _ring.GetSeat(seatIndex);
+  _seatedPlayers[static_cast<std::size_t>(seatIndex)] = human;
+  seat.Sit(human.get());
+  seat.SetWallet(human->WalletText());
+  human->Sit(&seat);
+  return human;
+}
+
+void HandOpening::SeatNewBot(int seatIndex, const Money& wallet) {
+  std::shared_ptr<IPlayer> bot = _factory->GetRandomBotPlayer();
+  bot->SetWallet(wallet);
+  _broughtByBots += wallet;
+  Seat& seat = _ring.GetSeat(seatIndex);
+  _seatedPlayers[static_cast<std::size_t>(seatIndex)] = bot;
+  seat.Sit(bot.get());
+  seat.SetWallet(bot->WalletText());
+  bot->Sit(&seat);
+}
+
+void HandOpening::Unseat(int seatIndex) {
+  auto& leaving = _seatedPlayers[static_cast<std::size_t>(seatIndex)];
+  _takenByBots += leaving->Wallet();
+  _ring.GetSeat(seatIndex).Sit(nullptr);
+  leaving.reset();
+}
+
+int HandOpening::TakeRandomSeat(std::vector<int>& availableSeats) {
+  auto position = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(availableSeats.size())));
+  int seatIndex = availableSeats[position];
+  availableSeats.erase(availableSeats.begin() + static_cast<std::ptrdiff_t>(position));
+  return seatIndex;
+}
+
+void HandOpening::ClearForNewHand() {
+  for (int i = 0; i < SeatRing::SEAT_COUNT; ++i) {
+    Seat& seat = _ring.GetSeat(i);
+    seat.SetFirstCard(nullptr);
+    seat.SetSecondCard(nullptr);
+    seat.SetAction("");
+    seat.SetWallet("");
+    if (IPlayer* player = seat.Player()) {
+      player->SetPreviouslyPlayedAllIn(false);
+      player->SetLastPlayAction(PlayAction::None);
+      player->SetIsPlaying(true);
+      player->SetCurrentBet(0);
+      player->SetFolded(false);
+      seat.SetWallet(player->WalletText());
+    }
+  }
+  _board->SetFirstFlop(nullptr);
+  _board->SetSecondFlop(nullptr);
+  _board->SetThirdFlop(nullptr);
+  _board->SetTurn(nullptr);
+  _board->SetRiver(nullptr);
+}
+
+Routine HandOpening::ReviewPlayers(const IPlayer* human, Money halfBlind, Money newBotWallet,
+                                   std::function<float()> waitToSit) {
+  for (int i = 0; i < SeatRing::SEAT_COUNT; ++i) {
+    Seat& seat = _ring.GetSeat(i);
+    IPlayer* player = seat.Player();
+    if (!player) continue;
+    if (player == human) {
+      bool canPlay = player->Wallet() > Money(0);
+      player->SetIsPlaying(canPlay);
+      if (!canPlay) seat.SetDim(true);
+    } else if (player->Wallet() < halfBlind) {
+      Unseat(i);
+      co_await WaitSeconds{waitToSit()};
+      SeatNewBot(i, newBotWallet);
+    }
+  }
+}
+
+void HandOpening::ShuffleDeck() {
+  _deck->Shuffle();
+  _deck->ShuffleTimes = SHUFFLE_TIMES;
+  _deck->ShuffleSpeed = SHUFFLE_SPEED;
+  _deck->ShuffleCardsAnimation();
+}
+
+int HandOpening::MoveDealButton(int fromSeat, Engine::GameObject& dealButton) {
+  int seat = _ring.NextSeatIndexWithPlayer(fromSeat);
+  _ring.GetSeat(seat).AssignDealButton(dealButton);
+  return seat;
+}
+
+void HandOpening::PostBlind(int seatIndex, const Money& blind, const std::string& label) {
+  Seat& seat = _ring.GetSeat(seatIndex);
+  IPlayer& player = *seat.Player();
+  // A blind the wallet cannot cover takes the whole wallet and leaves the player all in.
+  bool shortBlind = player.Wallet() <= blind;
+  player.Bet(Money::Min(blind, player.Wallet()));
+  if (shortBlind) player.SetLastPlayAction(PlayAction::AllIn);
+  seat.SetAction(label + " " + player.CurrentBetText());
+  seat.SetWallet(player.WalletText());
+}
+
+Routine HandOpening::DealHoleCards(int dealButtonSeat, const IPlayer* human, std::function<void()> playDealSound,
+                                   float waitPerCard) {
+  for (bool firstPass : {true, false}) {
+    int p = _ring.NextSeatIndexWithPlayer(dealButtonSeat);
+    for (;;) {
+      Seat& seat = _ring.GetSeat(p);
+      if ((firstPass ? seat.FirstCard() : seat.SecondCard()) != nullptr) break;
+      Card& card = _deck->Deal();
+      SlideCard(card, firstPass ? *seat.Pocket1 : *seat.Pocket2);
+      playDealSound();
+      co_await WaitSeconds{waitPerCard};
+      if (firstPass) {
+        seat.SetFirstCard(&card);
+      } else {
+        seat.SetSecondCard(&card);
+      }
+      if (human && seat.Player() == human) card.Flip();
+      p = _ring.NextSeatIndexWithPlayer(p);
+    }
+  }
+}
+
+void HandOpening::DrawHiddenBoard(HiddenBoard& hidden) {
+  for (Card*& card : hidden) {
+    card = &_deck->Deal();
+    card->SetHasBeenDealed(false);
+  }
+}
+
+void HandOpening::RevealCommunityCard(HiddenBoard& hidden, int index, bool cheated) {
+  if (index < 0 || index >= MAX_COMMUNITY_CARDS) return;
+  auto slot = static_cast<std::size_t>(index);
+  ICommunityCards& board = *_board;
+  if (Card* card = hidden[slot]) {
+    switch (index) {
+      case 0: board.SetFirstFlop(card); break;
+      case 1: board.SetSecondFlop(card); break;
+      case 2: board.SetThirdFlop(card); break;
+      case 3: board.SetTurn(card); break;
+      default: board.SetRiver(card); break;
+    }
+    card->Flip();
+    hidden[slot] = nullptr;
+  }
+  ICard* placed = index == 0   ? board.FirstFlop()
+                  : index == 1 ? board.SecondFlop()
+                  : index == 2 ? board.ThirdFlop()
+                  : index == 3 ? board.Turn()
+                               : board.River();
+  if (placed) placed->SetDim(cheated);
+}
+
+void HandOpening::SlideCard(Card& card, Engine::GameObject& target) {
+  if (auto* mover = card.gameObject().GetComponent<MoveTowards>()) mover->StarMovingTowardsTarget(target);
+}
+
+}  // namespace Brimvale
