@@ -173,25 +173,7 @@ Routine HoldemPokerDealer::DealRiver() {
 }
 
 void HoldemPokerDealer::DealCommunityCard(int index, bool cheated) {
-  auto slot = static_cast<std::size_t>(index);
-  ICommunityCards& board = *communityCards;
-  if (Card* hidden = _actualCommunityCards[slot]) {
-    switch (index) {
-      case FIRST_FLOP_CARD: board.SetFirstFlop(hidden); break;
-      case SECOND_FLOP_CARD: board.SetSecondFlop(hidden); break;
-      case THIRD_FLOP_CARD: board.SetThirdFlop(hidden); break;
-      case TURN_CARD: board.SetTurn(hidden); break;
-      default: board.SetRiver(hidden); break;
-    }
-    hidden->Flip();
-    _actualCommunityCards[slot] = nullptr;
-  }
-  ICard* placed = index == FIRST_FLOP_CARD    ? board.FirstFlop()
-                  : index == SECOND_FLOP_CARD ? board.SecondFlop()
-                  : index == THIRD_FLOP_CARD  ? board.ThirdFlop()
-                  : index == TURN_CARD        ? board.Turn()
-                                              : board.River();
-  if (placed) placed->SetDim(cheated);
+  _opening->RevealCommunityCard(_actualCommunityCards, index, cheated);
 }
 
 void HoldemPokerDealer::DealCommunityCardAnimation(int index) {
