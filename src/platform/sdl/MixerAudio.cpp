@@ -4,51 +4,73 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
-#include <stdexcept>
+#include <iostream>
+
+#include "engine/MediaFileInfo.h"
 
 namespace Engine {
 
 namespace {
-// A decoded clip in the device's own format.
-class MixerChunk final : public BackendData {
+// A clip's file, decoded into the device's own format when first played.
+class MixerClip final : public BackendData {
  public:
-  explicit MixerChunk(Mix_Chunk* chunk) : chunk(chunk) {}
-  ~MixerChunk() override { Mix_FreeChunk(chunk); }
-  MixerChunk(const MixerChunk&) = delete;
-  MixerChunk& operator=(const MixerChunk&) = delete;
-  Mix_Chunk* chunk;
+  explicit MixerClip(std::filesystem::path file) : _file(std::move(file)) {}
+  ~MixerClip() override {
+    if (_chunk) Mix_FreeChunk(_chunk);
+  }
+  MixerClip(const MixerClip&) = delete;
+  MixerClip& operator=(const MixerClip&) = delete;
+
+  // nullptr when the file cannot be decoded.
+  Mix_Chunk* Chunk() {
+    if (!_chunk && !_failed) {
+      _chunk = Mix_LoadWAV(_file.string().c_str());
+      _failed = _chunk == nullptr;
+    }
+    return _chunk;
+  }
+
+ private:
+  std::filesystem::path _file;
+  Mix_Chunk* _chunk = nullptr;
+  bool _failed = false;
 };
 }  // namespace
 
-MixerAudio::MixerAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-    throw std::runtime_error(std::string("no sound device (") + SDL_GetError() + ")");
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::string reason = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw std::runtime_error("the sound device did not open (" + reason + ")");
-  }
-  _channels = Mix_AllocateChannels(FIRST_CHANNELS);
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  _bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-}
-
 MixerAudio::~MixerAudio() {
+  if (_state != State::Open) return;
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudio::Start() {
+  if (_state == State::NotTried) _state = Open() ? State::Open : State::Silent;
+}
+
+bool MixerAudio::Open() {
+  std::string reason;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    reason = std::string("no sound device (") + SDL_GetError() + ")";
+  } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    reason = std::string("the sound device did not open (") + Mix_GetError() + ")";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else {
+    _channels = Mix_AllocateChannels(FIRST_CHANNELS);
+    return true;
+  }
+  std::cerr << "holdem: " << reason << "; playing without sound.\n";
+  return false;
+}
+
 AudioClipPtr MixerAudio::Load(const std::filesystem::path& file, const std::string& name) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-  if (!chunk) return nullptr;
+  auto seconds = MediaFileInfo::WaveSeconds(file);
+  if (!seconds) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
-  clip->lengthSeconds = _bytesPerSecond > 0 ? static_cast<float>(chunk->alen / _bytesPerSecond) : 0.f;
-  clip->data = std::make_shared<MixerChunk>(chunk);
+  clip->lengthSeconds = *seconds;
+  clip->data = std::make_shared<MixerClip>(file);
   return clip;
 }
 
@@ -63,12 +85,14 @@ int MixerAudio::FreeChannel() {
 }
 
 void MixerAudio::Play(const AudioClip& clip, float volume) {
-  auto* chunk = dynamic_cast<const MixerChunk*>(clip.data.get());
-  if (!chunk) return;
-  int channel = FreeChannel();
-  if (channel < 0) return;  // every channel busy: this one-shot is dropped
+  Start();
+  auto* data = dynamic_cast<MixerClip*>(clip.data.get());
+  if (_state != State::Open || !data) return;
+  Mix_Chunk* chunk = data->Chunk();
+  int channel = chunk ? FreeChannel() : -1;
+  if (channel < 0) return;  // undecodable, or every channel busy: this one-shot is dropped
   Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(channel, chunk->chunk, 0);
+  Mix_PlayChannel(channel, chunk, 0);
 }
 
 }  // namespace Engine

@@ -20,8 +20,7 @@ Uint32 Subsystems() {
 SdlPlatform::SdlPlatform(const Settings& settings)
     : _libraries(Subsystems()),
       _window(TITLE, settings.windowWidth, settings.windowHeight),
-      _renderer(_window.Renderer(), settings.fontFolder),
-      _audio(AudioOutput::OpenDevice()) {
+      _renderer(_window.Renderer(), settings.fontFolder) {
   if (settings.quitAfterSeconds)
     _quitAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(*settings.quitAfterSeconds));
@@ -32,10 +31,10 @@ SpritePtr SdlPlatform::LoadSprite(const std::filesystem::path& file, const std::
 }
 
 AudioClipPtr SdlPlatform::LoadClip(const std::filesystem::path& file, const std::string& name) {
-  return _audio->Load(file, name);
+  return _audio.Load(file, name);
 }
 
-void SdlPlatform::PlayClip(const AudioClip& clip, float volume) { _audio->Play(clip, volume); }
+void SdlPlatform::PlayClip(const AudioClip& clip, float volume) { _audio.Play(clip, volume); }
 
 bool SdlPlatform::HandleWindowEvent(const SDL_Event& event) {
   if (event.type == SDL_QUIT) return false;
@@ -82,7 +81,10 @@ void SdlPlatform::WaitForInput(double timeoutSeconds) {
 void SdlPlatform::Render(const DrawList& list) {
   _renderer.Draw(list);
   _window.Present();
-  if (!_firstPresent) _firstPresent = Clock::now();
+  if (!_firstPresent) {
+    _firstPresent = Clock::now();
+    _audio.Start();  // only now: the first frame never waits for the sound device
+  }
   if (&list != &_shown) _shown = list;
 }
 

@@ -2,11 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "engine/Platform.h"
-#include "platform/sdl/AudioOutput.h"
+#include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -50,7 +49,7 @@ class SdlPlatform final : public IPlatform, private IRenderer {
   SdlLibraries _libraries;
   SdlWindow _window;
   SdlRenderer _renderer;
-  std::unique_ptr<AudioOutput> _audio;
+  MixerAudio _audio;
   SdlInput _input;
   // The last frame, drawn again when the window is resized or uncovered.
   DrawList _shown;

@@ -49,8 +49,11 @@ Vector2 SdlRenderer::MeasureText(const std::string& text, float size, bool bold)
 void SdlRenderer::Draw(const DrawList& list) {
   RefreshLetterbox();
   Rect viewport = _letterbox.Viewport();
-  _viewportPixels = {static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
-                     static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height))};
+  // Rounded edge by edge, as the quads are, so the felt and the art end on the same pixel.
+  int left = static_cast<int>(std::lround(viewport.x)), top = static_cast<int>(std::lround(viewport.y));
+  int right = static_cast<int>(std::lround(viewport.x + viewport.width));
+  int bottom = static_cast<int>(std::lround(viewport.y + viewport.height));
+  _viewportPixels = {left, top, right - left, bottom - top};
   // The bars around the logical screen are black; nothing is drawn into them.
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);

@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Camera.h"
 
@@ -30,10 +32,47 @@ SDL_Window* CreateWindow(const std::string& title, int width, int height) {
   return window;
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+// Whether the player picked a renderer through SDL's own setting (SDL_RENDER_DRIVER).
+bool RendererChosenByPlayer() {
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return chosen && *chosen;
+}
+
+// A Linux machine without a DRM device has no graphics processor to offer.
+bool MayHaveGraphicsProcessor() {
+#ifdef __linux__
+  std::error_code error;
+  return std::filesystem::exists("/dev/dri", error);
+#else
+  return true;
+#endif
+}
+
+// Whether an OpenGL renderer runs on Mesa's processor-only rasterizers, which
+// take far more memory and processor time than SDL's own software renderer.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+  const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+  if (!name) return false;
+  std::string text = reinterpret_cast<const char*>(name);
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (text.find(software) != std::string::npos) return true;
+  return false;
+}
+
+SDL_Renderer* CreateGpuRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-  if (SDL_Renderer* gpu = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
-    return gpu;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+}
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  // Straight into the window system's own buffer, with no OpenGL texture behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!software) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   return software;
@@ -47,12 +86,23 @@ double RefreshRate(SDL_Window* window) {
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height)
-    : _window(CreateWindow(title, width, height)),
-      _pacer(RefreshRate(_window)) {
+    : _window(CreateWindow(title, width, height)), _pacer(RefreshRate(_window)) {
   try {
-    _renderer = CreateRenderer(_window);
+    if (RendererChosenByPlayer() || MayHaveGraphicsProcessor()) {
+      _renderer = CreateGpuRenderer(_window);
+      if (_renderer && !RendererChosenByPlayer() && DrawsOnTheProcessor(_renderer)) {
+        // Start again with a window that never had OpenGL, so its library goes too.
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+        SDL_GL_UnloadLibrary();
+        _window = CreateWindow(title, width, height);
+      }
+    }
+    if (!_renderer) _renderer = CreateSoftwareRenderer(_window);
   } catch (...) {
-    SDL_DestroyWindow(_window);
+    if (_window) SDL_DestroyWindow(_window);
     throw;
   }
 }

@@ -8,8 +8,10 @@
 
 namespace Engine {
 
-// The game's resizable, high-DPI aware window and its renderer: the GPU with
-// vertical sync when the system has one, else SDL's software renderer.
+// The game's resizable, high-DPI aware window and its renderer: the graphics
+// processor with vertical sync when the system has one, else SDL's software
+// renderer (also where OpenGL itself would only rasterize on the processor, as
+// under a virtual display). SDL_RENDER_DRIVER still picks a renderer outright.
 class SdlWindow {
  public:
   // A size of 0 by 0 picks the logical screen's, shrunk to fit the display.
