@@ -25,7 +25,7 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 BET_BUTTON{150, 62};
-constexpr Vector2 RAISE_BUTTON{128, 54};
+constexpr Vector2 RAISE_BUTTON{128, 46};
 constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
 
 void LoadSounds(HoldemPokerDealer& dealer) {
@@ -83,25 +83,25 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 }
 
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
-  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 462}, {470, 230},
+  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 446}, {470, 200},
                                      Engine::Resources::LoadSprite("Textures/UI/Panel"));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
   Engine::SpritePtr plain = Engine::Resources::LoadSprite("Textures/UI/Button");
   Engine::SpritePtr gold = Engine::Resources::LoadSprite("Textures/UI/ButtonGold");
-  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -80}, {440, 44},
+  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -70}, {440, 40},
                                 {34, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)()) {
     Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
     return kit.Button(name, p, at, RAISE_BUTTON, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
   };
-  auto minus = button("DecreaseBlindButton", {-150, -22}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
-  auto plus = button("IncreaseBlindButton", {0, -22}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
-  auto allIn = button("AllInButton", {150, -22}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
-  auto half = button("HalfPotButton", {-150, 38}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked);
-  auto full = button("FullPotButton", {0, 38}, plain, &HoldemPokerDealer::OnFullPotAmountClicked);
-  auto cancel = button("CancelButton", {-75, 96}, plain, &HoldemPokerDealer::OnCancelRaiseClicked);
-  auto ok = button("OkButton", {75, 96}, gold, &HoldemPokerDealer::OnOkRaiseClicked);
+  auto minus = button("DecreaseBlindButton", {-150, -24}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
+  auto plus = button("IncreaseBlindButton", {0, -24}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
+  auto allIn = button("AllInButton", {150, -24}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
+  auto half = button("HalfPotButton", {-75, 28}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked);
+  auto full = button("FullPotButton", {75, 28}, plain, &HoldemPokerDealer::OnFullPotAmountClicked);
+  auto cancel = button("CancelButton", {-75, 78}, plain, &HoldemPokerDealer::OnCancelRaiseClicked);
+  auto ok = button("OkButton", {75, 78}, gold, &HoldemPokerDealer::OnOkRaiseClicked);
   d.decreasePotButton = minus.button, d.decreaseBlindButtonText = minus.caption;
   d.increasePotButton = plus.button, d.increaseBlindButtonText = plus.caption;
   d.allInButton = allIn.button, d.allInButtonText = allIn.caption;
@@ -109,9 +109,29 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
   d.fullPotButton = full.button, d.fullPotButtonText = full.caption;
   d.cancelButton = cancel.button, d.cancelButtonText = cancel.caption;
   d.okButton = ok.button, d.okButtonText = ok.caption;
-  // The full-pot button sits alone in the middle row's right half.
-  full.button->gameObject().transform().localPosition.x = 75;
-  half.button->gameObject().transform().localPosition.x = -75;
+}
+
+// An example hand for each category, best first, as sheet images "Cards_N":
+// spades 0-12, diamonds 13-25, hearts 26-38, clubs 39-51, each ace to king.
+constexpr int EXAMPLE_HANDS[10][5] = {
+    {0, 12, 11, 10, 9},     // royal flush in spades
+    {34, 33, 32, 31, 30},   // nine-high straight flush in hearts
+    {50, 24, 37, 11, 16},   // four queens
+    {10, 36, 23, 46, 7},    // jacks full of eights
+    {13, 23, 21, 18, 15},   // diamond flush
+    {48, 21, 7, 32, 44},    // ten-high straight
+    {6, 32, 19, 51, 1},     // three sevens
+    {38, 51, 4, 17, 34},    // kings and fives
+    {39, 26, 9, 18, 41},    // a pair of aces
+    {0, 23, 46, 30, 14},    // ace high
+};
+
+void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
+  for (int c = 0; c < 5; ++c) {
+    std::string sheetName = "Textures/Cards/Cards_" + std::to_string(EXAMPLE_HANDS[line][c]);
+    kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(sheetName), {0.52f, 0.73f},
+                   {1.2f + static_cast<float>(c) * 0.58f, 0.05f, z}, 1);
+  }
 }
 
 // The ten hand categories on their own part of the table, seen by their own camera.
@@ -125,11 +145,12 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
                                   &rankings.threeOfAKindText, &rankings.twoPairText,       &rankings.pairText,
                                   &rankings.highCardText};
   for (int i = 0; i < 10; ++i) {
-    Engine::WorldText& label =
-        kit.TableLabel("Rank" + std::to_string(i + 1), &view, {-5.5f, 0.1f, 3.6f - static_cast<float>(i) * 0.8f},
-                       0.42f, Color::FromBytes(245, 240, 225), i < 3);
+    float z = 3.6f - static_cast<float>(i) * 0.8f;
+    Engine::WorldText& label = kit.TableLabel("Rank" + std::to_string(i + 1), &view, {-5.2f, 0.1f, z}, 0.42f,
+                                              Color::FromBytes(245, 240, 225), true);
     label.align = Engine::TextAlign::Left;
     *labels[i] = &label;
+    AddExampleCards(kit, view, i, z);
   }
   return camera.gameObject();
 }

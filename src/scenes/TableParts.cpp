@@ -58,7 +58,7 @@ std::array<Seat*, 5> TableParts::Seats() {
     _kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, 0.95f}, 0.3f, ACTION_COLOR, true);
     _kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, 0.3f, LABEL_COLOR, true);
     _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat,
-               i == 2 ? Vector3{-0.9f, 0.03f, 0.55f} : Vector3{0.85f * side, 0.03f, -0.62f});
+               i == 2 ? Vector3{-1.05f, 0.03f, -0.25f} : Vector3{1.9f * side, 0.03f, -1.0f});
     _kit.Empty(Seat::POCKET1, &seat, {1.35f * side, 0, 0});
     _kit.Empty(Seat::POCKET2, &seat, {2.4f * side, 0, 0});
     seats[static_cast<std::size_t>(i)] = &seat.AddComponent<Seat>();

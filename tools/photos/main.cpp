@@ -54,9 +54,13 @@ class PhotoSession {
     Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(world));
     _app.Frame(Engine::Application::FIXED_STEP);
   }
+  // Drawing is only needed for the photos; searching for a moment runs undrawn.
+  void Drawing(bool on) { _app.SetRendering(on); }
   void Photo(const std::string& name) {
+    _app.SetRendering(true);
+    _app.Frame(Engine::Application::FIXED_STEP);
     _platform.SavePng(_folder / (name + ".png"));
-    std::cout << "saved " << (_folder / (name + ".png")).string() << "\n";
+    std::cout << "saved " << (_folder / (name + ".png")).string() << std::endl;
   }
 
  private:
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
   session.Press(dealer.cancelButton);
 
   // Call everything until a hand ends in a showdown with side pots.
+  session.Drawing(false);
   for (int hand = 0; hand < 300; ++hand) {
     bool shown = session.RunUntil(
         [&] {
@@ -128,7 +133,7 @@ int main(int argc, char** argv) {
         },
         120);
     if (shown) {
-      session.Run(1.5);  // let the amounts land on the wallets
+      session.Run(0.3);  // the amounts on their way to the winners
       session.Photo("table-showdown-side-pots");
       return 0;
     }
