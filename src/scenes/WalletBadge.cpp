@@ -9,7 +9,7 @@
 namespace Brimvale {
 
 namespace {
-constexpr Engine::Vector2 PILL{360, 60};
+constexpr Engine::Vector2 PILL{420, 60};
 constexpr float COIN_SIDE = 46;
 constexpr Engine::Color PILL_TINT{0.07f, 0.09f, 0.08f, 0.8f};
 }  // namespace
@@ -23,8 +23,8 @@ Engine::UIText& WalletBadge::Build(LayoutKit& kit, Engine::Vector2 center) {
   coin.sliceBorder = 0;
   coin.raycastTarget = false;
   Engine::UIText& amount = kit.Text("WalletText", &pill.gameObject(), {COIN_SIDE / 2, 0},
-                                    {PILL.x - COIN_SIDE - 40, PILL.y - 10},
-                                    {32, true, Engine::Color::FromBytes(255, 221, 120), Engine::TextAlign::Center});
+                                    {PILL.x - COIN_SIDE - 30, PILL.y - 10},
+                                    {30, true, Engine::Color::FromBytes(255, 221, 120), Engine::TextAlign::Center});
   amount.raycastTarget = false;
   return amount;
 }

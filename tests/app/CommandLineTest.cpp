@@ -41,6 +41,16 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(CommandLine::Parse({"--help"}).help);
 }
 
+TEST(CommandLine, ReadsTheLanguageOfTheRunAndTheAdvertisingGameIdentifier) {
+  using Quellory::Localization::Language;
+  LaunchOptions options = CommandLine::Parse({"--screenshot", "a.png", "--language", "spanish", "--ad-game-id=5712"});
+  EXPECT_EQ(options.language, Language::Spanish);
+  EXPECT_EQ(options.adGameId, "5712");
+  EXPECT_EQ(CommandLine::Parse({"--language=English"}).language, Language::English);
+  EXPECT_FALSE(CommandLine::Parse({}).language);
+  EXPECT_FALSE(CommandLine::Parse({}).adGameId) << "left to the environment";
+}
+
 TEST(CommandLine, RefusesWhatItCannotFollow) {
   const std::vector<std::vector<std::string>> bad = {
       {"--fast"},
@@ -58,6 +68,9 @@ TEST(CommandLine, RefusesWhatItCannotFollow) {
       {"--screen", ""},
       {"--headless=yes"},
       {"--headless", "--screenshot", "a.png"},
+      {"--language", "French"},
+      {"--language", ""},
+      {"--ad-game-id", ""},
   };
   for (const auto& arguments : bad) {
     std::string line;

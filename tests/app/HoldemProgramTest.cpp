@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/SqlitePreferences.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -99,6 +100,29 @@ TEST(HoldemProgram, AScreenshotOfAnotherShapeKeepsTheScreenBetweenBars) {
   EXPECT_TRUE(picture.IsBlack(250, 450));
   EXPECT_FALSE(picture.IsBlack(5, 250));
   EXPECT_GT(picture.DistinctColours(112, 388), 50u);
+}
+
+TEST(HoldemProgram, AScreenshotInAnotherLanguageLeavesTheSavedLanguageAlone) {
+  TemporaryFolder folder;
+  std::string prefs = (folder / "prefs.sqlite").string();
+  auto shoot = [&](const std::string& language) {
+    std::string file = (folder / (language + ".png")).string();
+    ProgramRun run = Holdem("--screenshot '" + file + "' --screen Lobby --window 640x360 --prefs '" + prefs +
+                                "' --language " + language,
+                            folder);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return file;
+  };
+  Picture english(shoot("English"));
+  Picture spanish(shoot("Spanish"));
+  ASSERT_TRUE(english.Loaded() && spanish.Loaded());
+  int differing = 0;
+  for (int y = 0; y < english.Height(); ++y)
+    for (int x = 0; x < english.Width(); ++x) differing += english.At(x, y) != spanish.At(x, y);
+  EXPECT_GT(differing, 200) << "the captions changed language";
+
+  Engine::SqlitePreferences saved(prefs);
+  EXPECT_FALSE(saved.HasKey("CurrentLanguage"));
 }
 
 TEST(HoldemProgram, RunsHeadlessAndExitsCleanly) {

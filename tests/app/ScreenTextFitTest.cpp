@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "configuration/Settings.h"
+#include "engine/Application.h"
+#include "engine/CurrencyFormat.h"
+#include "engine/GameObject.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/UIText.h"
+#include "engine/WallClock.h"
+#include "localization/Localization.h"
+#include "platform/sdl/OffscreenPlatform.h"
+#include "scenes/Screens.h"
+#include "screens/LobbyManager.h"
+
+namespace {
+
+using Quellory::Localization::Language;
+
+constexpr std::int64_t SECOND = Engine::WallClock::TICKS_PER_SECOND;
+constexpr std::int64_t NOW = 639'079'632'000'000'000;
+
+// Every interface text of the open screen that the real font does not fit into its box.
+std::vector<std::string> TextsThatDoNotFit(const Engine::Scene& scene) {
+  std::vector<std::string> cramped;
+  for (Engine::UIText* text : scene.FindObjectsOfType<Engine::UIText>())
+    if (!text->text.empty() && !text->Fits()) cramped.push_back(text->gameObject().Name() + ": " + text->text);
+  return cramped;
+}
+
+// The menu screens measured with DejaVu as the game draws it, in both languages, with the
+// longest texts they show: a wallet near a trillion, a countdown, the waiting advert, euros.
+TEST(ScreenTexts, EveryTextOfTheMenuScreensFitsWithTheRealFont) {
+  Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
+  Engine::WallClock::UseSource([] { return NOW; });
+  auto& settings = Quellory::Configuration::Settings::GetSettings();
+  settings.SetCurrentWallet(Engine::Money::Parse("999999999999"));
+  Engine::OffscreenPlatform platform(1280, 720, Engine::Resources::Root() / "Fonts");
+  Engine::Application app(platform);
+  Brimvale::RegisterScreens();
+
+  for (const char* locale : {"en_US", "es_ES"}) {
+    Engine::CurrencyFormat::SetLocale(locale);
+    for (Language language : {Language::English, Language::Spanish}) {
+      Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(language);
+      for (std::int64_t lastTime : {NOW - 10 * SECOND, std::int64_t{0}}) {
+        settings.SetLastTimeWatchedAd(lastTime);
+        settings.SetLastTimeGotFreeChips(lastTime);
+        for (const char* screen : {"Lobby", "Store"}) {
+          SCOPED_TRACE(std::string(screen) + " in " + locale + (lastTime ? ", counting down" : ", offering"));
+          app.OpenScreen(screen);
+          app.Frame(Engine::Application::FIXED_STEP);
+          EXPECT_EQ(TextsThatDoNotFit(*app.CurrentScene()), std::vector<std::string>{});
+        }
+        app.OpenScreen("Lobby");
+        app.CurrentScene()->FindObjectOfType<Brimvale::LobbyManager>()->OnWatchClicked();
+        app.Frame(Engine::Application::FIXED_STEP);
+        EXPECT_EQ(TextsThatDoNotFit(*app.CurrentScene()), std::vector<std::string>{}) << "waiting for the advert";
+      }
+    }
+  }
+  Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Language::English);
+  Engine::CurrencyFormat::SetLocale("");
+  Engine::WallClock::UseSource({});
+  Engine::Preferences::Use(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/AdvertOverlay.h"
+#include "engine/IAdvertisingListener.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/UIImage.h"
+#include "screens_lobby/ScreenFixture.h"
+
+namespace Brimvale::Testing {
+namespace {
+
+using Engine::ShowResult;
+
+const char* const PLACEMENT = "rewardedVideo";
+
+// Writes down every notification as one line.
+struct RecordingListener : Engine::IAdvertisingListener {
+  std::vector<std::string> heard;
+  void OnAdvertReady(const std::string& placement) override { heard.push_back("ready " + placement); }
+  void OnAdvertError(const std::string& message) override { heard.push_back("error " + message); }
+  void OnAdvertStarted(const std::string& placement) override { heard.push_back("started " + placement); }
+  void OnAdvertFinished(const std::string& placement, ShowResult result) override {
+    static const char* const NAMES[] = {"failed", "skipped", "finished"};
+    heard.push_back("finished " + placement + " " + NAMES[static_cast<int>(result)]);
+  }
+};
+
+// A screen that is one big button, to show that taps never reach it while an advert plays.
+class AdvertServiceTest : public ScreenFixture {
+ protected:
+  AdvertServiceTest() {
+    app.Open("AdvertTestScreen", [this](Engine::Scene& scene) {
+      Engine::GameObject& object = scene.CreateObject("ScreenButton");
+      object.transform().localPosition = {640, 360, 0};
+      object.AddComponent<Engine::UIImage>().size = {1280, 720};
+      object.AddComponent<Engine::UIButton>().onClick = [this] { ++screenClicks; };
+    });
+    Engine::Advertisement::AddListener(listener);
+  }
+  ~AdvertServiceTest() override { Engine::Advertisement::RemoveListener(listener); }
+
+  Engine::AdvertOverlay* Overlay() const { return app.app.CurrentScene()->FindObjectOfType<Engine::AdvertOverlay>(); }
+  std::string Countdown() const {
+    auto texts = app.app.LastDrawList().TextsFrom("AdvertCountdownText");
+    return texts.empty() ? "" : texts.front()->text;
+  }
+  // Where in the last frame's drawing order the object's first quad came.
+  std::size_t DrawnAt(const std::string& source) const {
+    const auto& commands = app.app.LastDrawList().commands;
+    for (std::size_t i = 0; i < commands.size(); ++i)
+      if (auto* quad = std::get_if<Engine::QuadCommand>(&commands[i]); quad && quad->source == source) return i;
+    return commands.size();
+  }
+  void ShowWhenReady() {
+    Engine::Advertisement::Initialize("brimvale-test", false);
+    app.app.RunSeconds(1);
+    ASSERT_TRUE(Engine::Advertisement::IsReady(PLACEMENT));
+    listener.heard.clear();
+    Engine::Advertisement::Show(PLACEMENT);
+    app.app.RunFrames(1);
+  }
+
+  RecordingListener listener;
+  int screenClicks = 0;
+};
+
+TEST_F(AdvertServiceTest, BecomesReadyShortlyAfterInitialisingAndSaysSoOnTheMainLoop) {
+  Engine::Advertisement::Initialize("brimvale-test", false);
+  EXPECT_FALSE(Engine::Advertisement::IsReady(PLACEMENT));
+  app.app.RunSeconds(0.5);
+  EXPECT_FALSE(Engine::Advertisement::IsReady(PLACEMENT));
+  EXPECT_TRUE(listener.heard.empty());
+  app.app.RunSeconds(0.5);
+  EXPECT_TRUE(Engine::Advertisement::IsReady(PLACEMENT));
+  EXPECT_FALSE(Engine::Advertisement::IsReady("banner"));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"ready rewardedVideo"}));
+}
+
+TEST_F(AdvertServiceTest, AnAdvertWatchedToTheEndCountsDownOverTheScreenAndReportsFinished) {
+  ShowWhenReady();
+  ASSERT_NE(Overlay(), nullptr);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"started rewardedVideo"}));
+  EXPECT_EQ(Countdown(), "0:05");
+  EXPECT_FALSE(Engine::Advertisement::IsReady(PLACEMENT));
+
+  // Drawn last, over everything of the screen, and it takes the taps.
+  EXPECT_LT(DrawnAt("ScreenButton"), DrawnAt("AdvertPicture"));
+  EXPECT_LT(DrawnAt("AdvertPicture"), DrawnAt("AdvertSkipButton"));
+  ASSERT_FALSE(app.app.LastDrawList().QuadsFrom("AdvertPicture").empty());
+  EXPECT_TRUE(app.app.LastDrawList().QuadsFrom("AdvertPicture").front()->sprite) << "the generated house advert";
+  Tap(*app.app.CurrentScene()->FindObject("ScreenButton")->GetComponent<Engine::UIImage>());
+  EXPECT_EQ(screenClicks, 0);
+
+  app.app.RunSeconds(1.5);
+  EXPECT_EQ(Countdown(), "0:04");
+  app.app.RunSeconds(3.5);
+  EXPECT_EQ(Overlay(), nullptr);
+  app.app.RunFrames(1);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"started rewardedVideo", "finished rewardedVideo finished"}));
+
+  // The next advert loads, and the screen beneath answers again.
+  EXPECT_FALSE(Engine::Advertisement::IsReady(PLACEMENT));
+  app.app.RunSeconds(1);
+  EXPECT_TRUE(Engine::Advertisement::IsReady(PLACEMENT));
+  Tap(*app.app.CurrentScene()->FindObject("ScreenButton")->GetComponent<Engine::UIImage>());
+  EXPECT_EQ(screenClicks, 1);
+}
+
+TEST_F(AdvertServiceTest, TheSkipButtonEndsTheAdvertAsSkipped) {
+  ShowWhenReady();
+  app.app.RunSeconds(2);
+  Tap(*Overlay()->gameObject().FindChild("AdvertSkipButton")->GetComponent<Engine::UIImage>());
+  app.app.RunFrames(2);
+  EXPECT_EQ(Overlay(), nullptr);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"started rewardedVideo", "finished rewardedVideo skipped"}));
+  EXPECT_EQ(screenClicks, 0);
+}
+
+TEST_F(AdvertServiceTest, ShowingAPlacementThatIsNotReadyFails) {
+  Engine::Advertisement::Initialize("brimvale-test", false);
+  Engine::Advertisement::Show(PLACEMENT);
+  app.app.RunFrames(2);
+  EXPECT_EQ(Overlay(), nullptr);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"error The placement 'rewardedVideo' has no advert ready.",
+                                                      "finished rewardedVideo failed"}));
+}
+
+TEST_F(AdvertServiceTest, WithoutAGameIdentifierItReportsAnErrorAndIsNeverReady) {
+  Engine::Advertisement::Initialize("", false);
+  app.app.RunSeconds(10);
+  EXPECT_FALSE(Engine::Advertisement::IsReady(PLACEMENT));
+  EXPECT_EQ(listener.heard,
+            (std::vector<std::string>{std::string("error ") + Engine::LocalAdvertService::NO_GAME_ID_MESSAGE}));
+}
+
+TEST_F(AdvertServiceTest, LeavingTheScreenWhileTheAdvertPlaysIsAFailedShowing) {
+  ShowWhenReady();
+  app.Open("AnotherScreen", [](Engine::Scene&) {});
+  Engine::Advertisement::Initialize("brimvale-test", false);  // as the next screen's listener would
+  app.app.RunSeconds(1);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"started rewardedVideo", "finished rewardedVideo failed",
+                                                      "ready rewardedVideo"}));
+  EXPECT_TRUE(Engine::Advertisement::IsReady(PLACEMENT));
+}
+
+TEST_F(AdvertServiceTest, TestModeMarksTheAdvert) {
+  Engine::Advertisement::Initialize("brimvale-test", true);
+  app.app.RunSeconds(1);
+  Engine::Advertisement::Show(PLACEMENT);
+  app.app.RunFrames(1);
+  auto badge = app.app.LastDrawList().TextsFrom("AdvertTestBadgeText");
+  ASSERT_EQ(badge.size(), 1u);
+  EXPECT_EQ(badge.front()->text, "TEST");
+}
+
+}  // namespace
+}  // namespace Brimvale::Testing
