@@ -2,8 +2,10 @@
 
 #include "engine/SceneManager.h"
 #include "scenes/DemoScreen.h"
+#include "scenes/HelpScreen.h"
 #include "scenes/HoldemPokerScreen.h"
 #include "scenes/LobbyScreen.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/StoreScreen.h"
 
 namespace Brimvale {
@@ -13,6 +15,8 @@ void RegisterScreens() {
   Engine::SceneManager::Register(HoldemPokerScreen::NAME, HoldemPokerScreen::Build);
   Engine::SceneManager::Register(LobbyScreen::NAME, LobbyScreen::Build);
   Engine::SceneManager::Register(StoreScreen::NAME, StoreScreen::Build);
+  Engine::SceneManager::Register(SettingsScreen::NAME, SettingsScreen::Build);
+  Engine::SceneManager::Register(HelpScreen::NAME, HelpScreen::Build);
 }
 
 }  // namespace Brimvale

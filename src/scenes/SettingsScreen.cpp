@@ -1,0 +1,130 @@
+#include "scenes/SettingsScreen.h"
+
+#include <string>
+
+#include "configuration/Settings.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "players/PlayerFactory.h"
+#include "presentation/ToggleImage.h"
+#include "scenes/LayoutKit.h"
+#include "scenes/TableParts.h"
+#include "screens/SettingsFacade.h"
+
+namespace Brimvale {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlign;
+using Engine::Vector2;
+
+namespace {
+
+constexpr int FIRST_CARD_BACK_IMAGE = 55;  // "Cards_55" is the first card-back design of the sheet
+constexpr float CHOOSER_Y = 340;
+constexpr Vector2 CHOOSER_SIZE{360, 380};
+constexpr float CHOOSER_SPACING = 390;
+constexpr Vector2 ARROW_SIZE{64, 64};
+constexpr float ARROW_OFFSET = 132;
+const Color GOLD = Color::FromBytes(255, 214, 102);
+const Color CREAM = Color::FromBytes(245, 240, 225);
+
+std::vector<Engine::SpritePtr> NumberedImages(const std::string& prefix, int first, int count) {
+  std::vector<Engine::SpritePtr> images;
+  for (int i = 0; i < count; ++i) images.push_back(Engine::Resources::LoadSprite(prefix + std::to_string(first + i)));
+  return images;
+}
+
+// One chooser: its panel, its heading and the previous and next arrows round what it shows.
+struct Chooser {
+  GameObject* panel;
+  Engine::UIText* heading;
+};
+
+Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, void (SettingsFacade::*previous)(),
+                     void (SettingsFacade::*next)(), SettingsFacade& facade) {
+  Engine::UIImage& panel =
+      kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE, Engine::Resources::LoadSprite("Textures/UI/Panel"));
+  Engine::UIText& heading =
+      kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 44}, {CHOOSER_SIZE.x - 32, 40},
+               {24, true, GOLD, TextAlign::Center});
+  Engine::SpritePtr arrow = Engine::Resources::LoadSprite("Textures/UI/Button");
+  kit.Button("Previous" + name + "Button", &panel.gameObject(), {-ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
+             [&facade, previous] { (facade.*previous)(); }, 26, LayoutKit::SLATE)
+      .caption->text = "\u25C0";
+  kit.Button("Next" + name + "Button", &panel.gameObject(), {ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
+             [&facade, next] { (facade.*next)(); }, 26, LayoutKit::SLATE)
+      .caption->text = "\u25B6";
+  return {&panel.gameObject(), &heading};
+}
+
+void BuildBackdrop(LayoutKit& kit) {
+  kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
+  TableParts(kit).Felt();
+  // The felt dimmed under the controls, so that they read as the screen's foreground.
+  kit.Panel("Shade", nullptr, {Engine::Camera::SCREEN_WIDTH / 2, Engine::Camera::SCREEN_HEIGHT / 2},
+            {Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT}, nullptr, {0, 0, 0, 0.45f})
+      .raycastTarget = false;
+}
+
+}  // namespace
+
+void SettingsScreen::Build(Engine::Scene& scene) {
+  LayoutKit kit(scene);
+  BuildBackdrop(kit);
+
+  GameObject& facadeObject = kit.Empty("SettingsFacade");
+  facadeObject.AddComponent<Engine::AudioSource>();
+  auto& facade = facadeObject.AddComponent<SettingsFacade>();
+  facade.cardBacks =
+      NumberedImages("Textures/Cards/Cards_", FIRST_CARD_BACK_IMAGE, Quellory::Configuration::Settings::MAX_CARD_DECKS);
+  facade.avatars = NumberedImages(std::string(PlayerFactory::AVATARS_FOLDER) + "/" +
+                                      std::string(PlayerFactory::AVATARS_PREFIX),
+                                  PlayerFactory::AVATARS_BASE, Quellory::Configuration::Settings::MAX_AVATARS);
+  facade.clickSound = Engine::Resources::LoadClip("Sounds/Click");
+
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite("Textures/UI/Button");
+  facade.backText = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&facade] { facade.OnBackClicked(); }, 22,
+                                   LayoutKit::SLATE)
+                        .caption;
+  facade.settingsText = &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {42, true, GOLD, TextAlign::Center});
+
+  Chooser language = BuildChooser(kit, "Language", 640 - CHOOSER_SPACING, &SettingsFacade::OnPreviousLanguageClicked,
+                                  &SettingsFacade::OnNextLanguageClicked, facade);
+  facade.chooseYourLanguageText = language.heading;
+  facade.languageText = kit.Button("LanguageButton", language.panel, {0, 24}, {180, 72},
+                                   Engine::Resources::LoadSprite("Textures/UI/ButtonGold"),
+                                   [&facade] { facade.OnNextLanguageClicked(); }, 26)
+                            .caption;
+
+  Chooser deck = BuildChooser(kit, "CardDeck", 640, &SettingsFacade::OnPreviousCardDeckClicked,
+                              &SettingsFacade::OnNextCardDeckClicked, facade);
+  facade.chooseYourCardDeckText = deck.heading;
+  facade.cardDeckImage = &kit.Panel("CardDeckImage", deck.panel, {0, 24}, {150, 210}, nullptr);
+
+  Chooser avatar = BuildChooser(kit, "Avatar", 640 + CHOOSER_SPACING, &SettingsFacade::OnPreviousAvatarClicked,
+                                &SettingsFacade::OnNextAvatarClicked, facade);
+  facade.chooseYourAvatarText = avatar.heading;
+  facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, 24}, {180, 180}, nullptr);
+
+  Engine::UIImage& soundBar =
+      kit.Panel("SoundPanel", nullptr, {640, 625}, {560, 96}, Engine::Resources::LoadSprite("Textures/UI/Panel"));
+  facade.enableSoundEffectsText =
+      &kit.Text("EnableSoundEffectsText", &soundBar.gameObject(), {-70, 0}, {360, 48}, {26, true, CREAM, TextAlign::Right});
+  Engine::UIImage& toggleImage =
+      kit.Panel("EnableSoundEffectsToggle", &soundBar.gameObject(), {180, 0}, {120, 60}, nullptr);
+  auto& toggle = toggleImage.gameObject().AddComponent<Engine::UIToggle>();
+  toggle.onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };
+  auto& look = toggleImage.gameObject().AddComponent<ToggleImage>();
+  look.onSprite = Engine::Resources::LoadSprite("Textures/UI/ToggleOn");
+  look.offSprite = Engine::Resources::LoadSprite("Textures/UI/ToggleOff");
+  facade.enableSoundEffectsToggle = &toggle;
+}
+
+}  // namespace Brimvale

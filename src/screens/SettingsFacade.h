@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Sprite.h"
+
+namespace Engine {
+class AudioSource;
+class UIImage;
+class UIText;
+class UIToggle;
+}  // namespace Engine
+
+namespace Quellory::Configuration {
+class IAvatarSettings;
+class ICardDeckSettings;
+class ISettings;
+}  // namespace Quellory::Configuration
+
+namespace Quellory::Localization {
+class ILocalizationConfiguration;
+}
+
+namespace Brimvale {
+
+// The settings screen's controller: language, card back, avatar and sound
+// effects, each taking effect and saved the moment it is chosen.
+class SettingsFacade : public Engine::ComponentOf<SettingsFacade> {
+ public:
+  // Provided by the screen's layout: one image per card-back design and per avatar, in setting order.
+  std::vector<Engine::SpritePtr> cardBacks;
+  std::vector<Engine::SpritePtr> avatars;
+  Engine::UIText* settingsText = nullptr;
+  Engine::UIText* languageText = nullptr;
+  Engine::UIText* chooseYourLanguageText = nullptr;
+  Engine::UIText* chooseYourCardDeckText = nullptr;
+  Engine::UIText* enableSoundEffectsText = nullptr;
+  Engine::UIText* backText = nullptr;
+  Engine::UIText* chooseYourAvatarText = nullptr;
+  Engine::UIImage* cardDeckImage = nullptr;
+  Engine::UIImage* avatarImage = nullptr;
+  Engine::UIToggle* enableSoundEffectsToggle = nullptr;
+  Engine::AudioClipPtr clickSound;
+
+  float volumeHighRange = 0.6f;
+
+  void Awake() override;
+
+  void OnNextLanguageClicked();
+  void OnPreviousLanguageClicked();
+  void OnNextCardDeckClicked();
+  void OnPreviousCardDeckClicked();
+  void OnNextAvatarClicked();
+  void OnPreviousAvatarClicked();
+  void OnEnableSoundEffectsClicked();
+  void OnBackClicked();
+
+ private:
+  void CheckLayout() const;
+  void LocalizeScene();
+  void SaveLanguage();
+  void ShowCardDeck();
+  void ShowAvatar();
+
+  Quellory::Localization::ILocalizationConfiguration* iLocalizationConfiguration = nullptr;
+  Quellory::Configuration::ISettings* iSettings = nullptr;
+  Quellory::Configuration::ICardDeckSettings* iCardDeckSettings = nullptr;
+  Quellory::Configuration::IAvatarSettings* iAvatarSettings = nullptr;
+  Engine::AudioSource* _audioSource = nullptr;
+};
+
+}  // namespace Brimvale
