@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "configuration/Settings.h"
+#include "engine/Application.h"
+#include "engine/CurrencyFormat.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/UIElement.h"
+#include "localization/Localization.h"
+#include "support/HeadlessApp.h"
+
+namespace Brimvale::Testing {
+
+// The game's own screens on the headless backend with fresh settings, English
+// texts and dollars; "Lobby" is an empty stand-in, so that back buttons have
+// somewhere to go.
+class ScreensFixture : public testing::Test {
+ protected:
+  static constexpr float STEP = Engine::Application::FIXED_STEP;
+  static constexpr const char* LOBBY = "Lobby";
+
+  ScreensFixture() {
+    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
+    Engine::CurrencyFormat::SetLocale("en_US");
+    UseLanguage(Quellory::Localization::Language::English);
+    Engine::SceneManager::Register(LOBBY, [](Engine::Scene&) {});
+  }
+  ~ScreensFixture() override {
+    Engine::Random::UseSource(nullptr);
+    UseLanguage(Quellory::Localization::Language::English);
+    Engine::CurrencyFormat::SetLocale("");
+    Engine::Preferences::Use(nullptr);
+  }
+
+  static void UseLanguage(Quellory::Localization::Language language) {
+    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(language);
+  }
+  static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
+
+  Engine::Scene& Screen() const { return *app.app.CurrentScene(); }
+  std::string ScreenName() const { return Screen().Name(); }
+
+  // The object of the open screen with that name, at any depth.
+  Engine::GameObject& Object(const std::string& name) const {
+    for (auto& root : Screen().Roots())
+      if (Engine::GameObject* found = Within(*root, name)) return *found;
+    throw std::logic_error("The screen has no object named " + name + ".");
+  }
+
+  // A click in the middle of the named control's interface element, delivered in the next frame.
+  void Tap(const std::string& controlName) {
+    auto* element = Object(controlName).GetComponent<Engine::UIElement>();
+    ASSERT_NE(element, nullptr) << controlName << " has no interface element to tap";
+    Engine::Input::InjectTap(element->ScreenRect().Center());
+    app.app.Frame(STEP);
+  }
+
+  void Run(double seconds) { app.app.RunSeconds(seconds, STEP); }
+
+  std::vector<std::string> SoundsPlayed() const {
+    std::vector<std::string> names;
+    for (const auto& sound : app.platform.PlayedSounds()) names.push_back(sound.clip);
+    return names;
+  }
+
+  TestSupport::HeadlessApp app;
+
+ private:
+  static Engine::GameObject* Within(Engine::GameObject& object, const std::string& name) {
+    if (object.Name() == name && !object.IsDestroyed()) return &object;
+    for (auto& child : object.Children())
+      if (Engine::GameObject* found = Within(*child, name)) return found;
+    return nullptr;
+  }
+};
+
+}  // namespace Brimvale::Testing
