@@ -20,7 +20,7 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 CORNER_BUTTON{170, 56};
-constexpr Vector2 PLAY_BUTTON{400, 100};
+constexpr Vector2 PLAY_BUTTON{420, 100};
 constexpr Vector2 STORE_BUTTON{300, 66};
 constexpr Vector2 CHIPS_BUTTON{440, 106};
 constexpr float CHIPS_COIN_SIDE = 60;

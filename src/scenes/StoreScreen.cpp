@@ -20,9 +20,9 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 PANEL_CENTER{640, 476};
-constexpr Vector2 PANEL{480, 300};
-constexpr Vector2 FREE_CHIPS_BUTTON{400, 108};
+constexpr Vector2 PANEL_CENTER{640, 484};
+constexpr Vector2 PANEL{480, 320};
+constexpr Vector2 FREE_CHIPS_BUTTON{380, 104};
 const Color DARK_TEXT = Color::FromBytes(74, 34, 0);
 
 // Coins piled above the button, the middle one in front.
@@ -32,7 +32,7 @@ void BuildCoins(LayoutKit& kit, GameObject& panel) {
     const char* name;
     Vector2 at;
     float side;
-  } coins[] = {{"CoinLeft", {-62, -62}, 76}, {"CoinRight", {62, -62}, 76}, {"CoinMiddle", {0, -72}, 96}};
+  } coins[] = {{"CoinLeft", {-62, -66}, 76}, {"CoinRight", {62, -66}, 76}, {"CoinMiddle", {0, -78}, 96}};
   for (const auto& c : coins) {
     Engine::UIImage& image = kit.Panel(c.name, &panel, c.at, {c.side, c.side}, coin);
     image.sliceBorder = 0;
@@ -58,7 +58,7 @@ void StoreScreen::Build(Engine::Scene& scene) {
       kit.Panel("FreeChipsPanel", nullptr, PANEL_CENTER, PANEL, Engine::Resources::LoadSprite("Textures/UI/Panel"));
   BuildCoins(kit, panel.gameObject());
 
-  auto button = kit.Button("GetFreeChipsButton", &panel.gameObject(), {0, 74}, FREE_CHIPS_BUTTON,
+  auto button = kit.Button("GetFreeChipsButton", &panel.gameObject(), {0, 70}, FREE_CHIPS_BUTTON,
                            Engine::Resources::LoadSprite("Textures/UI/ButtonGold"), [&store] { store.OnFreeChipsClicked(); },
                            30);
   store.getFreeChipsButton = button.button;
