@@ -143,7 +143,8 @@ Routine HandOpening::DealHoleCards(int dealButtonSeat, const IPlayer* human, std
       } else {
         seat.SetSecondCard(&card);
       }
-      if (human && seat.Player() == human) card.Flip();
+      // Face up for the human; a touch during the slide may have turned it up already.
+      if (human && seat.Player() == human && !card.IsFlipped()) card.Flip();
       p = _ring.NextSeatIndexWithPlayer(p);
     }
   }

@@ -55,6 +55,21 @@ TEST_F(PeekingTest, ABotsCardTurnsUpForTheHalfBlindWhenTheWalletExceedsIt) {
   EXPECT_TRUE(IsEnabled(d.callButton)) << "the human's turn goes on";
 }
 
+// The human's own card is dealt and face down while it slides to its pocket; a
+// tap then turns it up early, and it must still lie face up once placed.
+TEST_F(PeekingTest, TheHumansCardTouchedOnItsWayLandsFaceUp) {
+  HoldemPokerDealer& d = OpenTable(5000, 3);
+  ASSERT_TRUE(RunUntil([&] { return d.pokerDeck->topDeckPosition < PokerDeck::POKER_DECK_SIZE - 1; }));
+  // The top of the pile goes first, to the seat after the token: the human's.
+  Card& first = d.pokerDeck->CardAt(PokerDeck::POKER_DECK_SIZE - 1);
+  ASSERT_TRUE(first.HasBeenDealed());
+  Run(0.1);
+  TapCard(&first);
+  ASSERT_TRUE(RunUntil([&] { return d.GetSeat(HUMAN_SEAT).FirstCard() != nullptr; }));
+  EXPECT_EQ(d.GetSeat(HUMAN_SEAT).FirstCard(), &first);
+  EXPECT_TRUE(FaceUp(&first));
+}
+
 // During the preflop the river's place sells the river: it lands on its place
 // face up and dimmed, and when the river comes it only loses its dimming.
 TEST_F(PeekingTest, TheRiverPeekedDuringThePreflopIsTheRiverThatComes) {
