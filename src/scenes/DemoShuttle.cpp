@@ -11,7 +11,6 @@ namespace Brimvale {
 void DemoShuttle::Start() { StartRoutine(Shuttle()); }
 
 Engine::Routine DemoShuttle::Shuttle() {
-  _moving = true;
   for (int i = 0; i < sweeps; ++i) {
     if (i % 2 == 0) {
       co_await Sweep(from, to);
@@ -20,7 +19,6 @@ Engine::Routine DemoShuttle::Shuttle() {
     }
     co_await Engine::WaitSeconds{0.25f};
   }
-  _moving = false;
 }
 
 Engine::Routine DemoShuttle::Sweep(Engine::Vector3 start, Engine::Vector3 end) {

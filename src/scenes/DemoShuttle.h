@@ -16,12 +16,10 @@ class DemoShuttle : public Engine::ComponentOf<DemoShuttle> {
   int sweeps = 4;
 
   void Start() override;
-  bool Moving() const { return _moving; }
 
  private:
   Engine::Routine Shuttle();
   Engine::Routine Sweep(Engine::Vector3 start, Engine::Vector3 end);
-  bool _moving = false;
 };
 
 }  // namespace Brimvale

@@ -23,7 +23,6 @@ class SdlInput {
   // The input of the frame that begins.
   InputState NextFrame(const Letterbox& letterbox);
 
-  bool TouchSeen() const { return _touchSeen; }
   std::size_t Queued() const { return _queued.size(); }
 
  private:

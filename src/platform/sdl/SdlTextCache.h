@@ -31,8 +31,6 @@ class SdlTextCache {
   // Width and height in pixels of the line as Get draws it.
   Line Measure(const std::string& text, int pixelSize, bool bold);
 
-  std::size_t CachedLines() const { return _lines.size(); }
-
  private:
   struct Entry {
     std::string key;

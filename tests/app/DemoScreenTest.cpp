@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+#include "scenes/DemoScreen.h"
+#include "scenes/Screens.h"
+#include "support/HeadlessApp.h"
+
+namespace {
+
+using namespace Engine;
+
+float ShuttleX(const Application& app) {
+  auto quads = app.LastDrawList().QuadsFrom("Shuttle");
+  return quads.empty() ? -1 : quads.front()->corners[0].x;
+}
+
+std::string PressedLabel(const Application& app) {
+  auto texts = app.LastDrawList().TextsFrom("PressedLabel");
+  return texts.empty() ? "" : texts.front()->text;
+}
+
+TEST(DemoScreen, TheChipSweepsUnderItsRoutineAndThenTheScreenRests) {
+  Brimvale::RegisterScreens();
+  TestSupport::HeadlessApp h;
+  h.app.OpenScreen(Brimvale::DemoScreen::NAME);
+  h.app.RunFrames(1);
+  float start = ShuttleX(h.app);
+  h.app.RunSeconds(1.25);
+  float across = ShuttleX(h.app);
+  EXPECT_GT(across - start, 500);  // most of the way over the table
+  h.app.RunSeconds(1.5);
+  EXPECT_LT(ShuttleX(h.app), across - 400);  // and back
+
+  h.app.RunSeconds(4);
+  long long drawn = h.app.FramesDrawn();
+  h.app.RunSeconds(2);
+  EXPECT_EQ(h.app.FramesDrawn(), drawn);  // nothing moves, nothing is drawn again
+}
+
+TEST(DemoScreen, TheButtonCountsItsPresses) {
+  Brimvale::RegisterScreens();
+  TestSupport::HeadlessApp h;
+  h.app.OpenScreen(Brimvale::DemoScreen::NAME);
+  h.app.RunFrames(1);
+  EXPECT_EQ(PressedLabel(h.app), Brimvale::DemoScreen::NOT_PRESSED_TEXT);
+  Vector2 button = h.app.LastDrawList().QuadsFrom("PressButton").front()->corners[0] + Vector2{20, 20};
+  Input::InjectTap(button);
+  h.app.RunFrames(1);
+  EXPECT_EQ(PressedLabel(h.app), "Pressed 1 time");
+  Input::InjectTap(button);
+  h.app.RunFrames(1);
+  EXPECT_EQ(PressedLabel(h.app), "Pressed 2 times");
+  Input::InjectTap({20, 20});  // off the button
+  h.app.RunFrames(1);
+  EXPECT_EQ(PressedLabel(h.app), "Pressed 2 times");
+}
+
+}  // namespace
