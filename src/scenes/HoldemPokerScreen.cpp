@@ -26,6 +26,8 @@ namespace {
 
 constexpr Vector2 BET_BUTTON{150, 62};
 constexpr Vector2 RAISE_BUTTON{128, 46};
+// The two-button rows of the raise panel have room for the longer captions ("Todo el bote").
+constexpr Vector2 RAISE_PAIR_BUTTON{170, 46};
 constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
 
 void LoadSounds(HoldemPokerDealer& dealer) {
@@ -91,17 +93,18 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
   Engine::SpritePtr gold = Engine::Resources::LoadSprite("Textures/UI/ButtonGold");
   d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -70}, {440, 40},
                                 {34, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
-  auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)()) {
+  auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)(),
+                    Vector2 size = RAISE_BUTTON) {
     Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
-    return kit.Button(name, p, at, RAISE_BUTTON, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
+    return kit.Button(name, p, at, size, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
   };
   auto minus = button("DecreaseBlindButton", {-150, -24}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
   auto plus = button("IncreaseBlindButton", {0, -24}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
   auto allIn = button("AllInButton", {150, -24}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
-  auto half = button("HalfPotButton", {-75, 28}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked);
-  auto full = button("FullPotButton", {75, 28}, plain, &HoldemPokerDealer::OnFullPotAmountClicked);
-  auto cancel = button("CancelButton", {-75, 78}, plain, &HoldemPokerDealer::OnCancelRaiseClicked);
-  auto ok = button("OkButton", {75, 78}, gold, &HoldemPokerDealer::OnOkRaiseClicked);
+  auto half = button("HalfPotButton", {-90, 28}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked, RAISE_PAIR_BUTTON);
+  auto full = button("FullPotButton", {90, 28}, plain, &HoldemPokerDealer::OnFullPotAmountClicked, RAISE_PAIR_BUTTON);
+  auto cancel = button("CancelButton", {-90, 78}, plain, &HoldemPokerDealer::OnCancelRaiseClicked, RAISE_PAIR_BUTTON);
+  auto ok = button("OkButton", {90, 78}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_BUTTON);
   d.decreasePotButton = minus.button, d.decreaseBlindButtonText = minus.caption;
   d.increasePotButton = plus.button, d.increaseBlindButtonText = plus.caption;
   d.allInButton = allIn.button, d.allInButtonText = allIn.caption;

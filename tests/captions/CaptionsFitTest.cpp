@@ -1,0 +1,130 @@
+// Every caption of every screen inside its button or label, in English and in
+// Spanish, measured with the game's real font through the SDL backend: each
+// screen is opened and brought to the states that change its captions.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/Card.h"
+#include "configuration/AdvertisingConfiguration.h"
+#include "configuration/Settings.h"
+#include "engine/Advertisement.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/CurrencyFormat.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/LocalAdvertService.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/UIText.h"
+#include "engine/WallClock.h"
+#include "localization/Localization.h"
+#include "platform/sdl/OffscreenPlatform.h"
+#include "scenes/Screens.h"
+#include "screens/HelpDealer.h"
+#include "table/Seat.h"
+
+namespace Brimvale::Testing {
+namespace {
+
+using Quellory::Localization::Language;
+
+class CaptionsFitTest : public testing::TestWithParam<Language> {
+ protected:
+  CaptionsFitTest() {
+    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
+    Engine::CurrencyFormat::SetLocale("en_US");
+    Quellory::Configuration::AdvertisingConfiguration::SetGameId("brimvale-captions");
+    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>());
+    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(GetParam());
+    Settings().SetCurrentLanguage(GetParam());
+    Engine::Time::Reset();
+    RegisterScreens();
+  }
+  ~CaptionsFitTest() override {
+    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Language::English);
+    Engine::Advertisement::Use(nullptr);
+    Quellory::Configuration::AdvertisingConfiguration::SetGameId("");
+    Engine::CurrencyFormat::SetLocale("");
+    Engine::Preferences::Use(nullptr);
+  }
+
+  static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
+
+  void Open(const std::string& screen, double seconds = 1) {
+    _app.OpenScreen(screen);
+    _app.RunSeconds(seconds);
+  }
+
+  // Every interface text of the open screen, shown or not, that its box cannot hold.
+  std::vector<std::string> TextsThatDoNotFit() const {
+    std::vector<std::string> cramped;
+    for (Engine::UIText* text : _app.CurrentScene()->FindObjectsOfType<Engine::UIText>()) {
+      if (text->Fits()) continue;
+      Engine::Vector2 needs = text->MeasuredSize();
+      Engine::Rect box = text->ScreenRect();
+      cramped.push_back(text->gameObject().Name() + " \"" + text->text + "\" needs " + std::to_string(needs.x) + "x" +
+                        std::to_string(needs.y) + " in " + std::to_string(box.width) + "x" +
+                        std::to_string(box.height));
+    }
+    return cramped;
+  }
+
+  Engine::OffscreenPlatform _platform{1280, 720, Engine::Resources::Root() / "Fonts"};
+  Engine::Application _app{_platform};
+};
+
+TEST_P(CaptionsFitTest, LobbyWithTheAdvertOfferedAndWhileItCoolsDown) {
+  Open("Lobby");
+  EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+  Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
+  Open("Lobby");
+  EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+}
+
+TEST_P(CaptionsFitTest, StoreWithChipsToTakeAndWhileTheTimerRuns) {
+  Settings().SetCurrentWallet(Engine::Money(987654321));
+  Open("Store");
+  EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+  Settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
+  Open("Store");
+  EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+}
+
+TEST_P(CaptionsFitTest, TableWithEveryControlAndTheRaisePanel) {
+  Open("HoldemPoker", 3);
+  EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+}
+
+TEST_P(CaptionsFitTest, SettingsScreen) {
+  Open("Settings");
+  EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+}
+
+TEST_P(CaptionsFitTest, HelpScreenWithBothInstructions) {
+  Open("Help", 12);
+  auto& dealer = *_app.CurrentScene()->FindObjectOfType<HelpDealer>();
+  ASSERT_TRUE(dealer.playerHelp->ActiveSelf());
+  EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+
+  auto& botCard = dynamic_cast<Card&>(*dealer.seats[0]->FirstCard());
+  Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(botCard.transform().Position()));
+  _app.RunFrames(2);
+  ASSERT_TRUE(botCard.IsFlipped()) << "the peek did not happen";
+  EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionsFitTest, testing::Values(Language::English, Language::Spanish),
+                         [](const testing::TestParamInfo<Language>& info) {
+                           return info.param == Language::English ? "English" : "Spanish";
+                         });
+
+}  // namespace
+}  // namespace Brimvale::Testing
