@@ -17,26 +17,21 @@ class CardCombinations {
 
   template <typename Visit>
   static void ForEach(std::span<ICard* const> cards, Visit&& visit) {
-    const std::size_t count = cards.size();
-    if (count < SIZE) return;
-    std::array<std::size_t, SIZE> indexes{};
     Combination chosen{};
-    for (std::size_t i = 0; i < SIZE; ++i) {
-      indexes[i] = i;
-      chosen[i] = cards[i];
-    }
-    while (true) {
+    Choose<0>(cards, 0, chosen, visit);
+  }
+
+ private:
+  // One loop per chosen card, nested, so that walking costs almost nothing
+  // next to what the visit does.
+  template <std::size_t DEPTH, typename Visit>
+  static void Choose(std::span<ICard* const> cards, std::size_t first, Combination& chosen, Visit& visit) {
+    if constexpr (DEPTH == SIZE) {
       visit(static_cast<const Combination&>(chosen));
-      // Advance the rightmost index that still has room, and restart the ones after it.
-      std::size_t i = SIZE;
-      while (i > 0 && indexes[i - 1] == count - SIZE + i - 1) --i;
-      if (i == 0) return;
-      --i;
-      ++indexes[i];
-      chosen[i] = cards[indexes[i]];
-      for (std::size_t j = i + 1; j < SIZE; ++j) {
-        indexes[j] = indexes[j - 1] + 1;
-        chosen[j] = cards[indexes[j]];
+    } else {
+      for (std::size_t i = first; i + (SIZE - DEPTH) <= cards.size(); ++i) {
+        chosen[DEPTH] = cards[i];
+        Choose<DEPTH + 1>(cards, i + 1, chosen, visit);
       }
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "cards/Rank.h"
 #include "cards/Suit.h"
@@ -27,6 +28,9 @@ class ICard {
   virtual std::string DisplayValue() const = 0;
   virtual void Flip() = 0;
   virtual void SetDim(bool dim) = 0;
+
+  // Both in one call, for code that reads many cards at once (the hand ranker).
+  virtual std::pair<Brimvale::Suit, Brimvale::Rank> SuitAndRank() const { return {Suit(), Rank()}; }
 };
 
 }  // namespace Brimvale

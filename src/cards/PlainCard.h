@@ -27,6 +27,7 @@ class PlainCard final : public ICard {
   std::string DisplayValue() const override;
   void Flip() override { _isFlipped = !_isFlipped; }
   void SetDim(bool dim) override { _dim = dim; }
+  std::pair<Brimvale::Suit, Brimvale::Rank> SuitAndRank() const override { return {_suit, _rank}; }
   bool Dim() const { return _dim; }
 
  private:

@@ -1,6 +1,7 @@
 #include "ranking/BestHandFinder.h"
 
 #include <bit>
+#include <utility>
 
 #include "ranking/PokerHandRanker.h"
 
@@ -18,7 +19,9 @@ constexpr int NIBBLE = 4;
 constexpr std::uint32_t FIVE_IN_A_ROW = 0b11111;
 constexpr int FIVE_HIGH = 5;
 
-int HighValue(Rank rank) { return rank == Rank::Ace ? ACE_HIGH : static_cast<int>(rank); }
+// Looked up rather than tested: one load per card instead of a compare and a move.
+constexpr std::array<std::uint8_t, 16> HIGH_VALUES = {0, ACE_HIGH, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 0};
+int HighValue(Rank rank) { return HIGH_VALUES[static_cast<unsigned>(rank) & 0xFu]; }
 
 std::uint32_t Bit(int value) { return 1u << value; }
 
@@ -57,49 +60,42 @@ class BestHandFinder::HandBuilder {
     _best.positions[_taken] = position;
     _best.values[_taken] = value;
     ++_taken;
+    _cardPart = _cardPart * 14 + value;
   }
-  void Finish(PokerHandRank handRank, std::int32_t baseValue) {
-    std::int32_t cardPart = 0;
-    for (std::int32_t value : _best.values) cardPart = cardPart * 14 + value;
-    _best.handRank = handRank;
-    _best.rankValue = baseValue + cardPart;
-  }
+  // The values read as the digits of a base-14 number, first card most significant.
+  Valuation Finish(PokerHandRank handRank, std::int32_t baseValue) const { return {baseValue + _cardPart, handRank}; }
   // The royal flush is worth its base alone.
-  void FinishRoyalFlush() {
-    _best.handRank = PokerHandRank::RoyalFlush;
-    _best.rankValue = PokerHandRanker::BASE_VALUE_ROYAL_FLUSH;
-  }
+  static Valuation FinishRoyalFlush() { return {PokerHandRanker::BASE_VALUE_ROYAL_FLUSH, PokerHandRank::RoyalFlush}; }
   // The five-high straight reads ace, five, four, three, two but is valued with the ace low.
-  void FinishFiveHigh(PokerHandRank handRank, std::int32_t baseValue) {
-    std::int32_t cardPart = 0;
-    for (int i = 1; i < HAND_CARDS; ++i) cardPart = cardPart * 14 + _best.values[i];
-    _best.handRank = handRank;
-    _best.rankValue = baseValue + cardPart * 14 + ACE_LOW;
+  Valuation FinishFiveHigh(PokerHandRank handRank, std::int32_t baseValue) const {
+    constexpr std::int32_t ACE_FIRST = ACE_HIGH * 38416;
+    return {baseValue + (_cardPart - ACE_FIRST) * 14 + ACE_LOW, handRank};
   }
 
  private:
   BestHand& _best;
   int _taken = 0;
+  std::int32_t _cardPart = 0;
 };
 
 template <std::size_t CARD_COUNT>
-bool BestHandFinder::Find(std::span<const Suit, CARD_COUNT> suits, std::span<const Rank, CARD_COUNT> ranks,
-                          BestHand& best) {
+std::optional<BestHandFinder::Valuation> BestHandFinder::Find(std::span<ICard* const, CARD_COUNT> cards,
+                                                              BestHand& best) {
+  std::array<std::pair<Suit, Rank>, CARD_COUNT> faces;
+  for (std::size_t i = 0; i < CARD_COUNT; ++i) faces[i] = cards[i]->SuitAndRank();
+
   std::uint64_t cardMask = 0;
   // For each value, the positions holding it, four bits each, earliest first:
   // walking the cards from the last makes the earliest end up lowest.
   std::array<std::uint32_t, ACE_HIGH + 1> positionsOfValue{};
-  // Only ever read for cards that are there, so left unset.
-  std::array<std::uint8_t, 4 * SUIT_BITS> positionOfCard;
   for (std::size_t i = CARD_COUNT; i-- > 0;) {
-    const unsigned value = static_cast<unsigned>(HighValue(ranks[i]));
-    const unsigned card = (static_cast<unsigned>(suits[i]) & 3u) * SUIT_BITS + value;
+    const unsigned value = static_cast<unsigned>(HighValue(faces[i].second));
+    const unsigned card = (static_cast<unsigned>(faces[i].first) & 3u) * SUIT_BITS + value;
     cardMask |= std::uint64_t{1} << card;
-    positionOfCard[card] = static_cast<std::uint8_t>(i);
     positionsOfValue[value] = positionsOfValue[value] << NIBBLE | static_cast<std::uint32_t>(i);
   }
   const std::uint64_t suitCounts = CountCardsPerSuit(cardMask);
-  if (SumOfParts(suitCounts) != static_cast<int>(CARD_COUNT)) return false;
+  if (SumOfParts(suitCounts) != static_cast<int>(CARD_COUNT)) return std::nullopt;
 
   const auto spades = static_cast<std::uint32_t>(cardMask & 0xFFFFu);
   const auto hearts = static_cast<std::uint32_t>((cardMask >> SUIT_BITS) & 0xFFFFu);
@@ -117,29 +113,31 @@ bool BestHandFinder::Find(std::span<const Suit, CARD_COUNT> suits, std::span<con
   // With at most seven cards a flush leaves too few others for four of a kind
   // or a full house, so a flush suit settles the category.
   if (flushSuits != 0) {
-    const int suitOffset = std::countr_zero(flushSuits) / SUIT_BITS * SUIT_BITS;
-    std::uint32_t flushMask = static_cast<std::uint32_t>(cardMask >> suitOffset) & 0xFFFFu;
+    const int flushSuit = std::countr_zero(flushSuits) / SUIT_BITS;
+    std::uint32_t flushMask = static_cast<std::uint32_t>(cardMask >> (flushSuit * SUIT_BITS)) & 0xFFFFu;
+    // The position of the flush suit's card of a value.
+    auto positionOf = [&](int value) {
+      std::size_t i = 0;
+      while (static_cast<int>(faces[i].first) != flushSuit || HighValue(faces[i].second) != value) ++i;
+      return static_cast<int>(i);
+    };
     const int top = StraightTop(flushMask);
     if (top == FIVE_HIGH) {
-      hand.Add(ACE_HIGH, positionOfCard[suitOffset + ACE_HIGH]);
-      for (int value = FIVE_HIGH; value > ACE_LOW; --value) hand.Add(value, positionOfCard[suitOffset + value]);
-      hand.FinishFiveHigh(PokerHandRank::StraightFlush, PokerHandRanker::BASE_VALUE_STRAIGHT_FLUSH);
-    } else if (top != 0) {
-      for (int value = top; value > top - HAND_CARDS; --value) hand.Add(value, positionOfCard[suitOffset + value]);
-      if (top == ACE_HIGH) {
-        hand.FinishRoyalFlush();
-      } else {
-        hand.Finish(PokerHandRank::StraightFlush, PokerHandRanker::BASE_VALUE_STRAIGHT_FLUSH);
-      }
-    } else {
-      for (int card = 0; card < HAND_CARDS; ++card) {
-        const int value = Highest(flushMask);
-        hand.Add(value, positionOfCard[suitOffset + value]);
-        flushMask &= ~Bit(value);
-      }
-      hand.Finish(PokerHandRank::Flush, PokerHandRanker::BASE_VALUE_FLUSH);
+      hand.Add(ACE_HIGH, positionOf(ACE_HIGH));
+      for (int value = FIVE_HIGH; value > ACE_LOW; --value) hand.Add(value, positionOf(value));
+      return hand.FinishFiveHigh(PokerHandRank::StraightFlush, PokerHandRanker::BASE_VALUE_STRAIGHT_FLUSH);
     }
-    return true;
+    if (top != 0) {
+      for (int value = top; value > top - HAND_CARDS; --value) hand.Add(value, positionOf(value));
+      if (top == ACE_HIGH) return HandBuilder::FinishRoyalFlush();
+      return hand.Finish(PokerHandRank::StraightFlush, PokerHandRanker::BASE_VALUE_STRAIGHT_FLUSH);
+    }
+    for (int card = 0; card < HAND_CARDS; ++card) {
+      const int value = Highest(flushMask);
+      hand.Add(value, positionOf(value));
+      flushMask &= ~Bit(value);
+    }
+    return hand.Finish(PokerHandRank::Flush, PokerHandRanker::BASE_VALUE_FLUSH);
   }
 
   // The highest values of a mask, one card each.
@@ -155,27 +153,27 @@ bool BestHandFinder::Find(std::span<const Suit, CARD_COUNT> suits, std::span<con
     const int quads = Highest(fourTimes);
     hand.Take(quads, 4, positionsOfValue[quads]);
     takeHighest(once & ~Bit(quads), 1);
-    hand.Finish(PokerHandRank::FourOfAKind, PokerHandRanker::BASE_VALUE_FOUR_OF_A_KIND);
+    return hand.Finish(PokerHandRank::FourOfAKind, PokerHandRanker::BASE_VALUE_FOUR_OF_A_KIND);
   } else if (thrice != 0 && (twice & ~Bit(Highest(thrice))) != 0) {
     const int trips = Highest(thrice);
     const int pair = Highest(twice & ~Bit(trips));
     hand.Take(trips, 3, positionsOfValue[trips]);
     hand.Take(pair, 2, positionsOfValue[pair]);
-    hand.Finish(PokerHandRank::FullHouse, PokerHandRanker::BASE_VALUE_FULL_HOUSE);
+    return hand.Finish(PokerHandRank::FullHouse, PokerHandRanker::BASE_VALUE_FULL_HOUSE);
   } else if (const int top = StraightTop(once)) {
     if (top == FIVE_HIGH) {
       takeHighest(Bit(ACE_HIGH), 1);
       takeHighest(FIVE_IN_A_ROW << 1 & ~Bit(ACE_LOW), 4);
-      hand.FinishFiveHigh(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
+      return hand.FinishFiveHigh(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
     } else {
       takeHighest(FIVE_IN_A_ROW << (top - (HAND_CARDS - 1)), HAND_CARDS);
-      hand.Finish(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
+      return hand.Finish(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
     }
   } else if (thrice != 0) {
     const int trips = Highest(thrice);
     hand.Take(trips, 3, positionsOfValue[trips]);
     takeHighest(once & ~Bit(trips), 2);
-    hand.Finish(PokerHandRank::ThreeOfAKind, PokerHandRanker::BASE_VALUE_THREE_OF_A_KIND);
+    return hand.Finish(PokerHandRank::ThreeOfAKind, PokerHandRanker::BASE_VALUE_THREE_OF_A_KIND);
   } else if (twice != 0) {
     const int highPair = Highest(twice);
     hand.Take(highPair, 2, positionsOfValue[highPair]);
@@ -183,19 +181,18 @@ bool BestHandFinder::Find(std::span<const Suit, CARD_COUNT> suits, std::span<con
       const int lowPair = Highest(otherPairs);
       hand.Take(lowPair, 2, positionsOfValue[lowPair]);
       takeHighest(once & ~Bit(highPair) & ~Bit(lowPair), 1);
-      hand.Finish(PokerHandRank::TwoPair, PokerHandRanker::BASE_VALUE_TWO_PAIR);
+      return hand.Finish(PokerHandRank::TwoPair, PokerHandRanker::BASE_VALUE_TWO_PAIR);
     } else {
       takeHighest(once & ~Bit(highPair), 3);
-      hand.Finish(PokerHandRank::Pair, PokerHandRanker::BASE_VALUE_ONE_PAIR);
+      return hand.Finish(PokerHandRank::Pair, PokerHandRanker::BASE_VALUE_ONE_PAIR);
     }
   } else {
     takeHighest(once, HAND_CARDS);
-    hand.Finish(PokerHandRank::HighCard, PokerHandRanker::BASE_VALUE_HIGH_CARD);
+    return hand.Finish(PokerHandRank::HighCard, PokerHandRanker::BASE_VALUE_HIGH_CARD);
   }
-  return true;
 }
 
-template bool BestHandFinder::Find<6>(std::span<const Suit, 6>, std::span<const Rank, 6>, BestHand&);
-template bool BestHandFinder::Find<7>(std::span<const Suit, 7>, std::span<const Rank, 7>, BestHand&);
+template std::optional<BestHandFinder::Valuation> BestHandFinder::Find<6>(std::span<ICard* const, 6>, BestHand&);
+template std::optional<BestHandFinder::Valuation> BestHandFinder::Find<7>(std::span<ICard* const, 7>, BestHand&);
 
 }  // namespace Brimvale

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
-#include "cards/Rank.h"
-#include "cards/Suit.h"
+#include "cards/ICard.h"
 #include "ranking/PokerHandRank.h"
 
 namespace Brimvale {
@@ -20,18 +20,22 @@ namespace Brimvale {
 // read straight off bit masks of the ranks, which is what makes this cheap.
 class BestHandFinder {
  public:
+  // Positions of the five cards and their working values (the ace 14), in
+  // the order the five-card ranker gives them.
   struct BestHand {
-    std::int32_t rankValue;
-    PokerHandRank handRank;
-    // Positions of the five cards and their working values (the ace 14), in
-    // the order the five-card ranker gives them.
     std::array<int, 5> positions;
     std::array<std::int32_t, 5> values;
   };
+  // Handed back in registers: a copy of values just stored, read at once as
+  // one wider word, would wait for the stores to land.
+  struct Valuation {
+    std::int32_t rankValue;
+    PokerHandRank handRank;
+  };
 
-  // False, with best left unspecified, when a card (suit and rank) is there twice.
+  // Empty, with best left unspecified, when a card (suit and rank) is there twice.
   template <std::size_t CARD_COUNT>
-  static bool Find(std::span<const Suit, CARD_COUNT> suits, std::span<const Rank, CARD_COUNT> ranks, BestHand& best);
+  static std::optional<Valuation> Find(std::span<ICard* const, CARD_COUNT> cards, BestHand& best);
 
  private:
   class HandBuilder;

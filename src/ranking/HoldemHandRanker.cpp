@@ -1,13 +1,13 @@
 #include "ranking/HoldemHandRanker.h"
 
+
 #include "ranking/BestHandFinder.h"
 
 namespace Brimvale {
 
 PokerHandRanker HoldemHandRanker::GetBestHandWithFiveCards(ICard& flop1, ICard& flop2, ICard& flop3,
                                                            ICard& playerCard1, ICard& playerCard2) {
-  _bestHand.emplace(flop1, flop2, flop3, playerCard1, playerCard2);
-  return *_bestHand;
+  return PokerHandRanker(flop1, flop2, flop3, playerCard1, playerCard2);
 }
 
 PokerHandRanker HoldemHandRanker::GetBestHandWithSixCards(ICard& flop1, ICard& flop2, ICard& flop3, ICard& turn,
@@ -28,28 +28,11 @@ PokerHandRanker HoldemHandRanker::GetBestHandWithSevenCards(ICard& flop1, ICard&
 // combination that holds both copies.
 template <std::size_t CARD_COUNT>
 PokerHandRanker HoldemHandRanker::FindBestHand(std::span<const Combination> combinations) {
-  std::array<Suit, CARD_COUNT> suits;
-  std::array<Rank, CARD_COUNT> ranks;
-  for (std::size_t i = 0; i < CARD_COUNT; ++i) {
-    suits[i] = _hand[i]->Suit();
-    ranks[i] = _hand[i]->Rank();
-  }
+  const std::span<ICard* const, CARD_COUNT> cards(_hand.data(), CARD_COUNT);
   BestHandFinder::BestHand best;
-  if (!BestHandFinder::Find<CARD_COUNT>(suits, ranks, best)) {
-    _bestHand = SearchEveryCombination(combinations);
-    return *_bestHand;
-  }
-
-  auto rankeable = [&](int place) {
-    const int position = best.positions[place];
-    RankeableCard card(*_hand[position], suits[position], ranks[position]);
-    card.SetRankValue(best.values[place]);
-    return card;
-  };
-  _bestHand = PokerHandRanker(
-      PokerHandRanker::Hand{rankeable(0), rankeable(1), rankeable(2), rankeable(3), rankeable(4)}, best.rankValue,
-      best.handRank);
-  return *_bestHand;
+  const std::optional<BestHandFinder::Valuation> valuation = BestHandFinder::Find<CARD_COUNT>(cards, best);
+  if (!valuation) return SearchEveryCombination(combinations);
+  return PokerHandRanker(PokerHandRanker::EvaluatedHandKey(), *valuation, best, cards);
 }
 
 // Every row in table order; a later row replaces the best only when strictly better.

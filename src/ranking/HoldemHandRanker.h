@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "cards/ICard.h"
@@ -43,7 +42,6 @@ class HoldemHandRanker {
   PokerHandRanker SearchEveryCombination(std::span<const Combination> combinations) const;
 
   std::array<ICard*, MAX_HOLDEM_HAND_CARDS> _hand{};
-  std::optional<PokerHandRanker> _bestHand;
 };
 
 }  // namespace Brimvale

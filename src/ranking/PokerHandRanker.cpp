@@ -42,14 +42,19 @@ constexpr int COUNT_SUM_FOUR_OF_A_KIND = 17;
 }  // namespace
 
 PokerHandRanker::PokerHandRanker(ICard& card1, ICard& card2, ICard& card3, ICard& card4, ICard& card5)
-    : _hand{RankeableCard(card1), RankeableCard(card2), RankeableCard(card3), RankeableCard(card4),
-            RankeableCard(card5)} {
-  ValidateNoRepeatedCards();
-  EvaluateWithAceLowAndHigh();
-}
+    : PokerHandRanker({&card1, &card2, &card3, &card4, &card5},
+                      {card1.SuitAndRank(), card2.SuitAndRank(), card3.SuitAndRank(), card4.SuitAndRank(),
+                       card5.SuitAndRank()}) {}
 
-PokerHandRanker::PokerHandRanker(const Hand& evaluatedHand, std::int32_t rankValue, PokerHandRank handRank)
-    : _rankValue(rankValue), _handRank(handRank), _hand(evaluatedHand), aceHasHigherValue(true) {}
+PokerHandRanker::PokerHandRanker(const std::array<ICard*, MAX_HAND_CARDS>& cards, const Faces& faces)
+    : _hand{RankeableCard(*cards[0], static_cast<std::int32_t>(faces[0].second)),
+            RankeableCard(*cards[1], static_cast<std::int32_t>(faces[1].second)),
+            RankeableCard(*cards[2], static_cast<std::int32_t>(faces[2].second)),
+            RankeableCard(*cards[3], static_cast<std::int32_t>(faces[3].second)),
+            RankeableCard(*cards[4], static_cast<std::int32_t>(faces[4].second))} {
+  ValidateNoRepeatedCards(faces);
+  EvaluateWithAceLowAndHigh(faces);
+}
 
 std::string PokerHandRanker::GetStringRepresentation() const {
   std::string text(ToString(_handRank));
@@ -66,14 +71,15 @@ std::string PokerHandRanker::GetStringRepresentation() const {
 }
 
 // Suit and rank identify a card; its display text is only built for the message.
-void PokerHandRanker::ValidateNoRepeatedCards() const {
+void PokerHandRanker::ValidateNoRepeatedCards(const Faces& faces) const {
   std::uint64_t cardsSeen = 0;
-  for (const RankeableCard& card : _hand) {
+  for (int i = 0; i < MAX_HAND_CARDS; ++i) {
+    const auto [suit, rank] = faces[i];
     const std::uint64_t bit = std::uint64_t{1}
-                              << ((static_cast<unsigned>(card.Suit()) * 16 + static_cast<unsigned>(card.Rank())) & 63);
+                              << ((static_cast<unsigned>(suit) * 16 + static_cast<unsigned>(rank)) & 63);
     if ((cardsSeen & bit) != 0) {
       throw std::invalid_argument("Cards can not repeat in a poker hand. The following card is duplicated: " +
-                                  card.DisplayValue() + " in the following hand " + GetStringRepresentation());
+                                  _hand[i].DisplayValue() + " in the following hand " + GetStringRepresentation());
     }
     cardsSeen |= bit;
   }
@@ -82,17 +88,17 @@ void PokerHandRanker::ValidateNoRepeatedCards() const {
 // The ace plays low only in the five-high straight; any other hand is at least
 // as good with the ace high, so the low pass is only needed when an ace is there.
 // The cards take the order of the ace-high pass in every case.
-void PokerHandRanker::EvaluateWithAceLowAndHigh() {
+void PokerHandRanker::EvaluateWithAceLowAndHigh(const Faces& faces) {
   Values aceHigh{};
   Values aceLow{};
   bool hasAce = false;
   bool isFlush = true;
   for (int i = 0; i < MAX_HAND_CARDS; ++i) {
-    const auto rank = static_cast<std::int32_t>(_hand[i].Rank());
+    const auto rank = static_cast<std::int32_t>(faces[i].second);
     hasAce |= rank == static_cast<std::int32_t>(Rank::Ace);
     aceLow[i] = rank;
     aceHigh[i] = rank == static_cast<std::int32_t>(Rank::Ace) ? ACE_HIGHER_VALUE : rank;
-    isFlush &= _hand[i].Suit() == _hand[0].Suit();
+    isFlush &= faces[i].first == faces[0].first;
   }
 
   Evaluation best = Evaluate(aceHigh, isFlush);

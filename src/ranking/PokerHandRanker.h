@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "cards/ICard.h"
+#include "ranking/BestHandFinder.h"
 #include "ranking/PokerHandRank.h"
 #include "ranking/RankeableCard.h"
 
@@ -41,6 +44,22 @@ class PokerHandRanker {
   // Throws std::invalid_argument when two of the cards have the same suit and rank.
   PokerHandRanker(ICard& card1, ICard& card2, ICard& card3, ICard& card4, ICard& card5);
 
+  // Only the hold'em ranker holds one: it makes rankers of hands it has evaluated itself.
+  class EvaluatedHandKey {
+    friend class HoldemHandRanker;
+    EvaluatedHandKey() = default;
+  };
+  // The five cards best picks out of cards, with the value found for them.
+  // Each card is made in place: copying a hand made a moment before would
+  // wait for its stores to land.
+  PokerHandRanker(EvaluatedHandKey, BestHandFinder::Valuation valuation, const BestHandFinder::BestHand& best,
+                  std::span<ICard* const> cards)
+      : _rankValue(valuation.rankValue),
+        _handRank(valuation.handRank),
+        _hand{Pick(best, 0, cards), Pick(best, 1, cards), Pick(best, 2, cards), Pick(best, 3, cards),
+              Pick(best, 4, cards)},
+        aceHasHigherValue(true) {}
+
   std::int32_t RankValue() const { return _rankValue; }
   PokerHandRank HandRank() const { return _handRank; }
 
@@ -60,8 +79,9 @@ class PokerHandRanker {
   std::string GetStringRepresentation() const;
 
  private:
-  friend class HoldemHandRanker;
   using Hand = std::array<RankeableCard, MAX_HAND_CARDS>;
+  // Suit and rank of each card, read once, in the order the cards were given.
+  using Faces = std::array<std::pair<Suit, Rank>, MAX_HAND_CARDS>;
   // Working values in the order the cards were given.
   using Values = std::array<std::int32_t, MAX_HAND_CARDS>;
   // One integer per card: the size of its value's group, its working value and
@@ -73,11 +93,13 @@ class PokerHandRanker {
     PackedCards cards;  // in their final order
   };
 
-  // A hand already evaluated, its cards in their final order with their working values.
-  PokerHandRanker(const Hand& evaluatedHand, std::int32_t rankValue, PokerHandRank handRank);
+  PokerHandRanker(const std::array<ICard*, MAX_HAND_CARDS>& cards, const Faces& faces);
 
-  void ValidateNoRepeatedCards() const;
-  void EvaluateWithAceLowAndHigh();
+  static RankeableCard Pick(const BestHandFinder::BestHand& best, int place, std::span<ICard* const> cards) {
+    return RankeableCard(*cards[best.positions[place]], best.values[place]);
+  }
+  void ValidateNoRepeatedCards(const Faces& faces) const;
+  void EvaluateWithAceLowAndHigh(const Faces& faces);
   static Evaluation Evaluate(const Values& values, bool isFlush);
   static PackedCards SortUsingValueCount(const Values& values, std::uint64_t rankValueCountMap, int& countSum);
   static void SortDescending(PackedCards& cards);
