@@ -118,6 +118,10 @@ TEST_F(DealerTest, StatesAndActionsWithoutACaseFailWithTheirNames) {
   d.dealerState = DealerState::PreRiverBetting;
   EXPECT_EQ(d.GetBettingRound(), BettingRound::PreRiver);
 
+  EXPECT_EQ(message([&] { d.GetLocalizedHandRank(static_cast<PokerHandRank>(11)); }),
+            "The following PokerHandRank is currently not localized: 11");
+  EXPECT_EQ(d.GetLocalizedHandRank(PokerHandRank::ThreeOfAKind), "Trips");
+
   SitIn(3);
   d.CurrentBettingSeat = 3;
   EXPECT_EQ(message([&] { d.ApplyPlayerResponse(PlayAction::None); }),

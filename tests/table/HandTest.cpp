@@ -24,6 +24,10 @@ std::string Chips(const Money& amount) { return Engine::CurrencyFormat::Format(a
 
 class HandTest : public TableFixture {
  protected:
+  Engine::Vector3 TokenPosition() const { return Dealer().dealButton->transform().Position(); }
+  Engine::Vector3 ButtonPlaceOf(int seat) const {
+    return Dealer().GetSeat(seat).gameObject().FindChild(Seat::DEAL_BUTTON_LOCATION)->transform().Position();
+  }
   int SeatOf(const IPlayer& player) const {
     for (int seat = 0; seat < HoldemPokerDealer::SEAT_COUNT; ++seat)
       if (Dealer().GetPlayer(seat) == &player) return seat;
@@ -40,6 +44,7 @@ TEST_F(HandTest, EveryoneFoldsToTheHumanInTheBigBlind) {
   IPlayer* bots[] = {&PlayerAt(0), &PlayerAt(1), &PlayerAt(3), &PlayerAt(4)};
 
   ASSERT_TRUE(RunUntil([&] { return dealer.dealerState == DealerState::PreFlopBetting; }));
+  EXPECT_EQ(TokenPosition(), ButtonPlaceOf(4));
   EXPECT_EQ(ActionLabel(3), "Small Blind " + Chips(20));
   EXPECT_EQ(ActionLabel(2), "Blind " + Chips(40));
   EXPECT_EQ(WalletLabel(2), Chips(4960));
@@ -77,6 +82,7 @@ TEST_F(HandTest, EveryoneFoldsToTheHumanInTheBigBlind) {
   EXPECT_FALSE(IsEnabled(dealer.nextRoundButton));
   ASSERT_TRUE(RunUntil([&] { return ActionLabel(1) == "Blind " + Chips(40); }));
   EXPECT_EQ(dealer.CurrentSeatForDealButton(), 3);
+  EXPECT_EQ(TokenPosition(), ButtonPlaceOf(3));
   EXPECT_EQ(ActionLabel(2), "Small Blind " + Chips(20));
   EXPECT_EQ((std::vector<IPlayer*>{&PlayerAt(0), &PlayerAt(1), &PlayerAt(3), &PlayerAt(4)}),
             (std::vector<IPlayer*>(std::begin(bots), std::end(bots))));

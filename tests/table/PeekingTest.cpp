@@ -116,6 +116,7 @@ TEST_F(PeekingTest, TheRiverPeekedDuringThePreflopIsTheRiverThatComes) {
   EXPECT_NEAR(after.x, lying.x, 1e-4f);
   EXPECT_NEAR(after.z, lying.z, 1e-4f);
   EXPECT_EQ(Count("DealCard"), 10 + 3 + 1 + 1) << "the river's deal sound still plays";
+  EXPECT_EQ(Count("TakeBets"), 1) << "the checked flop and turn had no bets to collect";
 }
 
 // Between the end of a hand and the end of the next deal there is no board to peek at.
