@@ -86,22 +86,24 @@ void SdlRenderer::FillViewport(Color color) {
 void SdlRenderer::DrawQuad(const QuadCommand& quad) {
   if (quad.tint.a <= 0) return;
   SDL_Texture* texture = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   if (quad.sprite) {
     auto* image = dynamic_cast<SdlImage*>(quad.sprite->data.get());
     if (!image) return;  // a sprite of another backend has no pixels here
     texture = image->TextureOn(_renderer, _alive);
     // The felt covers the whole screen: copying beats blending it.
-    bool copy = image->Opaque() && quad.tint.a >= 1;
-    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (image->Opaque() && quad.tint.a >= 1) blend = SDL_BLENDMODE_NONE;
   }
   int width = quad.sprite ? quad.sprite->width : 0, height = quad.sprite ? quad.sprite->height : 0;
   if (QuadGeometry::IsRectangle(quad)) {
     FlushQuads();
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
     DrawRectangle(quad, texture, width, height);
     return;
   }
-  if (texture != _batchTexture) FlushQuads();
+  if (texture != _batchTexture || blend != _batchBlend) FlushQuads();
   _batchTexture = texture;
+  _batchBlend = blend;
   QuadGeometry::Append(quad, _letterbox, width, height, _vertices, _indices);
 }
 
@@ -122,6 +124,7 @@ void SdlRenderer::DrawRectangle(const QuadCommand& quad, SDL_Texture* texture, i
 
 void SdlRenderer::FlushQuads() {
   if (!_indices.empty()) {
+    if (_batchTexture) SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
     SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
                        _indices.data(), static_cast<int>(_indices.size()));
   }

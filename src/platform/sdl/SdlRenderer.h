@@ -48,8 +48,9 @@ class SdlRenderer {
   Letterbox _letterbox;
   SDL_Rect _viewportPixels{};
 
-  // Consecutive quads with the same texture go to the GPU as one batch.
+  // Consecutive quads with the same texture and blending go to the GPU as one batch.
   SDL_Texture* _batchTexture = nullptr;
+  SDL_BlendMode _batchBlend = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
   std::vector<QuadGeometry::Piece> _pieces;
