@@ -185,5 +185,44 @@ TEST_F(HandTest, AShowdownWithSidePotsShowsEachPotFromTheNewest) {
   EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(Settings().CurrentWallet()));
 }
 
+// The human goes all in before the flop and only the big blind calls: nobody
+// can bet any more, so after the flop the turn and the river are put straight
+// on their places, without a slide or a sound, and the hands are shown.
+TEST_F(HandTest, AnAllInBeforeTheFlopAgainstOneCallerRunsTheBoardOut) {
+  HoldemPokerDealer& dealer = OpenTable(1000, HUMAN_SEAT);
+  Script(4, {Move::Fold()});
+  Script(3, {Move::Fold()});
+  Script(1, {Move::Fold()});
+  const Money chips = ChipsOnTable();
+  ASSERT_TRUE(RunUntilHumansTurn());
+  Press(dealer.raiseButton);
+  Press(dealer.allInButton);
+  Press(dealer.okButton);
+  EXPECT_EQ(ActionLabel(HUMAN_SEAT), "All In " + Chips(1000));
+
+  CommunityCards& board = *dealer.communityCards;
+  ASSERT_TRUE(RunUntil([&] { return board.Turn() != nullptr; }));
+  const double turnAt = Engine::Time::Now();
+  EXPECT_EQ(dealer.dealerState, DealerState::PreTurnBetting);
+  EXPECT_EQ(Count("DealCard"), 10 + 3) << "the flop slid in with its sounds";
+  const Engine::Vector3 turn = dynamic_cast<Card&>(*board.Turn()).transform().Position();
+  EXPECT_NEAR(turn.x, BoardPlace(HoldemPokerDealer::TURN_CARD).transform().Position().x, 1e-4f) << "no slide";
+  EXPECT_TRUE(FaceUp(board.Turn()));
+  ASSERT_TRUE(RunUntil([&] { return board.River() != nullptr; }));
+  EXPECT_NEAR(Engine::Time::Now() - turnAt, 0.5, 1.5 * STEP);
+  EXPECT_EQ(Count("DealCard"), 10 + 3);
+
+  ASSERT_TRUE(RunUntilHandEnds());
+  const auto& pots = dealer.potManager.Pots();
+  ASSERT_GE(pots.size(), 2u);
+  Money paid = 0;
+  for (const auto& winner : pots[0]->Winners()) paid += winner->Amount();
+  EXPECT_EQ(paid, Money(1000 + 1000 + 20)) << "both stacks and the folded small blind";
+  for (int seat : {0, HUMAN_SEAT})
+    EXPECT_TRUE(FaceUp(dealer.GetSeat(seat).FirstCard()) && FaceUp(dealer.GetSeat(seat).SecondCard())) << seat;
+  EXPECT_EQ(Count("DealCard"), 10 + 3);
+  EXPECT_EQ(ChipsOnTable(), chips);
+}
+
 }  // namespace
 }  // namespace Brimvale::Testing
