@@ -85,7 +85,7 @@ void BuildHandRankings(LayoutKit& kit) {
     float top = ROWS_TOP + static_cast<float>(i) * ROW_HEIGHT;
     if (i % 2 == 0) Shade(kit, "Row" + std::to_string(i + 1), 0, top, COLUMN_WIDTH - 3, ROW_HEIGHT, ROW_SHADE, COLUMN_ORDER + 1);
     Engine::WorldText& label = kit.TableLabel("Rank" + std::to_string(i + 1), &view,
-                                              Under(28, top + ROW_HEIGHT / 2, 0.6f), 22 / POINTS_PER_UNIT, CREAM, i < 3);
+                                              Under(28, top + ROW_HEIGHT / 2, 0.6f), 22 / POINTS_PER_UNIT, CREAM, true);
     label.align = Engine::TextAlign::Left;
     label.sortingOrder = COLUMN_ORDER + 2;
     *labels[i] = &label;

@@ -98,9 +98,9 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   Chooser language = BuildChooser(kit, "Language", 640 - CHOOSER_SPACING, &SettingsFacade::OnPreviousLanguageClicked,
                                   &SettingsFacade::OnNextLanguageClicked, facade);
   facade.chooseYourLanguageText = language.heading;
-  facade.languageText = kit.Button("LanguageButton", language.panel, {0, 24}, {180, 72},
+  facade.languageText = kit.Button("LanguageButton", language.panel, {0, 24}, {196, 80},
                                    Engine::Resources::LoadSprite("Textures/UI/ButtonGold"),
-                                   [&facade] { facade.OnNextLanguageClicked(); }, 26)
+                                   [&facade] { facade.OnNextLanguageClicked(); }, 28)
                             .caption;
 
   Chooser deck = BuildChooser(kit, "CardDeck", 640, &SettingsFacade::OnPreviousCardDeckClicked,
@@ -115,10 +115,11 @@ void SettingsScreen::Build(Engine::Scene& scene) {
 
   Engine::UIImage& soundBar =
       kit.Panel("SoundPanel", nullptr, {640, 625}, {560, 96}, Engine::Resources::LoadSprite("Textures/UI/Panel"));
-  facade.enableSoundEffectsText =
-      &kit.Text("EnableSoundEffectsText", &soundBar.gameObject(), {-70, 0}, {360, 48}, {26, true, CREAM, TextAlign::Right});
+  // A settings row: the label from the left edge, the switch at the right edge.
+  facade.enableSoundEffectsText = &kit.Text("EnableSoundEffectsText", &soundBar.gameObject(), {-80, 0}, {340, 48},
+                                            {26, true, CREAM, TextAlign::Left});
   Engine::UIImage& toggleImage =
-      kit.Panel("EnableSoundEffectsToggle", &soundBar.gameObject(), {180, 0}, {120, 60}, nullptr);
+      kit.Panel("EnableSoundEffectsToggle", &soundBar.gameObject(), {190, 0}, {120, 60}, nullptr);
   auto& toggle = toggleImage.gameObject().AddComponent<Engine::UIToggle>();
   toggle.onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };
   auto& look = toggleImage.gameObject().AddComponent<ToggleImage>();
