@@ -36,6 +36,25 @@ class DealerTest : public TableFixture {
   std::vector<std::unique_ptr<Player>> _players;
 };
 
+TEST_F(DealerTest, TheTableOpensWithItsCaptionsItsBettingButtonsOffAndThePanelsHidden) {
+  HoldemPokerDealer& d = OpenWithoutPlaying();
+  EXPECT_FALSE(d.callPanel->ActiveSelf() || d.raisePanel->ActiveSelf() || d.handRankingsCamera->ActiveSelf());
+  _app.app.Frame(STEP);
+  const std::vector<std::pair<Engine::UIText*, std::string>> captions{
+      {d.backButtonText, "Back"},          {d.nextRoundButtonText, "Play Again"},
+      {d.checkButtonText, "Check"},        {d.callButtonText, "Call"},
+      {d.foldButtonText, "Fold"},          {d.raiseButtonText, "Raise"},
+      {d.allInButtonText, "All In"},       {d.fullPotButtonText, "Full Pot"},
+      {d.halfPotButtonText, "Half Pot"},   {d.decreaseBlindButtonText, "- Blind"},
+      {d.increaseBlindButtonText, "+ Blind"}, {d.okButtonText, "OK"},
+      {d.cancelButtonText, "Cancel"},      {d.handRankingsButtonText, "Poker Hands"}};
+  for (const auto& [label, text] : captions) EXPECT_EQ(label->text, text);
+  for (Engine::UIButton* button : {d.nextRoundButton, d.checkButton, d.callButton, d.foldButton, d.raiseButton})
+    EXPECT_FALSE(IsEnabled(button)) << button->gameObject().Name();
+  EXPECT_EQ(d.dealerState, DealerState::TableCleanUp);
+  EXPECT_EQ(PotLabel(), "");
+}
+
 TEST_F(DealerTest, TurnsGoTowardLowerSeatsAndSkipWhoeverIsNotInTheHand) {
   HoldemPokerDealer& d = OpenWithoutPlaying();
   std::vector<int> order{2};
