@@ -43,7 +43,9 @@ TEST(SimulationTest, HundredsOfHandsWithTwoSeedsKeepEveryChip) {
     EXPECT_GT(std::stoll(run.summary["showdowns"]), 0) << run.output;
     EXPECT_GT(std::stoll(run.summary["hands with side pots"]), 0) << run.output;
     EXPECT_GT(std::stoll(run.summary["human actions"]), 0) << run.output;
-    EXPECT_EQ(run.summary["chips accounted"], "5000000") << "the human's default wallet when the table opened";
+    long long refills = std::stoll(run.summary["free-chip refills of the human"]);
+    EXPECT_EQ(run.summary["chips accounted"], std::to_string(5000000 * (1 + refills)))
+        << "the human's default wallet when the table opened, and every refill";
   }
 }
 

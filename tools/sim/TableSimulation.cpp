@@ -22,6 +22,7 @@ using Engine::Money;
 
 namespace {
 constexpr double MAX_SECONDS_PER_HAND = 600;
+const Money REFILL = 5000000;
 // Frames last until the next routine wakes, at most half a second: slides and
 // turn animations scale with the frame time and never overshoot.
 constexpr double LONGEST_STEP = 0.5;
@@ -59,8 +60,10 @@ std::optional<std::string> TableSimulation::Play(long long hands) {
       ++_summary.peeksPaid;
       _peekSpendingSeen = dealer.Flows().paidForPeeks;
     }
-    if (Press(dealer.nextRoundButton)) {
+    if (dealer.nextRoundButton->interactable) {
       CountHandEnd();
+      RefillBrokeHuman();
+      Press(dealer.nextRoundButton);
       handStarted = Engine::Time::Now();
       continue;
     }
@@ -143,6 +146,16 @@ std::optional<std::string> TableSimulation::CheckChips() const {
   if (onTable != expected)
     return "chips on the table " + onTable.ToString() + " but " + expected.ToString() + " expected";
   return std::nullopt;
+}
+
+void TableSimulation::RefillBrokeHuman() {
+  // A broke human would sit out every later hand; between hands it takes free
+  // chips, as it would from the store, and the count of chips takes them in.
+  IPlayer& human = *Dealer().Human();
+  if (human.Wallet() > Money(0)) return;
+  human.SetWallet(REFILL);
+  _startingChips += REFILL;
+  ++_summary.refills;
 }
 
 void TableSimulation::CountHandEnd() {

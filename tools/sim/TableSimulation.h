@@ -22,7 +22,7 @@ class HoldemPokerDealer;
 class TableSimulation {
  public:
   struct Summary {
-    long long handsPlayed = 0, showdowns = 0, handsWithSidePots = 0, peeksPaid = 0, humanActions = 0;
+    long long handsPlayed = 0, showdowns = 0, handsWithSidePots = 0, peeksPaid = 0, humanActions = 0, refills = 0;
     Engine::Money chipsAccounted;
   };
 
@@ -39,6 +39,7 @@ class TableSimulation {
   void MaybePeek();
   std::optional<std::string> CheckChips() const;
   void CountHandEnd();
+  void RefillBrokeHuman();
   bool Press(Engine::UIButton* button);
 
   Engine::Application& _app;

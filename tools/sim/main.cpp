@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
             << "hands with side pots: " << result.handsWithSidePots << "\n"
             << "peeks paid: " << result.peeksPaid << "\n"
             << "human actions: " << result.humanActions << "\n"
+            << "free-chip refills of the human: " << result.refills << "\n"
             << "chips accounted: " << result.chipsAccounted.ToString() << "\n"
             << "hands per second: " << static_cast<double>(result.handsPlayed) / seconds << "\n";
   return 0;
