@@ -130,10 +130,17 @@ TEST_F(DealerTest, StatesAndActionsWithoutACaseFailWithTheirNames) {
     }
     return std::string("no error");
   };
-  EXPECT_EQ(message([&] { d.GetBettingRound(); }),
-            "The following DealerState is currently not implemented for betting round: Initialization");
-  EXPECT_EQ(message([&] { d.DealNextCommunityCards(); }),
-            "The following DealerState is currently not implemented: Initialization");
+  const std::pair<DealerState, std::string> idle[] = {{DealerState::Initialization, "Initialization"},
+                                                      {DealerState::TableCleanUp, "TableCleanUp"},
+                                                      {DealerState::Ready, "Ready"},
+                                                      {DealerState::Playing, "Playing"}};
+  for (const auto& [state, name] : idle) {
+    d.dealerState = state;
+    EXPECT_EQ(message([&] { d.GetBettingRound(); }),
+              "The following DealerState is currently not implemented for betting round: " + name);
+    EXPECT_EQ(message([&] { d.DealNextCommunityCards(); }),
+              "The following DealerState is currently not implemented: " + name);
+  }
   d.dealerState = DealerState::PreRiverBetting;
   EXPECT_EQ(d.GetBettingRound(), BettingRound::PreRiver);
 
