@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -34,6 +35,7 @@ class ScriptedStrategy final : public IPlayStrategy {
   PlayAction HoldemPlay(BettingRound bettingRound, const ICommunityCards&, const Engine::Money& currentAskingBet,
                         const Engine::Money&) override {
     _roundsAsked.push_back(bettingRound);
+    if (onTurn) onTurn();
     Engine::Money toCall = currentAskingBet - _player->CurrentBet();
     Step step = toCall > Engine::Money(0) ? Call() : Check();
     if (!_script.empty()) {
@@ -53,6 +55,8 @@ class ScriptedStrategy final : public IPlayStrategy {
     return PlayAction::None;
   }
 
+  // Told at the start of each turn, before the move is made.
+  std::function<void()> onTurn;
   // The betting round of every turn this bot was asked to play.
   const std::vector<BettingRound>& RoundsAsked() const { return _roundsAsked; }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/Card.h"
@@ -88,9 +89,12 @@ class TableFixture : public ::testing::Test {
   ScriptedStrategy& Script(int seat, std::initializer_list<ScriptedStrategy::Step> steps) {
     IPlayer& bot = PlayerAt(seat);
     auto strategy = std::make_shared<ScriptedStrategy>(&bot, steps);
+    strategy->onTurn = [this, seat] { _botTurns.push_back(seat); };
     bot.SetPlayStrategy(strategy);
     return *strategy;
   }
+  // The seats of the scripted bots in the order they were asked to play; taking them clears the record.
+  std::vector<int> TakeBotTurns() { return std::exchange(_botTurns, {}); }
 
   void Run(double seconds) { _app.app.RunSeconds(seconds, STEP); }
   bool RunUntil(const std::function<bool()>& done, double maxSeconds = 120) {
@@ -165,6 +169,7 @@ class TableFixture : public ::testing::Test {
   TestSupport::HeadlessApp _app;
 
  private:
+  std::vector<int> _botTurns;
   static std::int64_t& ShuffleTicks() {
     static std::int64_t ticks = 0;
     return ticks;
