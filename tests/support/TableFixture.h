@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "cards/Card.h"
@@ -136,6 +137,14 @@ class TableFixture : public ::testing::Test {
   std::string PotLabel() const { return Dealer().potText->text; }
   static bool IsEnabled(const Engine::UIButton* button) { return button->interactable; }
   static bool FaceUp(const ICard* card) { return card && card->IsFlipped(); }
+  // Whether the last frame drew the card's face (every face is its own image; the backs are shared).
+  bool ShowsFace(const ICard* card) const {
+    auto& front = *dynamic_cast<const Card&>(*card).gameObject().FindChild(Card::FRONT);
+    const Engine::SpritePtr& face = front.GetComponent<Engine::SpriteRenderer>()->sprite;
+    for (const auto& command : _app.app.LastDrawList().commands)
+      if (auto* quad = std::get_if<Engine::QuadCommand>(&command); quad && quad->sprite == face) return true;
+    return false;
+  }
   // Whether a card shows the darker tint of a dimmed card on its face.
   static bool LooksDimmed(const ICard* card) {
     auto& front = *dynamic_cast<const Card&>(*card).gameObject().FindChild(Card::FRONT);

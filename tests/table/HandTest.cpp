@@ -50,9 +50,12 @@ TEST_F(HandTest, EveryoneFoldsToTheHumanInTheBigBlind) {
   EXPECT_EQ(WalletLabel(2), Chips(4960));
   Seat& humanSeat = dealer.GetSeat(HUMAN_SEAT);
   EXPECT_TRUE(FaceUp(humanSeat.FirstCard()) && FaceUp(humanSeat.SecondCard()));
+  EXPECT_TRUE(ShowsFace(humanSeat.FirstCard()) && ShowsFace(humanSeat.SecondCard()));
   for (int seat : BOT_SEATS) {
-    EXPECT_FALSE(FaceUp(dealer.GetSeat(seat).FirstCard())) << seat;
-    EXPECT_FALSE(FaceUp(dealer.GetSeat(seat).SecondCard())) << seat;
+    for (ICard* card : {dealer.GetSeat(seat).FirstCard(), dealer.GetSeat(seat).SecondCard()}) {
+      EXPECT_FALSE(FaceUp(card)) << seat;
+      EXPECT_FALSE(ShowsFace(card)) << seat;
+    }
   }
 
   ASSERT_TRUE(RunUntil([&] { return ActionLabel(HUMAN_SEAT) == "Winner"; }));
@@ -170,8 +173,10 @@ TEST_F(HandTest, AShowdownWithSidePotsShowsEachPotFromTheNewest) {
   }
   EXPECT_EQ(ActionLabel(1), "Fold");
   EXPECT_FALSE(FaceUp(dealer.GetSeat(1).FirstCard()) || FaceUp(dealer.GetSeat(1).SecondCard()));
+  EXPECT_FALSE(ShowsFace(dealer.GetSeat(1).FirstCard()) || ShowsFace(dealer.GetSeat(1).SecondCard()));
   for (int seat : {0, 2, 3, 4}) {
     EXPECT_TRUE(FaceUp(dealer.GetSeat(seat).FirstCard()) && FaceUp(dealer.GetSeat(seat).SecondCard())) << seat;
+    EXPECT_TRUE(ShowsFace(dealer.GetSeat(seat).FirstCard()) && ShowsFace(dealer.GetSeat(seat).SecondCard())) << seat;
     EXPECT_EQ(WalletLabel(seat), PlayerAt(seat).WalletText()) << seat;
   }
   CommunityCards& board = *dealer.communityCards;

@@ -38,7 +38,9 @@ TEST_F(PeekingTest, ABotsCardTurnsUpForTheHalfBlindWhenTheWalletExceedsIt) {
   Settings().SetCurrentWallet(21);
   TapCard(bot.FirstCard());
   EXPECT_TRUE(FaceUp(bot.FirstCard()));
+  EXPECT_TRUE(ShowsFace(bot.FirstCard()));
   EXPECT_FALSE(FaceUp(bot.SecondCard()));
+  EXPECT_FALSE(ShowsFace(bot.SecondCard()));
   EXPECT_EQ(Settings().CurrentWallet(), Money(1));
   EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(1));
   EXPECT_EQ(FloatingMessages(), std::vector<std::string>{Chips(20)});
