@@ -25,7 +25,8 @@ int HighValue(Rank rank) { return HIGH_VALUES[static_cast<unsigned>(rank) & 0xFu
 
 std::uint32_t Bit(int value) { return 1u << value; }
 
-int Highest(std::uint32_t mask) { return std::bit_width(mask) - 1; }
+// Only for masks known to hold a value: no test for an empty one.
+int Highest(std::uint32_t mask) { return 31 - __builtin_clz(mask); }
 
 // How many cards each suit holds: the bits of each 16-bit part of the card mask counted.
 std::uint64_t CountCardsPerSuit(std::uint64_t mask) {
@@ -79,23 +80,23 @@ class BestHandFinder::HandBuilder {
 };
 
 template <std::size_t CARD_COUNT>
-std::optional<BestHandFinder::Valuation> BestHandFinder::Find(std::span<ICard* const, CARD_COUNT> cards,
+BestHandFinder::Valuation BestHandFinder::Find(std::span<ICard* const, CARD_COUNT> cards,
                                                               BestHand& best) {
-  std::array<std::pair<Suit, Rank>, CARD_COUNT> faces;
-  for (std::size_t i = 0; i < CARD_COUNT; ++i) faces[i] = cards[i]->SuitAndRank();
-
   std::uint64_t cardMask = 0;
   // For each value, the positions holding it, four bits each, earliest first:
   // walking the cards from the last makes the earliest end up lowest.
   std::array<std::uint32_t, ACE_HIGH + 1> positionsOfValue{};
+  // Kept for finding the cards of a flush.
+  std::array<std::pair<Suit, Rank>, CARD_COUNT> faces;
   for (std::size_t i = CARD_COUNT; i-- > 0;) {
-    const unsigned value = static_cast<unsigned>(HighValue(faces[i].second));
-    const unsigned card = (static_cast<unsigned>(faces[i].first) & 3u) * SUIT_BITS + value;
+    const auto [suit, rank] = faces[i] = cards[i]->SuitAndRank();
+    const unsigned value = static_cast<unsigned>(HighValue(rank));
+    const unsigned card = (static_cast<unsigned>(suit) & 3u) * SUIT_BITS + value;
     cardMask |= std::uint64_t{1} << card;
     positionsOfValue[value] = positionsOfValue[value] << NIBBLE | static_cast<std::uint32_t>(i);
   }
   const std::uint64_t suitCounts = CountCardsPerSuit(cardMask);
-  if (SumOfParts(suitCounts) != static_cast<int>(CARD_COUNT)) return std::nullopt;
+  if (SumOfParts(suitCounts) != static_cast<int>(CARD_COUNT)) return {NO_VALUE, PokerHandRank::HighCard};
 
   const auto spades = static_cast<std::uint32_t>(cardMask & 0xFFFFu);
   const auto hearts = static_cast<std::uint32_t>((cardMask >> SUIT_BITS) & 0xFFFFu);
@@ -135,7 +136,7 @@ std::optional<BestHandFinder::Valuation> BestHandFinder::Find(std::span<ICard* c
     for (int card = 0; card < HAND_CARDS; ++card) {
       const int value = Highest(flushMask);
       hand.Add(value, positionOf(value));
-      flushMask &= ~Bit(value);
+      flushMask ^= Bit(value);
     }
     return hand.Finish(PokerHandRank::Flush, PokerHandRanker::BASE_VALUE_FLUSH);
   }
@@ -145,7 +146,7 @@ std::optional<BestHandFinder::Valuation> BestHandFinder::Find(std::span<ICard* c
     for (; count > 0; --count) {
       const int value = Highest(mask);
       hand.Take(value, 1, positionsOfValue[value]);
-      mask &= ~Bit(value);
+      mask ^= Bit(value);
     }
   };
 
@@ -154,27 +155,30 @@ std::optional<BestHandFinder::Valuation> BestHandFinder::Find(std::span<ICard* c
     hand.Take(quads, 4, positionsOfValue[quads]);
     takeHighest(once & ~Bit(quads), 1);
     return hand.Finish(PokerHandRank::FourOfAKind, PokerHandRanker::BASE_VALUE_FOUR_OF_A_KIND);
-  } else if (thrice != 0 && (twice & ~Bit(Highest(thrice))) != 0) {
+  }
+  if (thrice != 0 && (twice & ~Bit(Highest(thrice))) != 0) {
     const int trips = Highest(thrice);
     const int pair = Highest(twice & ~Bit(trips));
     hand.Take(trips, 3, positionsOfValue[trips]);
     hand.Take(pair, 2, positionsOfValue[pair]);
     return hand.Finish(PokerHandRank::FullHouse, PokerHandRanker::BASE_VALUE_FULL_HOUSE);
-  } else if (const int top = StraightTop(once)) {
+  }
+  if (const int top = StraightTop(once)) {
     if (top == FIVE_HIGH) {
       takeHighest(Bit(ACE_HIGH), 1);
       takeHighest(FIVE_IN_A_ROW << 1 & ~Bit(ACE_LOW), 4);
       return hand.FinishFiveHigh(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
-    } else {
-      takeHighest(FIVE_IN_A_ROW << (top - (HAND_CARDS - 1)), HAND_CARDS);
-      return hand.Finish(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
     }
-  } else if (thrice != 0) {
+    takeHighest(FIVE_IN_A_ROW << (top - (HAND_CARDS - 1)), HAND_CARDS);
+    return hand.Finish(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
+  }
+  if (thrice != 0) {
     const int trips = Highest(thrice);
     hand.Take(trips, 3, positionsOfValue[trips]);
     takeHighest(once & ~Bit(trips), 2);
     return hand.Finish(PokerHandRank::ThreeOfAKind, PokerHandRanker::BASE_VALUE_THREE_OF_A_KIND);
-  } else if (twice != 0) {
+  }
+  if (twice != 0) {
     const int highPair = Highest(twice);
     hand.Take(highPair, 2, positionsOfValue[highPair]);
     if (const std::uint32_t otherPairs = twice & ~Bit(highPair); otherPairs != 0) {
@@ -182,17 +186,15 @@ std::optional<BestHandFinder::Valuation> BestHandFinder::Find(std::span<ICard* c
       hand.Take(lowPair, 2, positionsOfValue[lowPair]);
       takeHighest(once & ~Bit(highPair) & ~Bit(lowPair), 1);
       return hand.Finish(PokerHandRank::TwoPair, PokerHandRanker::BASE_VALUE_TWO_PAIR);
-    } else {
-      takeHighest(once & ~Bit(highPair), 3);
-      return hand.Finish(PokerHandRank::Pair, PokerHandRanker::BASE_VALUE_ONE_PAIR);
     }
-  } else {
-    takeHighest(once, HAND_CARDS);
-    return hand.Finish(PokerHandRank::HighCard, PokerHandRanker::BASE_VALUE_HIGH_CARD);
+    takeHighest(once & ~Bit(highPair), 3);
+    return hand.Finish(PokerHandRank::Pair, PokerHandRanker::BASE_VALUE_ONE_PAIR);
   }
+  takeHighest(once, HAND_CARDS);
+  return hand.Finish(PokerHandRank::HighCard, PokerHandRanker::BASE_VALUE_HIGH_CARD);
 }
 
-template std::optional<BestHandFinder::Valuation> BestHandFinder::Find<6>(std::span<ICard* const, 6>, BestHand&);
-template std::optional<BestHandFinder::Valuation> BestHandFinder::Find<7>(std::span<ICard* const, 7>, BestHand&);
+template BestHandFinder::Valuation BestHandFinder::Find<6>(std::span<ICard* const, 6>, BestHand&);
+template BestHandFinder::Valuation BestHandFinder::Find<7>(std::span<ICard* const, 7>, BestHand&);
 
 }  // namespace Brimvale

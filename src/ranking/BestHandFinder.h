@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "cards/ICard.h"
@@ -32,10 +31,12 @@ class BestHandFinder {
     std::int32_t rankValue;
     PokerHandRank handRank;
   };
+  // The value found when a card is there twice: no hand of five different cards is worth it.
+  static constexpr std::int32_t NO_VALUE = 0;
 
-  // Empty, with best left unspecified, when a card (suit and rank) is there twice.
+  // NO_VALUE, with best left unspecified, when a card (suit and rank) is there twice.
   template <std::size_t CARD_COUNT>
-  static std::optional<Valuation> Find(std::span<ICard* const, CARD_COUNT> cards, BestHand& best);
+  static Valuation Find(std::span<ICard* const, CARD_COUNT> cards, BestHand& best);
 
  private:
   class HandBuilder;

@@ -30,9 +30,9 @@ template <std::size_t CARD_COUNT>
 PokerHandRanker HoldemHandRanker::FindBestHand(std::span<const Combination> combinations) {
   const std::span<ICard* const, CARD_COUNT> cards(_hand.data(), CARD_COUNT);
   BestHandFinder::BestHand best;
-  const std::optional<BestHandFinder::Valuation> valuation = BestHandFinder::Find<CARD_COUNT>(cards, best);
-  if (!valuation) return SearchEveryCombination(combinations);
-  return PokerHandRanker(PokerHandRanker::EvaluatedHandKey(), *valuation, best, cards);
+  const BestHandFinder::Valuation valuation = BestHandFinder::Find<CARD_COUNT>(cards, best);
+  if (valuation.rankValue == BestHandFinder::NO_VALUE) return SearchEveryCombination(combinations);
+  return PokerHandRanker(PokerHandRanker::EvaluatedHandKey(), valuation, best, cards);
 }
 
 // Every row in table order; a later row replaces the best only when strictly better.
