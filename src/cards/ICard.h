@@ -30,7 +30,9 @@ class ICard {
   virtual void SetDim(bool dim) = 0;
 
   // Both in one call, for code that reads many cards at once (the hand ranker).
-  virtual std::pair<Brimvale::Suit, Brimvale::Rank> SuitAndRank() const { return {Suit(), Rank()}; }
+  // The default is defined out of line: seen inline, the compiler guesses at
+  // every call that a card uses it and tests for that before calling.
+  virtual std::pair<Brimvale::Suit, Brimvale::Rank> SuitAndRank() const;
 };
 
 }  // namespace Brimvale
