@@ -1,5 +1,6 @@
 // The table's dealer: collecting the bets, the hand won by the last player and
 // the showdown, pot by pot, with the amounts flying to the winners.
+#include <algorithm>
 #include <stdexcept>
 
 #include "cards/CommunityCards.h"
@@ -9,6 +10,7 @@
 #include "engine/WorldText.h"
 #include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
+#include "pots/IWinner.h"
 #include "presentation/ButtonWithCaption.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "table/HoldemPokerDealer.h"
@@ -19,6 +21,13 @@ namespace Brimvale {
 using Engine::Money;
 using Engine::Routine;
 using Engine::WaitSeconds;
+
+namespace {
+bool PaidNothing(const IPot& pot) {
+  return std::none_of(pot.Winners().begin(), pot.Winners().end(),
+                      [](const auto& winner) { return winner->Amount() > Money(0); });
+}
+}  // namespace
 
 Routine HoldemPokerDealer::TakeBetsFromPlayers() {
   std::vector<IPlayer*> players = GetPlayingPlayers();
@@ -121,6 +130,9 @@ Routine HoldemPokerDealer::DoShowdown() {
   potManager.Showdown(*communityCards, GetPlayingPlayers());
   const auto& pots = potManager.Pots();
   for (auto pot = pots.rbegin(); pot != pots.rend(); ++pot) {
+    // The pot opened after the last all in may have had nothing bet into it: it pays
+    // nobody, so it shows no "$0" and no winner (its players are shown with the older pots).
+    if (PaidNothing(**pot)) continue;
     for (const auto& loser : (*pot)->Lossers()) {
       loser->Player()->Seat()->SetAction(GetLocalizedHandRank(loser->WinningHand().HandRank()));
       FlipPlayerCards(*loser->Player());

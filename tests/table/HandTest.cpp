@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -217,12 +218,23 @@ TEST_F(HandTest, AnAllInBeforeTheFlopAgainstOneCallerRunsTheBoardOut) {
   EXPECT_NEAR(Engine::Time::Now() - turnAt, 0.5, 1.5 * STEP);
   EXPECT_EQ(Count("DealCard"), 10 + 3);
 
-  ASSERT_TRUE(RunUntilHandEnds());
+  // Nothing was bet above the human's all in: that last pot is empty and shows nothing.
+  std::set<std::string> flown;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const std::string& amount : FlyingAmounts()) flown.insert(amount);
+    return IsEnabled(dealer.nextRoundButton);
+  }));
   const auto& pots = dealer.potManager.Pots();
-  ASSERT_GE(pots.size(), 2u);
+  ASSERT_EQ(pots.size(), 2u);
   Money paid = 0;
-  for (const auto& winner : pots[0]->Winners()) paid += winner->Amount();
+  std::set<std::string> amounts;
+  for (const auto& winner : pots[0]->Winners()) {
+    paid += winner->Amount();
+    amounts.insert(winner->AmountText());
+  }
   EXPECT_EQ(paid, Money(1000 + 1000 + 20)) << "both stacks and the folded small blind";
+  EXPECT_EQ(flown, amounts);
+  EXPECT_EQ(Count("PayWinner"), 1);
   for (int seat : {0, HUMAN_SEAT})
     EXPECT_TRUE(FaceUp(dealer.GetSeat(seat).FirstCard()) && FaceUp(dealer.GetSeat(seat).SecondCard())) << seat;
   EXPECT_EQ(Count("DealCard"), 10 + 3);
