@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/PokerDeck.h"
 #include "engine/CurrencyFormat.h"
 #include "pots/IPot.h"
 #include "pots/IWinner.h"
@@ -91,6 +92,27 @@ TEST_F(HandTest, EveryoneFoldsToTheHumanInTheBigBlind) {
   EXPECT_EQ((std::vector<IPlayer*>{&PlayerAt(0), &PlayerAt(1), &PlayerAt(3), &PlayerAt(4)}),
             (std::vector<IPlayer*>(std::begin(bots), std::end(bots))));
   EXPECT_EQ(PotLabel(), Chips(0)) << "a new hand starts with empty pots";
+}
+
+// Token on the human: the passes start at seat 1 and go 1, 0, 4, 3, 2; the
+// next five cards of the pile are the board, whichever place is peeked.
+TEST_F(HandTest, EachPassGivesOneCardFromTheSeatAfterTheTokenAndTheNextFiveCardsAreTheBoard) {
+  HoldemPokerDealer& dealer = OpenTable(5000, HUMAN_SEAT);
+  ASSERT_TRUE(RunUntilHumansTurn());
+  PokerDeck& deck = *dealer.pokerDeck;
+  EXPECT_EQ(deck.topDeckPosition, PokerDeck::POKER_DECK_SIZE - 1 - 10 - 5);
+  const int order[] = {1, 0, 4, 3, 2};
+  int top = PokerDeck::POKER_DECK_SIZE - 1;
+  for (int seat : order) EXPECT_EQ(dealer.GetSeat(seat).FirstCard(), &deck.CardAt(top--)) << seat;
+  for (int seat : order) EXPECT_EQ(dealer.GetSeat(seat).SecondCard(), &deck.CardAt(top--)) << seat;
+  for (int place = HoldemPokerDealer::RIVER_CARD; place >= 0; --place) {
+    Tap(BoardPlace(place).transform().Position());
+    Run(0.1);
+  }
+  CommunityCards& board = *dealer.communityCards;
+  const ICard* dealt[] = {board.FirstFlop(), board.SecondFlop(), board.ThirdFlop(), board.Turn(), board.River()};
+  for (const ICard* card : dealt) EXPECT_EQ(card, &deck.CardAt(top--));
+  EXPECT_EQ(Settings().CurrentWallet(), Money(5000 - 5 * 40));
 }
 
 // Token on the human: seats 4 and 3 go all in for 300 and 700, the human and
