@@ -99,8 +99,11 @@ TEST_F(PeekingTest, TheRiverPeekedDuringThePreflopIsTheRiverThatComes) {
   const Engine::Vector3 lying = dynamic_cast<Card&>(*river).transform().Position();
   EXPECT_NEAR(lying.x, riverPlace.transform().Position().x, 1e-4f);
   EXPECT_NEAR(lying.y, riverPlace.transform().Position().y + 0.05f, 1e-4f);
+  Run(1.4);
+  EXPECT_EQ(FloatingMessages(), std::vector<std::string>{Chips(40)}) << "the price floats for a second and a half";
+  Run(0.2);
+  EXPECT_TRUE(FloatingMessages().empty());
 
-  Run(2);
   Tap(riverPlace.transform().Position());
   EXPECT_TRUE(FloatingMessages().empty()) << "a card on the table is not sold twice";
   EXPECT_EQ(Settings().CurrentWallet(), Money(4960));
