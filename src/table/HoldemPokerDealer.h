@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Money.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "players/IBetControls.h"
@@ -34,6 +35,7 @@ namespace Brimvale {
 class Card;
 class CommunityCards;
 class IPlayer;
+class MoveTowardsMoneyText;
 class PlayerFactory;
 class PokerDeck;
 class Seat;
@@ -217,8 +219,10 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public 
   Engine::Routine TakeBetsFromPlayers();
   Engine::Routine DoWinner();
   Engine::Routine DoShowdown();
-  void GenerateMovingBet(Engine::WorldText& source, Engine::WorldText& destination, const std::string& moneyToMove,
-                         std::optional<std::string> finalAmount);
+  MoveTowardsMoneyText& GenerateMovingBet(Engine::WorldText& source, Engine::WorldText& destination,
+                                          const std::string& moneyToMove, std::optional<std::string> finalAmount);
+  // An amount won flies from the pot to the winner's wallet label, which then shows the new wallet.
+  void GenerateMovingWinnings(const IPlayer& winner, const std::string& amount);
   void FlipPlayerCards(const IPlayer& player);
   void EnableNextRound();
 
@@ -252,6 +256,9 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public 
   Engine::Money _amountToRaise;
   Engine::Money _paidForPeeks;
   mutable ChipFlows _flows;
+  // Winnings still on their way to the human's wallet label: a peek paid meanwhile
+  // changes the wallet they will show when they arrive.
+  std::vector<Engine::Ref<MoveTowardsMoneyText>> _winningsFlyingToHuman;
 };
 
 }  // namespace Brimvale

@@ -6,6 +6,7 @@
 #include "engine/WorldText.h"
 #include "players/IPlayer.h"
 #include "presentation/FloatingMessage.h"
+#include "presentation/MoveTowardsMoneyText.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -24,6 +25,9 @@ std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
   _humanPlayer->SetWallet(_humanPlayer->Wallet() - price);
   _paidForPeeks += price;
   GetSeat(MAIN_SEAT_2).SetWallet(_humanPlayer->WalletText());
+  for (const auto& flying : _winningsFlyingToHuman)
+    if (MoveTowardsMoneyText* mover = flying.Get())
+      mover->StarMovingTowardsTarget(GetWalletText(*_humanPlayer), _humanPlayer->WalletText());
   return Engine::CurrencyFormat::Format(price);
 }
 

@@ -65,14 +65,24 @@ Engine::WorldText& HoldemPokerDealer::GetWalletText(const IPlayer& player) const
   return *text;
 }
 
-void HoldemPokerDealer::GenerateMovingBet(Engine::WorldText& source, Engine::WorldText& destination,
-                                          const std::string& moneyToMove, std::optional<std::string> finalAmount) {
+MoveTowardsMoneyText& HoldemPokerDealer::GenerateMovingBet(Engine::WorldText& source, Engine::WorldText& destination,
+                                                           const std::string& moneyToMove,
+                                                           std::optional<std::string> finalAmount) {
   Engine::Transform& from = source.transform();
   Engine::GameObject& copy = gameObject().OwnerScene()->Instantiate(*moneyWonTemplate, source.TextBounds().center,
                                                                      from.Rotation());
   copy.SetActive(true);
   copy.GetComponent<Engine::WorldText>()->text = moneyToMove;
-  copy.GetComponent<MoveTowardsMoneyText>()->StarMovingTowardsTarget(destination, std::move(finalAmount));
+  auto& mover = *copy.GetComponent<MoveTowardsMoneyText>();
+  mover.StarMovingTowardsTarget(destination, std::move(finalAmount));
+  return mover;
+}
+
+void HoldemPokerDealer::GenerateMovingWinnings(const IPlayer& winner, const std::string& amount) {
+  MoveTowardsMoneyText& mover = GenerateMovingBet(*potText, GetWalletText(winner), amount, winner.WalletText());
+  if (!IsHumanPlayer(&winner)) return;
+  std::erase_if(_winningsFlyingToHuman, [](const auto& flying) { return flying.Get() == nullptr; });
+  _winningsFlyingToHuman.push_back(mover.gameObject().RefTo<MoveTowardsMoneyText>());
 }
 
 void HoldemPokerDealer::FlipPlayerCards(const IPlayer& player) {
@@ -119,7 +129,7 @@ Routine HoldemPokerDealer::DoWinner() {
   winner.SetWallet(winner.Wallet() + potManager.TotalAmount());
   // The pots are paid out: emptied now, so no chip is counted twice until the next hand.
   for (auto& pot : potManager.Pots()) pot->SetAmount(0);
-  GenerateMovingBet(*potText, GetWalletText(winner), potAmount, winner.WalletText());
+  GenerateMovingWinnings(winner, potAmount);
   potText->text = ZERO_AMOUNT;
   co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
   EnableNextRound();
@@ -138,9 +148,7 @@ Routine HoldemPokerDealer::DoShowdown() {
       FlipPlayerCards(*loser->Player());
       co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
     }
-    for (const auto& winner : (*pot)->Winners())
-      GenerateMovingBet(*potText, GetWalletText(*winner->Player()), winner->AmountText(),
-                        winner->Player()->WalletText());
+    for (const auto& winner : (*pot)->Winners()) GenerateMovingWinnings(*winner->Player(), winner->AmountText());
     for (const auto& winner : (*pot)->Winners()) {
       winner->Player()->Seat()->SetAction(LocalizedStrings::WINNER() + " " +
                                           GetLocalizedHandRank(winner->WinningHand().HandRank()));

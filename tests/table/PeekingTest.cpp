@@ -124,6 +124,19 @@ TEST_F(PeekingTest, TheRiverPeekedDuringThePreflopIsTheRiverThatComes) {
   EXPECT_EQ(Count("TakeBets"), 1) << "the checked flop and turn had no bets to collect";
 }
 
+// The folded bots' cards can still be bought while the human's winnings fly to
+// its wallet label; the label must end on the wallet after both.
+TEST_F(PeekingTest, APeekWhileTheWinningsFlyLeavesTheWalletLabelRight) {
+  HoldemPokerDealer& d = OpenTable(5000, 4);
+  for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
+  ASSERT_TRUE(RunUntil([&] { return ActionLabel(HUMAN_SEAT) == "Winner"; }));
+  ASSERT_FALSE(FlyingAmounts().empty());
+  TapCard(d.GetSeat(0).FirstCard());
+  EXPECT_EQ(Settings().CurrentWallet(), Money(5000 + 20 - 20));
+  ASSERT_TRUE(RunUntil([&] { return FlyingAmounts().empty(); }, 5));
+  EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(5000));
+}
+
 // Between the end of a hand and the end of the next deal there is no board to peek at.
 TEST_F(PeekingTest, PlacesRefuseTouchesFromTheEndOfAHandToTheEndOfTheNextDeal) {
   HoldemPokerDealer& d = OpenTable(5000, 4);
