@@ -1,45 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
+
+#include "ranking/ToolRun.h"
 
 namespace {
 
-struct ToolRun {
-  std::string output;
-  std::string errors;
-  int exitCode;
-};
+using Brimvale::Testing::RunTool;
+using Brimvale::Testing::ToolRun;
 
-// Runs build/bin/holdem-rank with the given standard input.
-ToolRun RunRankTool(const std::string& input) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("holdem-rank-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path inputFile = folder / "hands.txt";
-  const std::filesystem::path errorFile = folder / "errors.txt";
-  std::ofstream(inputFile) << input;
-
-  const std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-rank < '" + inputFile.string() + "' 2> '" +
-                              errorFile.string() + "'";
-  ToolRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) throw std::runtime_error("could not start " + command);
-  char buffer[4096];
-  while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, read);
-  const int status = ::pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream errors(errorFile);
-  run.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
-  std::filesystem::remove_all(folder);
-  return run;
-}
+ToolRun RunRankTool(const std::string& input) { return RunTool("holdem-rank", "", input); }
 
 TEST(HoldemRankToolTest, PrintsCategoryValueAndTheBestFiveForEachHand) {
   const ToolRun run = RunRankTool(
