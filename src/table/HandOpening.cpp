@@ -135,6 +135,10 @@ Routine HandOpening::DealHoleCards(int dealButtonSeat, const IPlayer* human, std
       Seat& seat = _ring.GetSeat(p);
       if ((firstPass ? seat.FirstCard() : seat.SecondCard()) != nullptr) break;
       Card& card = _deck->Deal();
+      bool humansCard = human && seat.Player() == human;
+      // The human's own card is no peek: until it lies face up on its pocket a
+      // touch on it must cost nothing, so it counts as dealt only once placed.
+      if (humansCard) card.SetHasBeenDealed(false);
       SlideCard(card, firstPass ? *seat.Pocket1 : *seat.Pocket2);
       playDealSound();
       co_await WaitSeconds{waitPerCard};
@@ -143,8 +147,10 @@ Routine HandOpening::DealHoleCards(int dealButtonSeat, const IPlayer* human, std
       } else {
         seat.SetSecondCard(&card);
       }
-      // Face up for the human; a touch during the slide may have turned it up already.
-      if (human && seat.Player() == human && !card.IsFlipped()) card.Flip();
+      if (humansCard) {
+        card.SetHasBeenDealed(true);
+        card.Flip();
+      }
       p = _ring.NextSeatIndexWithPlayer(p);
     }
   }

@@ -57,19 +57,22 @@ TEST_F(PeekingTest, ABotsCardTurnsUpForTheHalfBlindWhenTheWalletExceedsIt) {
   EXPECT_TRUE(IsEnabled(d.callButton)) << "the human's turn goes on";
 }
 
-// The human's own card is dealt and face down while it slides to its pocket; a
-// tap then turns it up early, and it must still lie face up once placed.
-TEST_F(PeekingTest, TheHumansCardTouchedOnItsWayLandsFaceUp) {
+// The human's own card, face down while it slides to its pocket, is no peek: a
+// tap on it charges nothing and shows nothing, and it lands face up.
+TEST_F(PeekingTest, TheHumansCardTouchedOnItsWayCostsNothingAndLandsFaceUp) {
   HoldemPokerDealer& d = OpenTable(5000, 3);
   ASSERT_TRUE(RunUntil([&] { return d.pokerDeck->topDeckPosition < PokerDeck::POKER_DECK_SIZE - 1; }));
   // The top of the pile goes first, to the seat after the token: the human's.
   Card& first = d.pokerDeck->CardAt(PokerDeck::POKER_DECK_SIZE - 1);
-  ASSERT_TRUE(first.HasBeenDealed());
+  Money before = Settings().CurrentWallet();
   Run(0.1);
   TapCard(&first);
+  EXPECT_TRUE(FloatingMessages().empty());
+  EXPECT_EQ(Settings().CurrentWallet(), before);
   ASSERT_TRUE(RunUntil([&] { return d.GetSeat(HUMAN_SEAT).FirstCard() != nullptr; }));
   EXPECT_EQ(d.GetSeat(HUMAN_SEAT).FirstCard(), &first);
   EXPECT_TRUE(FaceUp(&first));
+  EXPECT_TRUE(first.HasBeenDealed());
 }
 
 // During the preflop the river's place sells the river: it lands on its place
