@@ -36,7 +36,8 @@ void HoldemPokerDealer::Awake() {
   raisePanel->SetActive(false);
   handRankingsCamera->SetActive(false);
   _audioSource = gameObject().GetComponent<Engine::AudioSource>();
-  playerFactory->betControls = [this]() -> IBetControls* { return this; };
+  // The human asks the table's one dealer to switch its controls on.
+  playerFactory->betControls = []() -> IBetControls* { return &Instance(); };
 }
 
 void HoldemPokerDealer::Start() {

@@ -20,6 +20,7 @@
 #include "table/DealerState.h"
 #include "table/HandOpening.h"
 #include "table/IPeekDealer.h"
+#include "table/Singleton.h"
 #include "table/SeatRing.h"
 
 namespace Engine {
@@ -42,7 +43,10 @@ class Seat;
 
 // The controller of the table screen: owns the seats, the deck, the board, the
 // pots and the players, and runs every hand as a chain of timed routines.
-class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>, public IBetControls, public IPeekDealer {
+class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
+                          public Singleton<HoldemPokerDealer>,
+                          public IBetControls,
+                          public IPeekDealer {
  public:
   static constexpr const char* TYPE_NAME = "HoldemPokerDealer";
   static constexpr int MAX_COMMUNITY_CARDS = 5;
