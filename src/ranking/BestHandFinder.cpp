@@ -18,6 +18,9 @@ constexpr int SUIT_BITS = 16;
 constexpr int NIBBLE = 4;
 constexpr std::uint32_t FIVE_IN_A_ROW = 0b11111;
 constexpr int FIVE_HIGH = 5;
+// A hand's card part reads its working values as the digits of a number in this base.
+constexpr std::int32_t DIGIT_BASE = 14;
+constexpr std::int32_t FIRST_DIGIT_WEIGHT = DIGIT_BASE * DIGIT_BASE * DIGIT_BASE * DIGIT_BASE;
 
 // Looked up rather than tested: one load per card instead of a compare and a move.
 constexpr std::array<std::uint8_t, 16> HIGH_VALUES = {0, ACE_HIGH, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 0};
@@ -61,7 +64,7 @@ class BestHandFinder::HandBuilder {
     _best.positions[_taken] = position;
     _best.values[_taken] = value;
     ++_taken;
-    _cardPart = _cardPart * 14 + value;
+    _cardPart = _cardPart * DIGIT_BASE + value;
   }
   // The values read as the digits of a base-14 number, first card most significant.
   Valuation Finish(PokerHandRank handRank, std::int32_t baseValue) const { return {baseValue + _cardPart, handRank}; }
@@ -69,8 +72,7 @@ class BestHandFinder::HandBuilder {
   static Valuation FinishRoyalFlush() { return {PokerHandRanker::BASE_VALUE_ROYAL_FLUSH, PokerHandRank::RoyalFlush}; }
   // The five-high straight reads ace, five, four, three, two but is valued with the ace low.
   Valuation FinishFiveHigh(PokerHandRank handRank, std::int32_t baseValue) const {
-    constexpr std::int32_t ACE_FIRST = ACE_HIGH * 38416;
-    return {baseValue + (_cardPart - ACE_FIRST) * 14 + ACE_LOW, handRank};
+    return {baseValue + (_cardPart - ACE_HIGH * FIRST_DIGIT_WEIGHT) * DIGIT_BASE + ACE_LOW, handRank};
   }
 
  private:
@@ -80,8 +82,7 @@ class BestHandFinder::HandBuilder {
 };
 
 template <std::size_t CARD_COUNT>
-BestHandFinder::Valuation BestHandFinder::Find(std::span<ICard* const, CARD_COUNT> cards,
-                                                              BestHand& best) {
+BestHandFinder::Valuation BestHandFinder::Find(std::span<ICard* const, CARD_COUNT> cards, BestHand& best) {
   std::uint64_t cardMask = 0;
   // For each value, the positions holding it, four bits each, earliest first:
   // walking the cards from the last makes the earliest end up lowest.
@@ -141,19 +142,25 @@ BestHandFinder::Valuation BestHandFinder::Find(std::span<ICard* const, CARD_COUN
     return hand.Finish(PokerHandRank::Flush, PokerHandRanker::BASE_VALUE_FLUSH);
   }
 
-  // The highest values of a mask, one card each.
-  auto takeHighest = [&](std::uint32_t mask, int count) {
-    for (; count > 0; --count) {
-      const int value = Highest(mask);
-      hand.Take(value, 1, positionsOfValue[value]);
-      mask ^= Bit(value);
-    }
+  // The highest value of a mask, one card of it.
+  auto takeHighest = [&](std::uint32_t mask) {
+    const int value = Highest(mask);
+    hand.Take(value, 1, positionsOfValue[value]);
   };
+  // The count highest of the held values of a mask, one card each. Dropping
+  // the lowest and reading the rest from the bottom keeps the steps short.
+  auto takeHighestOf = [&](std::uint32_t mask, int held, int count) {
+    for (int dropped = count; dropped < held; ++dropped) mask &= mask - 1;
+    std::array<int, HAND_CARDS> values{};
+    for (int i = count; i-- > 0; mask &= mask - 1) values[i] = std::countr_zero(mask);
+    for (int i = 0; i < count; ++i) hand.Take(values[i], 1, positionsOfValue[values[i]]);
+  };
+  constexpr int CARDS = static_cast<int>(CARD_COUNT);
 
   if (fourTimes != 0) {
     const int quads = Highest(fourTimes);
     hand.Take(quads, 4, positionsOfValue[quads]);
-    takeHighest(once & ~Bit(quads), 1);
+    takeHighest(once & ~Bit(quads));
     return hand.Finish(PokerHandRank::FourOfAKind, PokerHandRanker::BASE_VALUE_FOUR_OF_A_KIND);
   }
   if (thrice != 0 && (twice & ~Bit(Highest(thrice))) != 0) {
@@ -165,17 +172,18 @@ BestHandFinder::Valuation BestHandFinder::Find(std::span<ICard* const, CARD_COUN
   }
   if (const int top = StraightTop(once)) {
     if (top == FIVE_HIGH) {
-      takeHighest(Bit(ACE_HIGH), 1);
-      takeHighest(FIVE_IN_A_ROW << 1 & ~Bit(ACE_LOW), 4);
+      hand.Take(ACE_HIGH, 1, positionsOfValue[ACE_HIGH]);
+      for (int value = FIVE_HIGH; value > ACE_LOW; --value) hand.Take(value, 1, positionsOfValue[value]);
       return hand.FinishFiveHigh(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
     }
-    takeHighest(FIVE_IN_A_ROW << (top - (HAND_CARDS - 1)), HAND_CARDS);
+    for (int value = top; value > top - HAND_CARDS; --value) hand.Take(value, 1, positionsOfValue[value]);
     return hand.Finish(PokerHandRank::Straight, PokerHandRanker::BASE_VALUE_STRAIGHT);
   }
+  // From here no value is held more than twice but the trips of a three of a kind.
   if (thrice != 0) {
     const int trips = Highest(thrice);
     hand.Take(trips, 3, positionsOfValue[trips]);
-    takeHighest(once & ~Bit(trips), 2);
+    takeHighestOf(once & ~Bit(trips), CARDS - 3, 2);
     return hand.Finish(PokerHandRank::ThreeOfAKind, PokerHandRanker::BASE_VALUE_THREE_OF_A_KIND);
   }
   if (twice != 0) {
@@ -184,13 +192,13 @@ BestHandFinder::Valuation BestHandFinder::Find(std::span<ICard* const, CARD_COUN
     if (const std::uint32_t otherPairs = twice & ~Bit(highPair); otherPairs != 0) {
       const int lowPair = Highest(otherPairs);
       hand.Take(lowPair, 2, positionsOfValue[lowPair]);
-      takeHighest(once & ~Bit(highPair) & ~Bit(lowPair), 1);
+      takeHighest(once & ~Bit(highPair) & ~Bit(lowPair));
       return hand.Finish(PokerHandRank::TwoPair, PokerHandRanker::BASE_VALUE_TWO_PAIR);
     }
-    takeHighest(once & ~Bit(highPair), 3);
+    takeHighestOf(once & ~Bit(highPair), CARDS - 2, 3);
     return hand.Finish(PokerHandRank::Pair, PokerHandRanker::BASE_VALUE_ONE_PAIR);
   }
-  takeHighest(once, HAND_CARDS);
+  takeHighestOf(once, CARDS, HAND_CARDS);
   return hand.Finish(PokerHandRank::HighCard, PokerHandRanker::BASE_VALUE_HIGH_CARD);
 }
 

@@ -25,8 +25,8 @@ class BestHandFinder {
     std::array<int, 5> positions;
     std::array<std::int32_t, 5> values;
   };
-  // Handed back in registers: a copy of values just stored, read at once as
-  // one wider word, would wait for the stores to land.
+  // Returned by value, so that it comes back in a register: read back from
+  // memory at once as one word, two values just stored apart would stall.
   struct Valuation {
     std::int32_t rankValue;
     PokerHandRank handRank;

@@ -1,12 +1,11 @@
 #include "ranking/HoldemHandRanker.h"
 
-
 #include "ranking/BestHandFinder.h"
 
 namespace Brimvale {
 
-PokerHandRanker HoldemHandRanker::GetBestHandWithFiveCards(ICard& flop1, ICard& flop2, ICard& flop3,
-                                                           ICard& playerCard1, ICard& playerCard2) {
+PokerHandRanker HoldemHandRanker::GetBestHandWithFiveCards(ICard& flop1, ICard& flop2, ICard& flop3, ICard& playerCard1,
+                                                           ICard& playerCard2) {
   return PokerHandRanker(flop1, flop2, flop3, playerCard1, playerCard2);
 }
 

@@ -28,8 +28,8 @@ class HoldemHandRanker {
 
   PokerHandRanker GetBestHandWithFiveCards(ICard& flop1, ICard& flop2, ICard& flop3, ICard& playerCard1,
                                            ICard& playerCard2);
-  PokerHandRanker GetBestHandWithSixCards(ICard& flop1, ICard& flop2, ICard& flop3, ICard& turn,
-                                          ICard& playerCard1, ICard& playerCard2);
+  PokerHandRanker GetBestHandWithSixCards(ICard& flop1, ICard& flop2, ICard& flop3, ICard& turn, ICard& playerCard1,
+                                          ICard& playerCard2);
   // Throws std::invalid_argument, as the five-card ranker does, when a card is given twice.
   PokerHandRanker GetBestHandWithSevenCards(ICard& flop1, ICard& flop2, ICard& flop3, ICard& turn, ICard& river,
                                             ICard& playerCard1, ICard& playerCard2);

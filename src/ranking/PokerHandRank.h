@@ -20,10 +20,9 @@ enum class PokerHandRank : std::int32_t {
 };
 
 inline constexpr PokerHandRank ALL_POKER_HAND_RANKS[] = {
-    PokerHandRank::HighCard,      PokerHandRank::Pair,      PokerHandRank::TwoPair,
-    PokerHandRank::ThreeOfAKind,  PokerHandRank::Straight,  PokerHandRank::Flush,
-    PokerHandRank::FullHouse,     PokerHandRank::FourOfAKind, PokerHandRank::StraightFlush,
-    PokerHandRank::RoyalFlush};
+    PokerHandRank::HighCard,      PokerHandRank::Pair,      PokerHandRank::TwoPair,   PokerHandRank::ThreeOfAKind,
+    PokerHandRank::Straight,      PokerHandRank::Flush,     PokerHandRank::FullHouse, PokerHandRank::FourOfAKind,
+    PokerHandRank::StraightFlush, PokerHandRank::RoyalFlush};
 
 // The enumerator's own name, as shown in a hand's text form.
 std::string_view ToString(PokerHandRank handRank);

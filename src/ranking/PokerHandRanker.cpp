@@ -1,6 +1,5 @@
 #include "ranking/PokerHandRanker.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Brimvale {
@@ -17,8 +16,8 @@ constexpr std::uint32_t VALUE_MASK = (1u << VALUE_BITS) - 1;
 constexpr int LAST_SLOT = PokerHandRanker::MAX_HAND_CARDS - 1;
 
 std::uint32_t Pack(int count, std::int32_t value, int slot) {
-  return static_cast<std::uint32_t>(count) << (SLOT_BITS + VALUE_BITS) | static_cast<std::uint32_t>(value) << SLOT_BITS |
-         static_cast<std::uint32_t>(LAST_SLOT - slot);
+  return static_cast<std::uint32_t>(count) << (SLOT_BITS + VALUE_BITS) |
+         static_cast<std::uint32_t>(value) << SLOT_BITS | static_cast<std::uint32_t>(LAST_SLOT - slot);
 }
 int SlotOf(std::uint32_t packed) { return LAST_SLOT - static_cast<int>(packed & SLOT_MASK); }
 std::int32_t ValueOf(std::uint32_t packed) { return static_cast<std::int32_t>((packed >> SLOT_BITS) & VALUE_MASK); }
@@ -42,9 +41,9 @@ constexpr int COUNT_SUM_FOUR_OF_A_KIND = 17;
 }  // namespace
 
 PokerHandRanker::PokerHandRanker(ICard& card1, ICard& card2, ICard& card3, ICard& card4, ICard& card5)
-    : PokerHandRanker({&card1, &card2, &card3, &card4, &card5},
-                      {card1.SuitAndRank(), card2.SuitAndRank(), card3.SuitAndRank(), card4.SuitAndRank(),
-                       card5.SuitAndRank()}) {}
+    : PokerHandRanker(
+          {&card1, &card2, &card3, &card4, &card5},
+          {card1.SuitAndRank(), card2.SuitAndRank(), card3.SuitAndRank(), card4.SuitAndRank(), card5.SuitAndRank()}) {}
 
 PokerHandRanker::PokerHandRanker(const std::array<ICard*, MAX_HAND_CARDS>& cards, const Faces& faces)
     : _hand{RankeableCard(*cards[0], static_cast<std::int32_t>(faces[0].second)),
@@ -169,8 +168,7 @@ PokerHandRanker::Evaluation PokerHandRanker::Evaluate(const Values& values, bool
       evaluation.handRank = PokerHandRank::FourOfAKind;
       evaluation.rankValue = AddCardPositionalValues(BASE_VALUE_FOUR_OF_A_KIND, evaluation.cards);
       break;
-    default:
-      ThrowInvalidValueCount(rankValueCountMap);
+    default: ThrowInvalidValueCount(rankValueCountMap);
   }
   return evaluation;
 }
@@ -178,8 +176,8 @@ PokerHandRanker::Evaluation PokerHandRanker::Evaluate(const Values& values, bool
 // Sorting by the size of each value's group first and the value second puts
 // quads before trips before pairs before single cards, the higher value first
 // within each group size, and with five different values simply sorts by value.
-PokerHandRanker::PackedCards PokerHandRanker::SortUsingValueCount(const Values& values,
-                                                                  std::uint64_t rankValueCountMap, int& countSum) {
+PokerHandRanker::PackedCards PokerHandRanker::SortUsingValueCount(const Values& values, std::uint64_t rankValueCountMap,
+                                                                  int& countSum) {
   PackedCards cards{};
   for (int i = 0; i < MAX_HAND_CARDS; ++i) {
     const int count = CountOf(rankValueCountMap, values[i]);

@@ -24,12 +24,13 @@ TEST_P(CardNotationParseTest, ReadsRankThenSuit) {
   EXPECT_EQ(card.Rank(), GetParam().rank);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, CardNotationParseTest,
-                         testing::Values(Written{"As", Suit::Spades, Rank::Ace}, Written{"Kh", Suit::Hearts, Rank::King},
-                                         Written{"Qd", Suit::Diamonds, Rank::Queen}, Written{"Jc", Suit::Clubs, Rank::Jack},
-                                         Written{"Td", Suit::Diamonds, Rank::Ten}, Written{"10h", Suit::Hearts, Rank::Ten},
-                                         Written{"9s", Suit::Spades, Rank::Nine}, Written{"2c", Suit::Clubs, Rank::Two},
-                                         Written{"tS", Suit::Spades, Rank::Ten}, Written{"aH", Suit::Hearts, Rank::Ace}));
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardNotationParseTest,
+    testing::Values(Written{"As", Suit::Spades, Rank::Ace}, Written{"Kh", Suit::Hearts, Rank::King},
+                    Written{"Qd", Suit::Diamonds, Rank::Queen}, Written{"Jc", Suit::Clubs, Rank::Jack},
+                    Written{"Td", Suit::Diamonds, Rank::Ten}, Written{"10h", Suit::Hearts, Rank::Ten},
+                    Written{"9s", Suit::Spades, Rank::Nine}, Written{"2c", Suit::Clubs, Rank::Two},
+                    Written{"tS", Suit::Spades, Rank::Ten}, Written{"aH", Suit::Hearts, Rank::Ace}));
 
 TEST(CardNotationTest, EveryCardOfTheDeckIsWrittenAsItIsRead) {
   for (const PlainCard& card : PlainCard::FullDeck()) {

@@ -30,17 +30,19 @@ TEST(FiveCardCensusTest, EveryHandOfTheDeckIsRankedRight) {
     ++hands;
     ++handsPerCategory[hand.HandRank()];
     valueSeen.at(hand.RankValue()) = true;
-    const std::int32_t bandStart = (static_cast<std::int32_t>(hand.HandRank()) - 1) * PokerHandRanker::BASE_VALUE_ONE_PAIR;
-    if (hand.RankValue() < bandStart || hand.RankValue() >= bandStart + PokerHandRanker::BASE_VALUE_ONE_PAIR) ++outOfBand;
+    const std::int32_t bandStart =
+        (static_cast<std::int32_t>(hand.HandRank()) - 1) * PokerHandRanker::BASE_VALUE_ONE_PAIR;
+    if (hand.RankValue() < bandStart || hand.RankValue() >= bandStart + PokerHandRanker::BASE_VALUE_ONE_PAIR)
+      ++outOfBand;
   });
 
   EXPECT_EQ(hands, 2598960);
   EXPECT_EQ(std::count(valueSeen.begin(), valueSeen.end(), true), 7462);
   EXPECT_EQ(outOfBand, 0);
   const std::map<PokerHandRank, std::int64_t> expected = {
-      {PokerHandRank::RoyalFlush, 4},         {PokerHandRank::StraightFlush, 36},  {PokerHandRank::FourOfAKind, 624},
-      {PokerHandRank::FullHouse, 3744},       {PokerHandRank::Flush, 5108},        {PokerHandRank::Straight, 10200},
-      {PokerHandRank::ThreeOfAKind, 54912},   {PokerHandRank::TwoPair, 123552},    {PokerHandRank::Pair, 1098240},
+      {PokerHandRank::RoyalFlush, 4},       {PokerHandRank::StraightFlush, 36}, {PokerHandRank::FourOfAKind, 624},
+      {PokerHandRank::FullHouse, 3744},     {PokerHandRank::Flush, 5108},       {PokerHandRank::Straight, 10200},
+      {PokerHandRank::ThreeOfAKind, 54912}, {PokerHandRank::TwoPair, 123552},   {PokerHandRank::Pair, 1098240},
       {PokerHandRank::HighCard, 1302540}};
   EXPECT_EQ(handsPerCategory, expected);
 }

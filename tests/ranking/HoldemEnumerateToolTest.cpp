@@ -31,17 +31,16 @@ void ExpectCounts(const ToolRun& run, const std::vector<std::string>& counts) {
 
 TEST(HoldemEnumerateToolTest, CountsEveryFiveCardHandByCategory) {
   ExpectCounts(RunTool("holdem-enumerate", "5"),
-               {"RoyalFlush 4", "StraightFlush 36", "FourOfAKind 624", "FullHouse 3744", "Flush 5108",
-                "Straight 10200", "ThreeOfAKind 54912", "TwoPair 123552", "Pair 1098240", "HighCard 1302540"});
+               {"RoyalFlush 4", "StraightFlush 36", "FourOfAKind 624", "FullHouse 3744", "Flush 5108", "Straight 10200",
+                "ThreeOfAKind 54912", "TwoPair 123552", "Pair 1098240", "HighCard 1302540"});
 }
 
 // All 133,784,560 seven-card hands through the hold'em ranker: seconds in the
 // release build, under a minute with the sanitizers.
 TEST(HoldemEnumerateToolTest, CountsEverySevenCardHandByCategory) {
   ExpectCounts(RunTool("holdem-enumerate", "7"),
-               {"RoyalFlush 4324", "StraightFlush 37260", "FourOfAKind 224848", "FullHouse 3473184",
-                "Flush 4047644", "Straight 6180020", "ThreeOfAKind 6461620", "TwoPair 31433400", "Pair 58627800",
-                "HighCard 23294460"});
+               {"RoyalFlush 4324", "StraightFlush 37260", "FourOfAKind 224848", "FullHouse 3473184", "Flush 4047644",
+                "Straight 6180020", "ThreeOfAKind 6461620", "TwoPair 31433400", "Pair 58627800", "HighCard 23294460"});
 }
 
 TEST(HoldemEnumerateToolTest, RefusesAnyOtherCardCount) {

@@ -43,28 +43,27 @@ TEST_P(BestHandTest, FindsTheBestFiveInRankerOrder) {
   EXPECT_EQ(expected.size() == 5 ? RanksOf(best) : CardsOf(best), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Deals, BestHandTest,
-    testing::Values(Deal{"Jd 9d Ad Ac Kd Qd Td", PokerHandRank::RoyalFlush, "Ad Kd Qd Jd Td"},
-                    Deal{"Jd 9d Ad Ac 8d Qd Td", PokerHandRank::StraightFlush, "Qd Jd Td 9d 8d"},
-                    Deal{"Tc Ts Ad Ac Ah Th Td", PokerHandRank::FourOfAKind, "TTTTA"},
-                    Deal{"Tc Ts Ac Ah Th Td", PokerHandRank::FourOfAKind, "TTTTA"},
-                    Deal{"Tc Ts Ad Ac Th Ah Jd", PokerHandRank::FullHouse, "AAATT"},
-                    Deal{"Jd 8d Ah Ac Kd Qd Td", PokerHandRank::Flush, "Kd Qd Jd Td 8d"},
-                    Deal{"Jd 8s Ah Tc Kd Qd 7s", PokerHandRank::Straight, "Ah Kd Qd Jd Tc"},
-                    Deal{"Jd Ah Tc Kd Qd 7s", PokerHandRank::Straight, "Ah Kd Qd Jd Tc"},
-                    Deal{"Tc Ts Ad Kd Jd 8s Th", PokerHandRank::ThreeOfAKind, "TTTAK"},
-                    Deal{"Tc Kd Ah 8h 8s Ts Ad", PokerHandRank::TwoPair, "AATTK"},
-                    Deal{"Tc Kd 7s Jd 8s Ts Qd", PokerHandRank::Pair, "TTKQJ"},
-                    Deal{"7s Kd Jd 8s 9d Ah Qd", PokerHandRank::HighCard, "Ah Kd Qd Jd 9d"},
-                    // The ace plays low only where that makes the wheel.
-                    Deal{"2c 3d 4h 9s Kc Ad 5s", PokerHandRank::Straight, "Ad 5s 4h 3d 2c"},
-                    Deal{"2h 3h 4h 9s Kc Ah 5h", PokerHandRank::StraightFlush, "Ah 5h 4h 3h 2h"},
-                    Deal{"2h 3h 4h 6h Kc Ah 5h", PokerHandRank::StraightFlush, "6h 5h 4h 3h 2h"},
-                    // The best flush of six cards of one suit; the best two of three pairs.
-                    Deal{"2h 9h 4h 6h Kh Qh 5c", PokerHandRank::Flush, "Kh Qh 9h 6h 4h"},
-                    Deal{"9s 9h 4c 4d Kh Ks 2c", PokerHandRank::TwoPair, "KK994"},
-                    Deal{"7s 7h 7c 4d 4h 4s Ac", PokerHandRank::FullHouse, "77744"}));
+INSTANTIATE_TEST_SUITE_P(Deals, BestHandTest,
+                         testing::Values(Deal{"Jd 9d Ad Ac Kd Qd Td", PokerHandRank::RoyalFlush, "Ad Kd Qd Jd Td"},
+                                         Deal{"Jd 9d Ad Ac 8d Qd Td", PokerHandRank::StraightFlush, "Qd Jd Td 9d 8d"},
+                                         Deal{"Tc Ts Ad Ac Ah Th Td", PokerHandRank::FourOfAKind, "TTTTA"},
+                                         Deal{"Tc Ts Ac Ah Th Td", PokerHandRank::FourOfAKind, "TTTTA"},
+                                         Deal{"Tc Ts Ad Ac Th Ah Jd", PokerHandRank::FullHouse, "AAATT"},
+                                         Deal{"Jd 8d Ah Ac Kd Qd Td", PokerHandRank::Flush, "Kd Qd Jd Td 8d"},
+                                         Deal{"Jd 8s Ah Tc Kd Qd 7s", PokerHandRank::Straight, "Ah Kd Qd Jd Tc"},
+                                         Deal{"Jd Ah Tc Kd Qd 7s", PokerHandRank::Straight, "Ah Kd Qd Jd Tc"},
+                                         Deal{"Tc Ts Ad Kd Jd 8s Th", PokerHandRank::ThreeOfAKind, "TTTAK"},
+                                         Deal{"Tc Kd Ah 8h 8s Ts Ad", PokerHandRank::TwoPair, "AATTK"},
+                                         Deal{"Tc Kd 7s Jd 8s Ts Qd", PokerHandRank::Pair, "TTKQJ"},
+                                         Deal{"7s Kd Jd 8s 9d Ah Qd", PokerHandRank::HighCard, "Ah Kd Qd Jd 9d"},
+                                         // The ace plays low only where that makes the wheel.
+                                         Deal{"2c 3d 4h 9s Kc Ad 5s", PokerHandRank::Straight, "Ad 5s 4h 3d 2c"},
+                                         Deal{"2h 3h 4h 9s Kc Ah 5h", PokerHandRank::StraightFlush, "Ah 5h 4h 3h 2h"},
+                                         Deal{"2h 3h 4h 6h Kc Ah 5h", PokerHandRank::StraightFlush, "6h 5h 4h 3h 2h"},
+                                         // The best flush of six cards of one suit; the best two of three pairs.
+                                         Deal{"2h 9h 4h 6h Kh Qh 5c", PokerHandRank::Flush, "Kh Qh 9h 6h 4h"},
+                                         Deal{"9s 9h 4c 4d Kh Ks 2c", PokerHandRank::TwoPair, "KK994"},
+                                         Deal{"7s 7h 7c 4d 4h 4s Ac", PokerHandRank::FullHouse, "77744"}));
 
 TEST(HoldemHandRankerTest, ABoardTheHoleCardsCannotImproveIsReturnedAsItIs) {
   std::vector<PlainCard> cards = Cards("5c 6d 7h 8s 9c 9d 2h");
@@ -140,22 +139,23 @@ TEST_P(AgreesWithFullSearchTest, OnRandomDeals) {
     ExpectSameHand(BestOfSeven(ranker, seven),
                    SearchEveryCombination(seven, HoldemHandRanker::COMBINATION_INDEXES_WITH_7_CARDS), seven);
     std::vector<PlainCard> six(deck.begin(), deck.begin() + 6);
-    ExpectSameHand(BestOfSix(ranker, six), SearchEveryCombination(six, HoldemHandRanker::COMBINATION_INDEXES_WITH_6_CARDS),
-                   six);
+    ExpectSameHand(BestOfSix(ranker, six),
+                   SearchEveryCombination(six, HoldemHandRanker::COMBINATION_INDEXES_WITH_6_CARDS), six);
     if (HasFatalFailure()) return;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Decks, AgreesWithFullSearchTest,
-    testing::Values(SubDeck{"Full", {std::begin(ALL_SUITS), std::end(ALL_SUITS)}, {std::begin(ALL_RANKS), std::end(ALL_RANKS)}},
-                    SubDeck{"TwoSuits", {Suit::Hearts, Suit::Clubs}, {std::begin(ALL_RANKS), std::end(ALL_RANKS)}},
-                    SubDeck{"FewRanks",
-                            {std::begin(ALL_SUITS), std::end(ALL_SUITS)},
-                            {Rank::Ace, Rank::Seven, Rank::Eight, Rank::King}},
-                    SubDeck{"LowRanks",
-                            {std::begin(ALL_SUITS), std::end(ALL_SUITS)},
-                            {Rank::Ace, Rank::Two, Rank::Three, Rank::Four, Rank::Five, Rank::Six, Rank::King}}),
+    testing::Values(
+        SubDeck{"Full", {std::begin(ALL_SUITS), std::end(ALL_SUITS)}, {std::begin(ALL_RANKS), std::end(ALL_RANKS)}},
+        SubDeck{"TwoSuits", {Suit::Hearts, Suit::Clubs}, {std::begin(ALL_RANKS), std::end(ALL_RANKS)}},
+        SubDeck{"FewRanks",
+                {std::begin(ALL_SUITS), std::end(ALL_SUITS)},
+                {Rank::Ace, Rank::Seven, Rank::Eight, Rank::King}},
+        SubDeck{"LowRanks",
+                {std::begin(ALL_SUITS), std::end(ALL_SUITS)},
+                {Rank::Ace, Rank::Two, Rank::Three, Rank::Four, Rank::Five, Rank::Six, Rank::King}}),
     [](const testing::TestParamInfo<SubDeck>& info) { return info.param.name; });
 
 TEST(HoldemHandRankerTest, ACardGivenTwiceFailsInTheFirstCombinationHoldingBoth) {

@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
-  for (auto handRank = std::rbegin(Brimvale::ALL_POKER_HAND_RANKS); handRank != std::rend(Brimvale::ALL_POKER_HAND_RANKS);
-       ++handRank) {
+  for (auto handRank = std::rbegin(Brimvale::ALL_POKER_HAND_RANKS);
+       handRank != std::rend(Brimvale::ALL_POKER_HAND_RANKS); ++handRank) {
     std::printf("%s %lld\n", std::string(Brimvale::ToString(*handRank)).c_str(),
                 static_cast<long long>(counts[static_cast<std::size_t>(*handRank)]));
   }

@@ -25,8 +25,7 @@ PokerHandRanker RankBestHand(Brimvale::HoldemHandRanker& ranker, std::vector<Pla
     case 5: return ranker.GetBestHandWithFiveCards(c[0], c[1], c[2], c[3], c[4]);
     case 6: return ranker.GetBestHandWithSixCards(c[0], c[1], c[2], c[3], c[4], c[5]);
     case 7: return ranker.GetBestHandWithSevenCards(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
-    default:
-      throw std::invalid_argument("a hand has 5, 6 or 7 cards, this line has " + std::to_string(c.size()));
+    default: throw std::invalid_argument("a hand has 5, 6 or 7 cards, this line has " + std::to_string(c.size()));
   }
 }
 
