@@ -204,9 +204,8 @@ bool HoldemPokerDealer::IsHumanPlayer(const IPlayer* player) const {
   return player && player == _humanPlayer.get();
 }
 
-const HoldemPokerDealer::ChipFlows& HoldemPokerDealer::Flows() const {
-  _flows = {_opening->BroughtByBots(), _opening->TakenByBots(), _paidForPeeks};
-  return _flows;
+HoldemPokerDealer::ChipFlows HoldemPokerDealer::Flows() const {
+  return {_opening->BroughtByBots(), _opening->TakenByBots(), _paidForPeeks};
 }
 
 bool HoldemPokerDealer::CanPlaySound() const {

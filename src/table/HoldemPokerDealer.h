@@ -165,7 +165,6 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void OnCancelRaiseClicked();
   void OnHandRankingsClicked();
   void OnBackClicked();
-  Engine::Money AmountToRaise() const { return _amountToRaise; }
   bool HandRankingsShown() const { return _handRankingsShown; }
 
   // Showdown and payout.
@@ -183,7 +182,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   struct ChipFlows {
     Engine::Money broughtByBots, takenByBots, paidForPeeks;
   };
-  const ChipFlows& Flows() const;
+  ChipFlows Flows() const;
 
  private:
   // The chain of a hand.
@@ -259,7 +258,6 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   bool _handRankingsShown = false;
   Engine::Money _amountToRaise;
   Engine::Money _paidForPeeks;
-  mutable ChipFlows _flows;
   // Winnings still on their way to the human's wallet label: a peek paid meanwhile
   // changes the wallet they will show when they arrive.
   std::vector<Engine::Ref<MoveTowardsMoneyText>> _winningsFlyingToHuman;

@@ -24,7 +24,7 @@ class RosterTest : public TableFixture {
   }
   // What the table should hold: the chips before the bots sat, plus what they brought, minus what left or bought peeks.
   Money Expected(const Money& beforeBots) const {
-    const auto& flows = Dealer().Flows();
+    const auto flows = Dealer().Flows();
     return beforeBots + flows.broughtByBots - flows.takenByBots - flows.paidForPeeks;
   }
 };

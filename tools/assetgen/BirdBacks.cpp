@@ -19,13 +19,7 @@ void Shape(cairo_t* cr, Color fill, double width = 2)
     Drawing::FillAndStroke(cr, fill, INK, width);
 }
 
-void Stroke(cairo_t* cr, Color color, double width)
-{
-    Drawing::SetColor(cr, color);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
+using Drawing::Stroke;
 
 void OwlFigure(cairo_t* cr, double cx, double cy)
 {

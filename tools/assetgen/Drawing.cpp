@@ -85,6 +85,14 @@ void RegularPolygon(cairo_t* cr, double cx, double cy, double radius, int sides,
     cairo_close_path(cr);
 }
 
+void Stroke(cairo_t* cr, Color color, double width)
+{
+    SetColor(cr, color);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 void FillAndStroke(cairo_t* cr, Color fill, Color outline, double lineWidth)
 {
     SetColor(cr, fill);

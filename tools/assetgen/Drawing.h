@@ -21,6 +21,9 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation);
 void RegularPolygon(cairo_t* cr, double cx, double cy, double radius, int sides, double rotation);
 
+// Strokes the current path with round caps, clearing the path.
+void Stroke(cairo_t* cr, Color color, double width);
+
 // Fills the current path and strokes its outline, clearing the path.
 void FillAndStroke(cairo_t* cr, Color fill, Color outline, double lineWidth);
 

@@ -13,13 +13,7 @@ namespace {
 constexpr double PI = std::numbers::pi;
 constexpr Color INK = Color::Hex(0x2A1E22);
 
-void Stroke(cairo_t* cr, Color color, double width)
-{
-    Drawing::SetColor(cr, color);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
+using Drawing::Stroke;
 
 void Daisy(cairo_t* cr, double x, double y, double radius, double turn)
 {

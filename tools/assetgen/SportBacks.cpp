@@ -13,13 +13,7 @@ constexpr double PI = std::numbers::pi;
 constexpr Color INK = Color::Hex(0x1E1A22);
 constexpr Color WHITE = Color::Hex(0xFFFFFF);
 
-void Stroke(cairo_t* cr, Color color, double width)
-{
-    Drawing::SetColor(cr, color);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
+using Drawing::Stroke;
 
 void Shadow(cairo_t* cr, double cx, double cy, double radius)
 {

@@ -141,7 +141,7 @@ std::optional<std::string> TableSimulation::CheckChips() const {
     if (player->Wallet() < Money(0)) return "the wallet of seat " + std::to_string(i) + " went below zero";
     onTable += player->Wallet() + player->CurrentBet();
   }
-  const auto& flows = d.Flows();
+  const auto flows = d.Flows();
   Money expected = _startingChips + flows.broughtByBots - flows.takenByBots - flows.paidForPeeks;
   if (onTable != expected)
     return "chips on the table " + onTable.ToString() + " but " + expected.ToString() + " expected";
