@@ -234,7 +234,8 @@ void SqlitePreferences::PrepareWriting() {
   if (_delete == nullptr) _delete = Prepare(_database, DELETE_ENTRY, SQLITE_PREPARE_PERSISTENT);
 }
 
-// Entries whose value does not match their kind can only come from editing the file by hand.
+// Reads every entry into memory. A value that does not fit its kind, which only editing the
+// file by hand can leave, is dropped, or for a float read as not a number.
 void SqlitePreferences::Load() {
   const Statement exists = PrepareOnce(_database, TABLE_EXISTS);
   const int found = sqlite3_step(exists.get());
