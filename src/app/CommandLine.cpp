@@ -88,7 +88,7 @@ Brimvale Hold'em: no-limit Texas Hold'em against four computer players.
                         without one, no advert is ever ready
   --screenshot FILE     draw offscreen, with no display, and save a PNG image
   --headless            run with no window, no drawing and no sound
-  --seconds S           with --screenshot or --headless: game time to run first;
+  --seconds S           with --screenshot or --headless: game time to run first (up to 1000000);
                         in the window: close the game after S seconds
   --timing              in the window: tell on standard error when the first frame showed
   --help                show this help
