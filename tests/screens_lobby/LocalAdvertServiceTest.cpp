@@ -36,7 +36,9 @@ class AdvertServiceTest : public ScreenFixture {
     app.Open("AdvertTestScreen", [this](Engine::Scene& scene) {
       Engine::GameObject& object = scene.CreateObject("ScreenButton");
       object.transform().localPosition = {640, 360, 0};
-      object.AddComponent<Engine::UIImage>().size = {1280, 720};
+      auto& image = object.AddComponent<Engine::UIImage>();
+      image.size = {1280, 720};
+      image.fillWithoutSprite = true;  // drawn, so that the advert is seen to cover it
       object.AddComponent<Engine::UIButton>().onClick = [this] { ++screenClicks; };
     });
     Engine::Advertisement::AddListener(listener);

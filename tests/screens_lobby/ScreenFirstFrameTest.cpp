@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/AdvertOverlay.h"
 #include "engine/UIButton.h"
 #include "scenes/Screens.h"
+#include "table/Seat.h"
 #include "screens_lobby/ScreenFixture.h"
 
 namespace Brimvale::Testing {
@@ -13,11 +15,11 @@ namespace {
 
 // A player on a slow device taps before a screen has drawn once: the tap lands in
 // the screen's first frame, on a control that is there or on where one will be.
-class FirstFrameTapTest : public ScreenFixture {
+class ScreenFirstFrameTest : public ScreenFixture {
  protected:
   static constexpr std::int64_t TIMERS_STARTED = START - 10 * SECOND;
 
-  FirstFrameTapTest() {
+  ScreenFirstFrameTest() {
     RegisterScreens();
     SetWallClock(START, true);
     settings().SetLastTimeWatchedAd(TIMERS_STARTED);
@@ -37,7 +39,7 @@ class FirstFrameTapTest : public ScreenFixture {
   }
 };
 
-TEST_F(FirstFrameTapTest, ATapOnAnyControlInAScreensFirstFrameGrantsNothingWhileTheTimersRun) {
+TEST_F(ScreenFirstFrameTest, ATapOnAnyControlInAScreensFirstFrameGrantsNothingWhileTheTimersRun) {
   for (const char* screen : {"Lobby", "HoldemPoker", "Help", "Settings", "Store"}) {
     const std::vector<Engine::Vector2> controls = ControlsOf(screen);
     EXPECT_FALSE(controls.empty()) << screen;
@@ -52,6 +54,24 @@ TEST_F(FirstFrameTapTest, ATapOnAnyControlInAScreensFirstFrameGrantsNothingWhile
       EXPECT_EQ(settings().LastTimeGotFreeChips(), TIMERS_STARTED);
       EXPECT_EQ(app.app.CurrentScene()->FindObjectOfType<Engine::AdvertOverlay>(), nullptr);
     }
+  }
+}
+
+TEST_F(ScreenFirstFrameTest, ASeatNobodySitsInShowsNoPortraitAtTheTableOrInTheTutorial) {
+  for (const char* screen : {"HoldemPoker", "Help"}) {
+    SCOPED_TRACE(screen);
+    app.app.OpenScreen(screen);
+    std::size_t portraitsShown = 0, emptyQuads = 0;
+    // The players sit down one after another over the first seconds.
+    for (int frame = 0; frame < 240; ++frame) {
+      app.app.RunFrames(1);
+      const std::vector<const Engine::QuadCommand*> portraits = app.app.LastDrawList().QuadsFrom(Seat::AVATAR);
+      emptyQuads += static_cast<std::size_t>(
+          std::count_if(portraits.begin(), portraits.end(), [](auto* portrait) { return !portrait->sprite; }));
+      portraitsShown = std::max(portraitsShown, portraits.size());
+    }
+    EXPECT_EQ(emptyQuads, 0u);
+    EXPECT_GE(portraitsShown, 2u);
   }
 }
 
