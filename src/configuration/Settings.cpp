@@ -1,7 +1,5 @@
 #include "configuration/Settings.h"
 
-#include <charconv>
-#include <cmath>
 #include <iostream>
 #include <limits>
 #include <optional>
