@@ -129,7 +129,7 @@ void HoldemPokerDealer::DealNextCommunityCards() {
     case DealerState::PreFlopBetting: StartRoutine(DealFlop()); return;
     case DealerState::PreTurnBetting: StartRoutine(DealTurn()); return;
     case DealerState::PreRiverBetting: StartRoutine(DealRiver()); return;
-    case DealerState::PreShowdownBetting: StartRoutine(DoShowdown()); return;
+    case DealerState::PreShowdownBetting: StartRoutine(DoShowdown(PayShowdown())); return;
     default: throw NotImplementedError("DealerState", ToString(dealerState));
   }
 }

@@ -239,8 +239,10 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::Routine TakeBetsFromPlayers(CollectedBets collected);
   void PayUncontestedWin();
   int PlayersInTheHand() const;
+  // The showdown: every pot judged and paid at once, then shown pot by pot.
+  CollectedBets PayShowdown();
   Engine::Routine DoWinner();
-  Engine::Routine DoShowdown();
+  Engine::Routine DoShowdown(CollectedBets lastBets);
   MoveTowardsMoneyText& GenerateMovingBet(Engine::WorldText& source, Engine::WorldText& destination,
                                           const std::string& moneyToMove, std::optional<std::string> finalAmount);
   // Credited winnings stay off the winner's wallet label until their amount flies there.

@@ -15,6 +15,7 @@
 #include "pots/IWinner.h"
 #include "presentation/ButtonWithCaption.h"
 #include "presentation/MoveTowardsMoneyText.h"
+#include "table/CompleteBoard.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -138,9 +139,19 @@ void HoldemPokerDealer::PayUncontestedWin() {
   _uncontestedWin = UncontestedWin{&seat, &winner, amount, std::move(lastBets)};
 }
 
+HoldemPokerDealer::CollectedBets HoldemPokerDealer::PayShowdown() {
+  CollectedBets lastBets = CollectBets();
+  potManager.Showdown(CompleteBoard(*communityCards, _actualCommunityCards), GetPlayingPlayers());
+  for (const auto& pot : potManager.Pots())
+    for (const auto& winner : pot->Winners()) HoldBackFromWalletLabel(*winner->Player(), winner->Amount());
+  return lastBets;
+}
+
 Routine HoldemPokerDealer::DoWinner() {
   if (!_uncontestedWin) {
-    // Somebody is all in for a side pot: run the board out and show the hands.
+    // Somebody is all in for a side pot: the hands are judged and paid now, the board
+    // run out and the hands shown afterwards.
+    CollectedBets lastBets = PayShowdown();
     if (dealerState == DealerState::PreTurnBetting) {
       DealTurnCard(false);
       co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
@@ -149,7 +160,7 @@ Routine HoldemPokerDealer::DoWinner() {
       DealRiverCard(false);
       co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
     }
-    StartRoutine(DoShowdown());
+    StartRoutine(DoShowdown(std::move(lastBets)));
     co_return;
   }
   UncontestedWin win = *std::exchange(_uncontestedWin, std::nullopt);
@@ -161,14 +172,9 @@ Routine HoldemPokerDealer::DoWinner() {
   EnableNextRound();
 }
 
-Routine HoldemPokerDealer::DoShowdown() {
-  // Every pot is judged and paid at once; the hands are then shown pot by pot.
-  CollectedBets lastBets = CollectBets();
-  potManager.Showdown(*communityCards, GetPlayingPlayers());
-  const auto& pots = potManager.Pots();
-  for (const auto& pot : pots)
-    for (const auto& winner : pot->Winners()) HoldBackFromWalletLabel(*winner->Player(), winner->Amount());
+Routine HoldemPokerDealer::DoShowdown(CollectedBets lastBets) {
   co_await CleanUpPreviousBettingRound(std::move(lastBets));
+  const auto& pots = potManager.Pots();
   for (auto pot = pots.rbegin(); pot != pots.rend(); ++pot) {
     // The pot opened after the last all in may have had nothing bet into it: it pays
     // nobody, so it shows no empty amount and no winner (its players are shown with the older pots).

@@ -135,6 +135,30 @@ TEST_F(HandTest, LeavingAsTheShowdownBeginsKeepsWhatTheHumanWon) {
   EXPECT_EQ(Settings().CurrentWallet(), Money(5000 - 40) + won);
 }
 
+// Token on seat 0: the human goes all in first, seat 1 calls and the others fold,
+// blinds included. Once the flop is out nobody can bet: the pots are paid before
+// the turn and the river are run out, so leaving as the turn appears keeps them.
+TEST_F(HandTest, LeavingWhileTheBoardIsRunOutKeepsWhatTheHumanWon) {
+  HoldemPokerDealer& dealer = OpenTable(1000, 0);
+  Script(3, {Move::Fold()});
+  Script(0, {Move::Fold()});
+  Script(4, {Move::Fold()});
+  ASSERT_TRUE(RunUntilHumansTurn());
+  Press(dealer.raiseButton);
+  Press(dealer.allInButton);
+  Press(dealer.okButton);
+  ASSERT_TRUE(RunUntil([&] { return dealer.communityCards->Turn() != nullptr; }));
+  EXPECT_EQ(dealer.communityCards->River(), nullptr);
+  Money won = 0;
+  for (const auto& pot : dealer.potManager.Pots())
+    for (const auto& winner : pot->Winners())
+      if (winner->Player() == &Human()) won += winner->Amount();
+  EXPECT_EQ(won, Money(1000 + 1000 + 20 + 40)) << "this fixture's deal gives the human both stacks and the blinds";
+  Press(ButtonOf(dealer.backButtonText));
+  ASSERT_EQ(SceneName(), "Lobby");
+  EXPECT_EQ(Settings().CurrentWallet(), won);
+}
+
 // In a euro locale the emptied pot reads like every other amount.
 TEST_F(HandTest, ThePotWonWithoutAShowdownEmptiesToTheLocalesZero) {
   Engine::CurrencyFormat::SetLocale("es_ES.UTF-8");
