@@ -13,7 +13,7 @@ std::string AvatarSheet::ImageName(int index)
 {
     if (index < 0 || index >= COUNT)
         throw std::out_of_range("No avatar " + std::to_string(index));
-    return "Avatars_" + std::to_string(index);
+    return AssetNames::AVATAR_PREFIX + std::to_string(index);
 }
 
 void AvatarSheet::Paint(cairo_t* cr, int index)

@@ -29,7 +29,7 @@ void CheckIndex(int index)
 std::string CardSheet::ImageName(int index)
 {
     CheckIndex(index);
-    return "Cards_" + std::to_string(index);
+    return AssetNames::CARD_PREFIX + std::to_string(index);
 }
 
 std::string CardSheet::LogicalName(int index)

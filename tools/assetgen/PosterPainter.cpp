@@ -36,14 +36,6 @@ void Title(cairo_t* cr, const char* text, double size, double cx, double cy)
     cairo_fill(cr);
 }
 
-void Caption(cairo_t* cr, const char* text, double size, double cx, double cy, Color color)
-{
-    Drawing::SetColor(cr, Color::Hex(0x000000, 0.5));
-    Text::DrawCentered(cr, Typeface::SansBold, size, text, cx + 2, cy + 3);
-    Drawing::SetColor(cr, color);
-    Text::DrawCentered(cr, Typeface::SansBold, size, text, cx, cy);
-}
-
 // Draws card sheet images in a fan turning about a point below their centres.
 void Fan(cairo_t* cr, const std::vector<int>& cards, double cx, double cy, double scale, double spread, double tilt)
 {
@@ -116,8 +108,8 @@ void PosterPainter::LobbyBackdrop(cairo_t* cr)
     Drawing::SetLinearGradient(cr, 0, 60, 0, 210,
         {{0, Color::Hex(0x000000, 0.0)}, {0.5, Color::Hex(0x000000, 0.35)}, {1, Color::Hex(0x000000, 0.0)}});
     cairo_fill(cr);
+    // The game's name; the kind of game goes under it as text in the player's language.
     Title(cr, TITLE, 104, WIDTH / 2.0, 128);
-    Caption(cr, "NO-LIMIT TEXAS HOLD'EM", 26, WIDTH / 2.0, 206, Color::Hex(0xF3E7C4));
 
     // A royal flush fanned in one corner and the chips to play it with in the other.
     Fan(cr, {9, 10, 11, 12, 0}, 215, 545, 0.62, 0.9, -0.12);
@@ -156,15 +148,14 @@ void PosterPainter::Advert(cairo_t* cr)
     Pile(cr, 1050, 580, 46, 9, ChipPainter::GREEN, ChipPainter::GOLD);
     Pile(cr, 1140, 610, 46, 4, ChipPainter::BLACK, ChipPainter::RED);
 
-    // The slogan on a ribbon, and a starburst promising free chips.
+    // A ribbon for the slogan and a starburst for the free-chips promise, left blank:
+    // the game writes those words over the picture in the player's language.
     Drawing::RoundedRectangle(cr, 250, 590, 780, 92, 46);
     Drawing::SetLinearGradient(cr, 0, 590, 0, 682, {{0, Color::Hex(0xF7C948)}, {1, Color::Hex(0xD98E04)}});
     cairo_fill_preserve(cr);
     Drawing::SetColor(cr, Color::Hex(0x5A2A00));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    Drawing::SetColor(cr, Color::Hex(0x3A1400));
-    Text::DrawCentered(cr, Typeface::SansBold, 54, "Peek at any card!", cx, 636);
 
     Drawing::Star(cr, 1100, 250, 108, 84, 18, 0);
     Drawing::SetRadialGradient(cr, 1100, 250, 10, 110, {{0, Color::Hex(0xFFF3A0)}, {1, Color::Hex(0xF2A900)}});
@@ -172,11 +163,6 @@ void PosterPainter::Advert(cairo_t* cr)
     Drawing::SetColor(cr, Color::Hex(0x7A3E00));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    Drawing::SetColor(cr, Color::Hex(0x7A1E00));
-    Text::DrawCentered(cr, Typeface::SansBold, 34, "FREE", 1100, 226);
-    Text::DrawCentered(cr, Typeface::SansBold, 34, "CHIPS!", 1100, 272);
-
-    Caption(cr, "Free Texas Hold'em at the friendliest table in town", 26, cx, 170, Color::Hex(0xFBE8FF));
 }
 
 }

@@ -137,14 +137,6 @@ const std::map<std::string, ClipMaker>& Makers()
 
 }
 
-std::vector<std::string> SoundEffects::Names()
-{
-    std::vector<std::string> names;
-    for (const auto& [name, maker] : Makers())
-        names.push_back(name);
-    return names;
-}
-
 SoundEffects::Clip SoundEffects::Make(const std::string& name)
 {
     const auto found = Makers().find(name);

@@ -14,7 +14,6 @@ public:
         std::vector<double> Samples;
     };
 
-    static std::vector<std::string> Names();
     static Clip Make(const std::string& name);
 };
 
