@@ -2,17 +2,17 @@
 
 #include "assets/AssetNames.h"
 
-#include "AvatarPainter.h"
-#include "AvatarSheet.h"
-#include "Canvas.h"
-#include "CardSheet.h"
-#include "CardStock.h"
-#include "InterfaceArtPainter.h"
-#include "ParallelRunner.h"
-#include "PosterPainter.h"
-#include "SoundEffects.h"
-#include "TableArtPainter.h"
-#include "WavWriter.h"
+#include "cards/CardSheet.h"
+#include "cards/CardStock.h"
+#include "common/Canvas.h"
+#include "common/ParallelRunner.h"
+#include "interface/InterfaceArtPainter.h"
+#include "interface/PosterPainter.h"
+#include "portraits/AvatarPainter.h"
+#include "portraits/AvatarSheet.h"
+#include "sound/SoundEffects.h"
+#include "sound/WavWriter.h"
+#include "table/TableArtPainter.h"
 
 #include <set>
 
