@@ -102,6 +102,19 @@ void FillAndStroke(cairo_t* cr, Color fill, Color outline, double lineWidth)
     cairo_stroke(cr);
 }
 
+void StrokeRounded(cairo_t* cr, Color color, double width)
+{
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Stroke(cr, color, width);
+}
+
+void FillAndStrokeRounded(cairo_t* cr, Color fill, Color outline, double lineWidth)
+{
+    SetColor(cr, fill);
+    cairo_fill_preserve(cr);
+    StrokeRounded(cr, outline, lineWidth);
+}
+
 void AddGrain(cairo_surface_t* surface, unsigned long long seed, double amplitude)
 {
     cairo_surface_flush(surface);

@@ -27,6 +27,10 @@ void Stroke(cairo_t* cr, Color color, double width);
 // Fills the current path and strokes its outline, clearing the path.
 void FillAndStroke(cairo_t* cr, Color fill, Color outline, double lineWidth);
 
+// The same two with round joins as well as round caps, for lines that bend sharply.
+void StrokeRounded(cairo_t* cr, Color color, double width);
+void FillAndStrokeRounded(cairo_t* cr, Color fill, Color outline, double lineWidth);
+
 // Runs `draw` twice: as given, then turned half a circle about the centre of a
 // width × height box at the origin, as the two ends of a card are drawn.
 template <typename Draw>
