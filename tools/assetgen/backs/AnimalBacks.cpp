@@ -1,5 +1,6 @@
 #include "backs/AnimalBacks.h"
 
+#include "backs/BackInk.h"
 #include "common/Drawing.h"
 
 #include <cmath>
@@ -10,23 +11,12 @@ namespace Brimvale::AssetGen::AnimalBacks {
 namespace {
 
 constexpr double PI = std::numbers::pi;
-constexpr Color INK = Color::Hex(0x1E1A22);
-constexpr Color WHITE = Color::Hex(0xFFFFFF);
-
-void Shape(cairo_t* cr, Color fill, double width = 2)
-{
-    Drawing::FillAndStroke(cr, fill, INK, width);
-}
-
+using BackInk::INK;
+using BackInk::Shape;
+using BackInk::WHITE;
 using Drawing::Stroke;
 
-void Triangle(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2)
-{
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_close_path(cr);
-}
+using Drawing::Triangle;
 
 void PawPrint(cairo_t* cr, double x, double y, double size, double angle, Color color)
 {

@@ -1,5 +1,6 @@
 #include "backs/BirdBacks.h"
 
+#include "backs/BackInk.h"
 #include "common/Drawing.h"
 #include "common/SeededRandom.h"
 
@@ -11,14 +12,9 @@ namespace Brimvale::AssetGen::BirdBacks {
 namespace {
 
 constexpr double PI = std::numbers::pi;
-constexpr Color INK = Color::Hex(0x1E1A22);
-constexpr Color WHITE = Color::Hex(0xFFFFFF);
-
-void Shape(cairo_t* cr, Color fill, double width = 2)
-{
-    Drawing::FillAndStroke(cr, fill, INK, width);
-}
-
+using BackInk::INK;
+using BackInk::Shape;
+using BackInk::WHITE;
 using Drawing::Stroke;
 
 void OwlFigure(cairo_t* cr, double cx, double cy)
@@ -29,10 +25,7 @@ void OwlFigure(cairo_t* cr, double cx, double cy)
     cairo_curve_to(cr, cx - 30, cy + 50, cx + 30, cy + 62, cx + 90, cy + 52);
     Stroke(cr, Color::Hex(0x5A3A22), 9);
     for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, cx + side * 34, cy - 40);
-        cairo_line_to(cr, cx + side * 40, cy - 66);
-        cairo_line_to(cr, cx + side * 16, cy - 48);
-        cairo_close_path(cr);
+        Drawing::Triangle(cr, cx + side * 34, cy - 40, cx + side * 40, cy - 66, cx + side * 16, cy - 48);
         Shape(cr, feathers.Darker(0.15));
     }
     Drawing::Ellipse(cr, cx, cy + 2, 44, 56);
@@ -75,10 +68,7 @@ void OwlFigure(cairo_t* cr, double cx, double cy)
             cairo_fill(cr);
         }
     }
-    cairo_move_to(cr, cx - 6, cy - 10);
-    cairo_line_to(cr, cx + 6, cy - 10);
-    cairo_line_to(cr, cx, cy + 2);
-    cairo_close_path(cr);
+    Drawing::Triangle(cr, cx - 6, cy - 10, cx + 6, cy - 10, cx, cy + 2);
     Shape(cr, Color::Hex(0xE8A33A), 1.4);
 }
 

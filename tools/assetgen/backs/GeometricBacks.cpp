@@ -134,10 +134,8 @@ void Sunburst(cairo_t* cr, const BackPanel& panel)
     for (int i = 0; i < rays; ++i) {
         const double a0 = i * 2 * PI / rays;
         const double a1 = (i + 0.5) * 2 * PI / rays;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + 400 * std::cos(a0), cy + 400 * std::sin(a0));
-        cairo_line_to(cr, cx + 400 * std::cos(a1), cy + 400 * std::sin(a1));
-        cairo_close_path(cr);
+        Drawing::Triangle(cr, cx, cy,
+            cx + 400 * std::cos(a0), cy + 400 * std::sin(a0), cx + 400 * std::cos(a1), cy + 400 * std::sin(a1));
     }
     Drawing::SetColor(cr, panel.Base.Lighter(0.12));
     cairo_fill(cr);

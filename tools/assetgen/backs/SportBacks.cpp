@@ -1,5 +1,6 @@
 #include "backs/SportBacks.h"
 
+#include "backs/BackInk.h"
 #include "common/Drawing.h"
 
 #include <cmath>
@@ -10,9 +11,8 @@ namespace Brimvale::AssetGen::SportBacks {
 namespace {
 
 constexpr double PI = std::numbers::pi;
-constexpr Color INK = Color::Hex(0x1E1A22);
-constexpr Color WHITE = Color::Hex(0xFFFFFF);
-
+using BackInk::INK;
+using BackInk::WHITE;
 using Drawing::Stroke;
 
 void Shadow(cairo_t* cr, double cx, double cy, double radius)

@@ -1,6 +1,7 @@
 #include "cards/CourtFigurePainter.h"
 
 #include "cards/CardStock.h"
+#include "cards/FigureInk.h"
 #include "common/Drawing.h"
 
 #include <cmath>
@@ -24,12 +25,12 @@ constexpr double HEAD_RX = 17.5;
 constexpr double HEAD_RY = 21.5;
 constexpr double HEAD_SCALE = 1.15;
 
-constexpr Color INK = Color::Hex(0x1B1A1F);
+using FigureInk::INK;
 constexpr Color GOLD = Color::Hex(0xE2B33C);
 constexpr Color BLUE = Color::Hex(0x2B4E9E);
 constexpr Color RED = Color::Hex(0xC8102E);
-constexpr Color SKIN = Color::Hex(0xF7D9B5);
-constexpr Color WHITE = Color::Hex(0xFBFAF5);
+using FigureInk::SKIN;
+using FigureInk::WHITE;
 constexpr Color LINE = INK;
 constexpr double OUTLINE = 1.5;
 
@@ -67,14 +68,6 @@ void Shape(cairo_t* cr, Color fill)
     Drawing::FillAndStroke(cr, fill, LINE, OUTLINE);
 }
 
-void Line(cairo_t* cr, double width = OUTLINE)
-{
-    Drawing::SetColor(cr, LINE);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
 void RobePath(cairo_t* cr)
 {
     const double w = FRAME_W;
@@ -110,7 +103,7 @@ void Robe(cairo_t* cr, const Palette& palette)
     cairo_fill(cr);
     cairo_restore(cr);
     RobePath(cr);
-    Line(cr);
+    Drawing::Stroke(cr, LINE, OUTLINE);
 
     // Lapels in the lining colour and a jewelled band down the middle.
     for (double side : {-1.0, 1.0}) {
@@ -154,7 +147,7 @@ void Arm(cairo_t* cr, const Palette& palette, double shoulderX, double hx, doubl
         cairo_move_to(cr, hx + finger, hy - 9);
         cairo_line_to(cr, hx + finger, hy - 4);
     }
-    Line(cr, 0.8);
+    Drawing::Stroke(cr, LINE, 0.8);
 }
 
 void Neck(cairo_t* cr)
@@ -188,12 +181,12 @@ void Face(cairo_t* cr, int rank)
         cairo_fill(cr);
         cairo_move_to(cr, ex - side * 4, ey - 5.5 + (rank == 12 ? 0.5 : 0));
         cairo_curve_to(cr, ex - side * 1, ey - 7.5, ex + side * 2, ey - 7.5, ex + side * 4.5, ey - 5.5);
-        Line(cr, rank == 12 ? 1.1 : 1.8);
+        Drawing::Stroke(cr, LINE, rank == 12 ? 1.1 : 1.8);
     }
     // Nose.
     cairo_move_to(cr, HEAD_X + 0.5, HEAD_Y - 1);
     cairo_curve_to(cr, HEAD_X + 1, HEAD_Y + 4, HEAD_X + 3.5, HEAD_Y + 7, HEAD_X + 0.5, HEAD_Y + 8.5);
-    Line(cr, 1.2);
+    Drawing::Stroke(cr, LINE, 1.2);
     // Mouth: the queen's lips are red; the king's sits under his moustache.
     if (rank == 12) {
         cairo_move_to(cr, HEAD_X - 4.5, HEAD_Y + 13);
@@ -204,7 +197,7 @@ void Face(cairo_t* cr, int rank)
     } else {
         cairo_move_to(cr, HEAD_X - 4.5, HEAD_Y + 13);
         cairo_curve_to(cr, HEAD_X - 1.5, HEAD_Y + 15.5, HEAD_X + 1.5, HEAD_Y + 15.5, HEAD_X + 4.5, HEAD_Y + 13);
-        Line(cr, 1.3);
+        Drawing::Stroke(cr, LINE, 1.3);
     }
 }
 
@@ -235,7 +228,7 @@ void KingBeard(cairo_t* cr, const Palette& palette)
             cairo_new_sub_path(cr);
             cairo_arc(cr, HEAD_X + dx, HEAD_Y + dy, 3, 0.2, std::numbers::pi - 0.2);
         }
-    Line(cr, 1);
+    Drawing::Stroke(cr, LINE, 1);
     // Moustache.
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, HEAD_X, HEAD_Y + 10);
@@ -406,7 +399,7 @@ void JackCap(cairo_t* cr, const Palette& palette)
     Shape(cr, WHITE);
     cairo_move_to(cr, HEAD_X + 12, base - 11);
     cairo_curve_to(cr, HEAD_X + 20, base - 32, HEAD_X + 30, base - 38, HEAD_X + 41, base - 36);
-    Line(cr, 0.9);
+    Drawing::Stroke(cr, LINE, 0.9);
     // The cap itself, soft and tilted, with a brim in the trim colour.
     cairo_move_to(cr, HEAD_X - 20, base);
     cairo_curve_to(cr, HEAD_X - 22, base - 22, HEAD_X + 18, base - 28, HEAD_X + 22, base - 2);
@@ -422,10 +415,7 @@ void Halberd(cairo_t* cr, double x)
 {
     cairo_rectangle(cr, x - 2.2, 18, 4.4, 110);
     Shape(cr, Color::Hex(0x8A5A2E));
-    cairo_move_to(cr, x, 4);
-    cairo_line_to(cr, x + 4, 18);
-    cairo_line_to(cr, x - 4, 18);
-    cairo_close_path(cr);
+    Drawing::Triangle(cr, x, 4, x + 4, 18, x - 4, 18);
     Shape(cr, Color::Hex(0xD9DDE3));
     cairo_move_to(cr, x + 2, 22);
     cairo_curve_to(cr, x + 14, 20, x + 16, 30, x + 14, 38);
@@ -453,10 +443,7 @@ void ErmineCollar(cairo_t* cr)
     cairo_close_path(cr);
     Shape(cr, WHITE);
     for (double dx : {-32.0, -16.0, 16.0, 32.0}) {
-        cairo_move_to(cr, HEAD_X + dx, 97 - std::abs(dx) * 0.03);
-        cairo_line_to(cr, HEAD_X + dx - 1.5, 101);
-        cairo_line_to(cr, HEAD_X + dx + 1.5, 101);
-        cairo_close_path(cr);
+        Drawing::Triangle(cr, HEAD_X + dx, 97 - std::abs(dx) * 0.03, HEAD_X + dx - 1.5, 101, HEAD_X + dx + 1.5, 101);
         Drawing::SetColor(cr, INK);
         cairo_fill(cr);
     }

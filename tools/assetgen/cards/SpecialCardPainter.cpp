@@ -1,6 +1,7 @@
 #include "cards/SpecialCardPainter.h"
 
 #include "cards/CardStock.h"
+#include "cards/FigureInk.h"
 #include "common/Drawing.h"
 #include "common/FontLibrary.h"
 
@@ -11,9 +12,9 @@ namespace Brimvale::AssetGen {
 
 namespace {
 
-constexpr Color INK = Color::Hex(0x1B1A1F);
-constexpr Color SKIN = Color::Hex(0xF7D9B5);
-constexpr Color WHITE = Color::Hex(0xFBFAF5);
+using FigureInk::INK;
+using FigureInk::SKIN;
+using FigureInk::WHITE;
 
 struct JesterColors {
     Color First;
@@ -25,14 +26,6 @@ struct JesterColors {
 void Shape(cairo_t* cr, Color fill)
 {
     Drawing::FillAndStroke(cr, fill, INK, 1.8);
-}
-
-void Stroke(cairo_t* cr, double width)
-{
-    Drawing::SetColor(cr, INK);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
 }
 
 void JokerIndex(cairo_t* cr, Color color)
@@ -69,7 +62,7 @@ void JesterCap(cairo_t* cr, double cx, double top, const JesterColors& colors)
         Shape(cr, colors.Bells);
         cairo_move_to(cr, point.TipX - 3, point.TipY + 8);
         cairo_line_to(cr, point.TipX + 3, point.TipY + 8);
-        Stroke(cr, 1.4);
+        Drawing::Stroke(cr, INK, 1.4);
     }
     // The band around the head.
     Drawing::RoundedRectangle(cr, cx - 38, baseY - 6, 76, 14, 6);
@@ -92,10 +85,10 @@ void JesterFace(cairo_t* cr, double cx, double cy)
         // Laughing eyes: closed arcs.
         cairo_new_sub_path(cr);
         cairo_arc_negative(cr, cx + side * 11, cy - 2, 6, -0.3, -std::numbers::pi + 0.3);
-        Stroke(cr, 2.4);
+        Drawing::Stroke(cr, INK, 2.4);
         cairo_move_to(cr, cx + side * 5, cy - 15);
         cairo_curve_to(cr, cx + side * 9, cy - 19, cx + side * 15, cy - 19, cx + side * 19, cy - 14);
-        Stroke(cr, 2);
+        Drawing::Stroke(cr, INK, 2);
     }
     // A round red nose and a wide grin.
     Drawing::Ellipse(cr, cx, cy + 6, 6, 5.5);
@@ -113,10 +106,7 @@ void JesterRuff(cairo_t* cr, double cx, double y, const JesterColors& colors)
     for (int i = -3; i <= 3; ++i) {
         const double x = cx + i * 17;
         const double drop = 26 - std::abs(i) * 3;
-        cairo_move_to(cr, x - 11, y);
-        cairo_line_to(cr, x, y + drop);
-        cairo_line_to(cr, x + 11, y);
-        cairo_close_path(cr);
+        Drawing::Triangle(cr, x - 11, y, x, y + drop, x + 11, y);
         Shape(cr, (i + 3) % 2 == 0 ? colors.First : colors.Second);
         Drawing::Ellipse(cr, x, y + drop + 3, 3.5, 3.5);
         Shape(cr, colors.Bells);

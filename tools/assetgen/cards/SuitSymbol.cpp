@@ -59,10 +59,7 @@ void ClubShape(cairo_t* cr)
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0.265, 0.10, leaf, 0, full);
     cairo_close_path(cr);
-    cairo_move_to(cr, 0, -0.2);
-    cairo_line_to(cr, 0.2, 0.1);
-    cairo_line_to(cr, -0.2, 0.1);
-    cairo_close_path(cr);
+    Drawing::Triangle(cr, 0, -0.2, 0.2, 0.1, -0.2, 0.1);
     cairo_move_to(cr, 0.035, 0.05);
     cairo_curve_to(cr, 0.045, 0.30, 0.09, 0.47, 0.21, 0.54);
     cairo_line_to(cr, -0.21, 0.54);

@@ -85,6 +85,14 @@ void RegularPolygon(cairo_t* cr, double cx, double cy, double radius, int sides,
     cairo_close_path(cr);
 }
 
+void Triangle(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2)
+{
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_close_path(cr);
+}
+
 void Stroke(cairo_t* cr, Color color, double width)
 {
     SetColor(cr, color);

@@ -20,6 +20,7 @@ void RoundedRectangle(cairo_t* cr, double x, double y, double width, double heig
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation);
 void RegularPolygon(cairo_t* cr, double cx, double cy, double radius, int sides, double rotation);
+void Triangle(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2);
 
 // Strokes the current path with round caps, clearing the path.
 void Stroke(cairo_t* cr, Color color, double width);

@@ -130,10 +130,8 @@ void PosterPainter::Advert(cairo_t* cr)
     for (int i = 0; i < 24; ++i) {
         const double a0 = i * 2 * PI / 24;
         const double a1 = a0 + PI / 24;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + 1400 * std::cos(a0), cy + 1400 * std::sin(a0));
-        cairo_line_to(cr, cx + 1400 * std::cos(a1), cy + 1400 * std::sin(a1));
-        cairo_close_path(cr);
+        Drawing::Triangle(cr, cx, cy,
+            cx + 1400 * std::cos(a0), cy + 1400 * std::sin(a0), cx + 1400 * std::cos(a1), cy + 1400 * std::sin(a1));
     }
     Drawing::SetRadialGradient(cr, cx, cy, 0, 900, {{0, Color::Hex(0xFFD27A, 0.3)}, {1, Color::Hex(0xFFD27A, 0.0)}});
     cairo_fill(cr);

@@ -32,20 +32,14 @@ void ClothesPainter::Body()
         break;
     case ClothesStyle::VNeck:
         cairo_new_path(_cr);
-        cairo_move_to(_cr, CX - 26, 199);
-        cairo_line_to(_cr, CX, 234);
-        cairo_line_to(_cr, CX + 26, 199);
-        cairo_close_path(_cr);
+        Drawing::Triangle(_cr, CX - 26, 199, CX, 234, CX + 26, 199);
         Fill(_cr, _skin, clothShade, 3);
         break;
     case ClothesStyle::Collar:
         NeckOpening(14, 8);
         for (double side : {-1.0, 1.0}) {
             cairo_new_path(_cr);
-            cairo_move_to(_cr, CX + side * 4, 214);
-            cairo_line_to(_cr, CX + side * 30, 196);
-            cairo_line_to(_cr, CX + side * 32, 222);
-            cairo_close_path(_cr);
+            Drawing::Triangle(_cr, CX + side * 4, 214, CX + side * 30, 196, CX + side * 32, 222);
             Fill(_cr, cloth.Lighter(0.55), clothShade, 2);
         }
         for (double y : {226.0, 242.0}) {
@@ -67,10 +61,7 @@ void ClothesPainter::Body()
         break;
     case ClothesStyle::Suit:
         cairo_new_path(_cr);
-        cairo_move_to(_cr, CX - 30, 199);
-        cairo_line_to(_cr, CX, 250);
-        cairo_line_to(_cr, CX + 30, 199);
-        cairo_close_path(_cr);
+        Drawing::Triangle(_cr, CX - 30, 199, CX, 250, CX + 30, 199);
         Fill(_cr, Color::Hex(0xF7F7F7), Color::Hex(0xBBBBBB), 1.5);
         NeckOpening(12, 6);
         cairo_new_path(_cr);
