@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
 #include "scenes/DemoScreen.h"
 #include "scenes/Screens.h"
 #include "support/HeadlessApp.h"

@@ -14,6 +14,12 @@ inline void TapAt(Engine::Application& app, Engine::Vector2 point) {
   app.Frame(Engine::Application::FIXED_STEP);
 }
 
+// One finger's touch (its phase, point and id), and the one frame that sees it.
+inline void Touch(Engine::Application& app, Engine::Touch touch) {
+  Engine::Input::InjectTouch(touch);
+  app.Frame(Engine::Application::FIXED_STEP);
+}
+
 // A tap in the middle of an interface element.
 inline void Tap(Engine::Application& app, const Engine::UIElement& element) {
   TapAt(app, element.ScreenRect().Center());
