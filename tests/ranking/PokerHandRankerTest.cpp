@@ -67,7 +67,9 @@ TEST_P(WorkedValueTest, EveryOrderOfTheCardsGivesTheWorkedValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WorkedValueTest, testing::ValuesIn(WORKED_VALUES),
-    [](const testing::TestParamInfo<WorkedValue>& info) { return TestSupport::CaseName(info.param.cards); });
+                         [](const testing::TestParamInfo<WorkedValue>& info) {
+                           return TestSupport::CaseName(info.param.cards);
+                         });
 
 TEST(PokerHandRankerTest, WorkedValuesDecreaseStrictlyInTableOrder) {
   for (std::size_t i = 1; i < std::size(WORKED_VALUES); ++i) {
@@ -110,8 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Comparison{"As Ah 2c 3d 4h", "Ks Kh Qc Jd 9h"},    // aces over kings whatever the kickers
                     Comparison{"As Ah Kc Qd Jh", "Ac Ad Kh Qs Th"},    // the last kicker decides
                     Comparison{"Ts Th 9c 9d 2h", "Tc Td 8h 8s Ah"},    // the second pair before the kicker
-                    Comparison{"3s 3h 3c 2d 2h", "2s 2c 2d As Ah"}),
-    [](const testing::TestParamInfo<Comparison>& info) { return TestSupport::CaseName(std::string(info.param.better) + " over " + info.param.worse); });  // trips before the pair of a full house
+                    Comparison{"3s 3h 3c 2d 2h", "2s 2c 2d As Ah"}),  // trips before the pair of a full house
+    [](const testing::TestParamInfo<Comparison>& info) {
+      return TestSupport::CaseName(std::string(info.param.better) + " over " + info.param.worse);
+    });
 
 TEST(PokerHandRankerTest, TheSameRanksInOtherSuitsAreASplit) {
   std::vector<PlainCard> first = Cards("As Kh Qd Jc 9s");
@@ -139,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Hands, CardOrderTest,
                                          CardOrder{"9s 7c 9d 9h 9c", "99997"}, CardOrder{"2s Kh 2d 7c Ah", "22AK7"},
                                          CardOrder{"3d 3h 3s Kc 8h", "333K8"}, CardOrder{"4c 5d 2h Ah 3s", "A5432"},
                                          CardOrder{"9h Th Jh Kh Qh", "KQJT9"}, CardOrder{"2h 9d 5c Jh 7s", "J9752"}),
-    [](const testing::TestParamInfo<CardOrder>& info) { return TestSupport::CaseName(info.param.cards); });
+                         [](const testing::TestParamInfo<CardOrder>& info) {
+                           return TestSupport::CaseName(info.param.cards);
+                         });
 
 TEST(PokerHandRankerTest, TheTextFormShowsTheWorkingValuesInCardOrder) {
   std::vector<PlainCard> wheel = Cards("5h 3d Ac 2c 4s");

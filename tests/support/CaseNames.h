@@ -14,8 +14,8 @@ inline std::string CaseName(std::string_view text) {
   bool newWord = true;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    const bool signOfANumber = c == '-' && newWord && i + 1 < text.size() &&
-                               std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    const bool signOfANumber =
+        c == '-' && newWord && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
     if (std::isalnum(c) || signOfANumber) {
       if (newWord && !name.empty()) name += '_';
       if (signOfANumber) {

@@ -1,6 +1,6 @@
-#include "support/CaseNames.h"
-
 #include <gtest/gtest.h>
+
+#include "support/CaseNames.h"
 
 namespace {
 

@@ -25,9 +25,10 @@ namespace Brimvale::Testing {
 // leaving puts every service back as a fresh program has it (the device's
 // currency, a clock-seeded generator, the real clocks, the local advert provider
 // with no game identifier, the resource root it found), whether or not the test
-// changed it; the language goes back to English once the test has chosen one
-// (the process-wide localization is not created just to be reset). Declare it before the application it serves, so that the
-// application closes while the test's services are still in place.
+// changed it. The language goes back to English once the test has chosen one: the
+// process-wide localization is not created just to be reset. Declare it before the
+// application it serves, so that the application closes while the test's services
+// are still in place.
 class ScopedServices {
  public:
   ScopedServices() : _resourceRoot(Engine::Resources::Root()) {

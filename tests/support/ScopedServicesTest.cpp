@@ -1,5 +1,3 @@
-#include "support/ScopedServices.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <memory>
 
 #include "engine/LocalAdvertService.h"
+#include "support/ScopedServices.h"
 #include "support/ScriptedRandom.h"
 
 namespace Brimvale::Testing {

@@ -3,8 +3,8 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
-#include "engine/UIElement.h"
 #include "engine/Math.h"
+#include "engine/UIElement.h"
 
 namespace TestSupport {
 
