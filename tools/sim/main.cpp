@@ -1,11 +1,13 @@
 // holdem-sim: plays hands at the real table on the headless backend and checks
-// after every step that no chip was created or lost.
+// after every step that no chip was created or lost; with --monkey it plays
+// every screen at random and checks the wallet after every frame.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "MonkeyRun.h"
 #include "TableSimulation.h"
 #include "engine/Application.h"
 #include "engine/MemoryPreferences.h"
@@ -21,13 +23,16 @@ namespace {
 
 struct Options {
   long long hands = 100;
+  bool monkey = false;
+  long long frames = 0;
   std::uint64_t seed = 1;
   std::string prefs;
   std::string resources;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
-  std::cerr << "holdem-sim: " << problem << "\nusage: holdem-sim --hands N [--seed S] [--prefs PATH] [--resources DIR]\n";
+  std::cerr << "holdem-sim: " << problem << "\nusage: holdem-sim --hands N [--seed S] [--prefs PATH] [--resources DIR]\n"
+            << "       holdem-sim --monkey --frames N [--seed S] [--prefs PATH] [--resources DIR]\n";
   std::exit(2);
 }
 
@@ -35,11 +40,17 @@ Options Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
+    if (flag == "--monkey") {
+      options.monkey = true;
+      continue;
+    }
     if (i + 1 >= argc) Usage(flag + " needs a value");
     std::string value = argv[++i];
     try {
       if (flag == "--hands") {
         options.hands = std::stoll(value);
+      } else if (flag == "--frames") {
+        options.frames = std::stoll(value);
       } else if (flag == "--seed") {
         options.seed = std::stoull(value);
       } else if (flag == "--prefs") {
@@ -54,6 +65,7 @@ Options Parse(int argc, char** argv) {
     }
   }
   if (options.hands <= 0) Usage("--hands must be positive");
+  if (options.monkey && options.frames <= 0) Usage("--monkey needs a positive --frames");
   return options;
 }
 
@@ -80,6 +92,7 @@ int main(int argc, char** argv) {
   Engine::HeadlessPlatform platform;
   Engine::Application app(platform);
   app.SetRendering(false);
+  if (options.monkey) return Brimvale::RunMonkey(app, options.frames, options.seed);
   app.OpenScreen("HoldemPoker");
   Brimvale::TableSimulation simulation(app, options.seed);
   auto started = std::chrono::steady_clock::now();

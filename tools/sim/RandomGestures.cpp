@@ -1,0 +1,118 @@
+#include "RandomGestures.h"
+
+#include <fmt/core.h>
+
+#include <vector>
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/UIButton.h"
+#include "engine/UIElement.h"
+
+namespace Brimvale {
+
+using Engine::Vector2;
+
+namespace {
+
+// One frame in four starts a gesture, one first frame in two.
+constexpr int FRAMES_PER_GESTURE = 4, FIRST_FRAMES_PER_GESTURE = 2;
+constexpr int LONGEST_GESTURE_FRAMES = 8;
+
+template <typename Control>
+void CollectControls(const Engine::Scene& open, std::vector<const Engine::UIElement*>& elements) {
+  for (const Control* control : open.FindObjectsOfType<Control>())
+    if (const auto* element = control->gameObject().template GetComponent<Engine::UIElement>();
+        element && control->IsActiveAndEnabled())
+      elements.push_back(element);
+}
+
+std::string Where(const Engine::Scene& open, Vector2 point) {
+  const Engine::UIElement* under = Engine::EventSystem::Raycast(open, point);
+  return fmt::format("({:.0f}, {:.0f}){}", point.x, point.y,
+                     under ? " over " + under->gameObject().Name() : std::string());
+}
+
+}  // namespace
+
+std::string RandomGestures::Next(const Engine::Scene& open, bool firstFrame) {
+  if (_finger) return MoveFinger();
+  if (_choices.Range(0, firstFrame ? FIRST_FRAMES_PER_GESTURE : FRAMES_PER_GESTURE) != 0) return {};
+  if (firstFrame) ++_counts.inFirstFrames;
+  return Begin(open);
+}
+
+std::string RandomGestures::Begin(const Engine::Scene& open) {
+  const Vector2 point = PickPoint(open);
+  const int kind = _choices.Range(0, 4);
+  if (kind < 2) {
+    ++_counts.taps;
+    Engine::Input::InjectTap(point);
+    return "a click at " + Where(open, point);
+  }
+  const bool drag = kind == 3;
+  _finger = Finger{point, drag ? PickPoint(open) : point, 0, _choices.Range(1, LONGEST_GESTURE_FRAMES + 1)};
+  ++(drag ? _counts.drags : _counts.touches);
+  Engine::Input::InjectTouch({0, point, Engine::TouchPhase::Began});
+  return (drag ? "a drag from " : "a touch at ") + Where(open, point);
+}
+
+std::string RandomGestures::MoveFinger() {
+  Finger& finger = *_finger;
+  ++finger.frame;
+  if (finger.frame >= finger.frames) {
+    const Vector2 end = finger.to;
+    _finger.reset();
+    Engine::Input::InjectTouch({0, end, Engine::TouchPhase::Ended});
+    return fmt::format("a finger lifted at ({:.0f}, {:.0f})", end.x, end.y);
+  }
+  const float along = static_cast<float>(finger.frame) / static_cast<float>(finger.frames);
+  const Vector2 at{finger.from.x + (finger.to.x - finger.from.x) * along,
+                   finger.from.y + (finger.to.y - finger.from.y) * along};
+  const bool still = finger.from == finger.to;
+  Engine::Input::InjectTouch({0, at, still ? Engine::TouchPhase::Stationary : Engine::TouchPhase::Moved});
+  return fmt::format("a finger {} ({:.0f}, {:.0f})", still ? "held at" : "moved to", at.x, at.y);
+}
+
+// Half the points aim at a control, a fifth at a table object, the rest anywhere.
+Vector2 RandomGestures::PickPoint(const Engine::Scene& open) {
+  const int aim = _choices.Range(0, 10);
+  std::optional<Vector2> point;
+  if (aim < 5) {
+    point = PickControl(open);
+  } else if (aim < 7) {
+    point = PickTableObject(open);
+  }
+  if (point) return *point;
+  return {_choices.Range(0.f, Engine::Camera::SCREEN_WIDTH), _choices.Range(0.f, Engine::Camera::SCREEN_HEIGHT)};
+}
+
+// Any point of a button or toggle of the open screen, enabled or not.
+std::optional<Vector2> RandomGestures::PickControl(const Engine::Scene& open) {
+  std::vector<const Engine::UIElement*> elements;
+  CollectControls<Engine::UIButton>(open, elements);
+  CollectControls<Engine::UIToggle>(open, elements);
+  if (elements.empty()) return std::nullopt;
+  const Engine::Rect rect = elements[static_cast<std::size_t>(_choices.Range(0, static_cast<int>(elements.size())))]
+                                ->ScreenRect();
+  return Vector2{rect.x + _choices.Range(0.f, rect.width), rect.y + _choices.Range(0.f, rect.height)};
+}
+
+// The middle of a card, a community card place or another touchable object, as the main view shows it.
+std::optional<Vector2> RandomGestures::PickTableObject(const Engine::Scene& open) {
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return std::nullopt;
+  std::vector<const Engine::BoxCollider*> shapes;
+  for (const Engine::BoxCollider* shape : open.FindObjectsOfType<Engine::BoxCollider>())
+    if (shape->IsActiveAndEnabled()) shapes.push_back(shape);
+  if (shapes.empty()) return std::nullopt;
+  const auto* shape = shapes[static_cast<std::size_t>(_choices.Range(0, static_cast<int>(shapes.size())))];
+  return camera->WorldToScreenPoint(shape->transform().Position());
+}
+
+}  // namespace Brimvale
