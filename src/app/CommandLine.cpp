@@ -140,8 +140,8 @@ Brimvale Hold'em: no-limit Texas Hold'em against four computer players.
   --resources DIR       the folder of the game's images, sounds and texts
   --locale NAME         the locale for amounts, such as en_US or es_ES
   --language NAME       English or Spanish texts for this run only (the saved choice stays)
-  --ad-game-id ID       the advertising game identifier (default: $BRIMVALE_AD_GAME_ID);
-                        without one, no advert is ever ready
+  --ad-game-id ID       the advertising network's game identifier (default:
+                        $BRIMVALE_AD_GAME_ID); the house adverts need none
   --screenshot FILE     draw offscreen, with no display, and save a PNG image
   --headless            run with no window, no drawing and no sound
   --seconds S           with --screenshot or --headless: game time to run first;

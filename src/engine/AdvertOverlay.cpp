@@ -43,6 +43,13 @@ UIImage& Image(Scene& scene, GameObject& parent, const char* name, Vector2 cente
   return image;
 }
 
+// A plain box of one colour: the background and the progress bar.
+UIImage& Box(Scene& scene, GameObject& parent, const char* name, Vector2 center, Vector2 size, Color color) {
+  UIImage& box = Image(scene, parent, name, center, size, nullptr, color);
+  box.fillWithoutSprite = true;
+  return box;
+}
+
 UIText& Label(Scene& scene, GameObject& parent, const char* name, Vector2 size, float characterSize) {
   GameObject& object = scene.CreateObject(name, &parent);
   auto& text = object.AddComponent<UIText>();
@@ -72,7 +79,7 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
 
   // The picture takes every tap, so nothing underneath is touched while it plays.
   GameObject& root = gameObject();
-  Image(scene, root, "AdvertBackground", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, nullptr, BACKGROUND);
+  Box(scene, root, "AdvertBackground", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, BACKGROUND);
   Image(scene, root, "AdvertPicture", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, Resources::LoadSprite(options.advertImage),
         Color::White());
 
@@ -91,10 +98,10 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
     Label(scene, badge.gameObject(), "AdvertTestBadgeText", {104, 32}, 20).text = "TEST";
   }
 
-  Image(scene, root, "AdvertProgressTrack", {WIDTH / 2, HEIGHT - PROGRESS_HEIGHT / 2}, {WIDTH, PROGRESS_HEIGHT},
-        nullptr, PROGRESS_TRACK);
-  _progressFill = &Image(scene, root, "AdvertProgressFill", {0, HEIGHT - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT},
-                         nullptr, PROGRESS_FILL);
+  Box(scene, root, "AdvertProgressTrack", {WIDTH / 2, HEIGHT - PROGRESS_HEIGHT / 2}, {WIDTH, PROGRESS_HEIGHT},
+      PROGRESS_TRACK);
+  _progressFill =
+      &Box(scene, root, "AdvertProgressFill", {0, HEIGHT - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT}, PROGRESS_FILL);
   ShowProgress(0);
 }
 

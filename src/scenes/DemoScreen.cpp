@@ -46,6 +46,7 @@ GameObject& Flat(Scene& scene, const std::string& name, Engine::SpritePtr sprite
   renderer.sprite = std::move(sprite);
   // Without the generated art the same places show as plain coloured quads.
   renderer.color = renderer.sprite ? Color::White() : fallback;
+  renderer.fillWithoutSprite = true;
   renderer.size = size;
   renderer.sortingOrder = sortingOrder;
   return object;
@@ -117,6 +118,7 @@ void BuildPanel(Scene& scene) {
   auto& image = panel.AddComponent<Engine::UIImage>();
   image.sprite = Engine::Resources::LoadSprite("Textures/UI/Panel");
   image.color = image.sprite ? Color::White() : Color{0.1f, 0.12f, 0.16f, 0.9f};
+  image.fillWithoutSprite = true;
   image.sliceBorder = 24;
   image.size = {400, 200};
 
@@ -129,6 +131,7 @@ void BuildPanel(Scene& scene) {
   auto& face = button.AddComponent<Engine::UIImage>();
   face.sprite = Engine::Resources::LoadSprite("Textures/UI/ButtonGreen");
   face.color = face.sprite ? Color::White() : Color{0.16f, 0.55f, 0.27f, 1};
+  face.fillWithoutSprite = true;
   face.sliceBorder = 16;
   face.size = {220, 64};
   auto& control = button.AddComponent<Engine::UIButton>();

@@ -62,6 +62,7 @@ Engine::SpriteRenderer& Shade(LayoutKit& kit, const std::string& name, float lef
   Engine::SpriteRenderer& quad = kit.FlatSprite(name, nullptr, nullptr, WorldSize(width, height),
                                                 Under(left + width / 2, top + height / 2, 0.5f), sortingOrder);
   quad.color = color;
+  quad.fillWithoutSprite = true;
   return quad;
 }
 

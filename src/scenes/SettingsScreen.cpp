@@ -68,9 +68,11 @@ void BuildBackdrop(LayoutKit& kit) {
   kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
   TableParts(kit).Felt();
   // The felt dimmed under the controls, so that they read as the screen's foreground.
-  kit.Panel("Shade", nullptr, {Engine::Camera::SCREEN_WIDTH / 2, Engine::Camera::SCREEN_HEIGHT / 2},
-            {Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT}, nullptr, {0, 0, 0, 0.45f})
-      .raycastTarget = false;
+  Engine::UIImage& shade =
+      kit.Panel("Shade", nullptr, {Engine::Camera::SCREEN_WIDTH / 2, Engine::Camera::SCREEN_HEIGHT / 2},
+                {Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT}, nullptr, {0, 0, 0, 0.45f});
+  shade.fillWithoutSprite = true;
+  shade.raycastTarget = false;
 }
 
 }  // namespace

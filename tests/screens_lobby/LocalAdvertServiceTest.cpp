@@ -36,7 +36,9 @@ class AdvertServiceTest : public ScreenFixture {
     app.Open("AdvertTestScreen", [this](Engine::Scene& scene) {
       Engine::GameObject& object = scene.CreateObject("ScreenButton");
       object.transform().localPosition = {640, 360, 0};
-      object.AddComponent<Engine::UIImage>().size = {1280, 720};
+      auto& image = object.AddComponent<Engine::UIImage>();
+      image.size = {1280, 720};
+      image.fillWithoutSprite = true;  // drawn, so that the advert is seen to cover it
       object.AddComponent<Engine::UIButton>().onClick = [this] { ++screenClicks; };
     });
     Engine::Advertisement::AddListener(listener);
@@ -129,12 +131,17 @@ TEST_F(AdvertServiceTest, ShowingAPlacementThatIsNotReadyFails) {
                                                       "finished rewardedVideo failed"}));
 }
 
-TEST_F(AdvertServiceTest, WithoutAGameIdentifierItReportsAnErrorAndIsNeverReady) {
+TEST_F(AdvertServiceTest, WithoutAGameIdentifierItPlaysTheHouseAdvertsUnderItsOwn) {
   Engine::Advertisement::Initialize("", false);
-  app.app.RunSeconds(10);
-  EXPECT_FALSE(Engine::Advertisement::IsReady(PLACEMENT));
-  EXPECT_EQ(listener.heard,
-            (std::vector<std::string>{std::string("error ") + Engine::LocalAdvertService::NO_GAME_ID_MESSAGE}));
+  app.app.RunSeconds(1);
+  EXPECT_TRUE(Engine::Advertisement::IsReady(PLACEMENT));
+  EXPECT_EQ(dynamic_cast<Engine::LocalAdvertService&>(Engine::Advertisement::Service()).GameId(),
+            Engine::LocalAdvertService::DEFAULT_GAME_ID);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"ready rewardedVideo"}));
+
+  auto configured = std::make_shared<Engine::LocalAdvertService>();
+  configured->Initialize("5712", false);
+  EXPECT_EQ(configured->GameId(), "5712") << "a given identifier wins";
 }
 
 TEST_F(AdvertServiceTest, LeavingTheScreenWhileTheAdvertPlaysIsAFailedShowing) {
