@@ -7,7 +7,8 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
-#include "app/UsageError.h"
+#include "commandline/CommandLineProgram.h"
+#include "commandline/UsageError.h"
 #include "configuration/AdvertisingConfiguration.h"
 #include "engine/Application.h"
 #include "engine/CurrencyFormat.h"
@@ -42,20 +43,11 @@ double SecondsBetween(GameLauncher::Clock::time_point from, GameLauncher::Clock:
 }  // namespace
 
 int GameLauncher::Main(const std::vector<std::string>& arguments, Clock::time_point launched) {
-  try {
+  const CommandLineProgram program("holdem", CommandLine::Usage());
+  return program.Run([&] {
     LaunchOptions options = CommandLine::Parse(arguments);
-    if (options.help) {
-      std::cout << CommandLine::Usage();
-      return 0;
-    }
-    return Run(options, launched);
-  } catch (const UsageError& error) {
-    std::cerr << "holdem: " << error.what() << "\nTry 'holdem --help' for the options.\n";
-    return CommandLine::USAGE_EXIT_CODE;
-  } catch (const std::exception& error) {
-    std::cerr << "holdem: " << error.what() << "\n";
-    return 1;
-  }
+    return options.help ? program.ShowUsage() : Run(options, launched);
+  });
 }
 
 int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) {

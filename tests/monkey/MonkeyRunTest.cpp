@@ -18,9 +18,8 @@ struct MonkeyRun {
   std::map<std::string, std::string> summary;  // "frames" → "20000"
 };
 
-MonkeyRun RunMonkey(long long frames, int seed) {
-  const std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-sim --monkey --frames " +
-                              std::to_string(frames) + " --seed " + std::to_string(seed) + " 2>&1";
+MonkeyRun RunSimulation(const std::string& arguments) {
+  const std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-sim " + arguments + " 2>&1";
   MonkeyRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -32,6 +31,10 @@ MonkeyRun RunMonkey(long long frames, int seed) {
   for (std::string line; std::getline(lines, line);)
     if (auto colon = line.find(": "); colon != std::string::npos) run.summary[line.substr(0, colon)] = line.substr(colon + 2);
   return run;
+}
+
+MonkeyRun RunMonkey(long long frames, int seed) {
+  return RunSimulation("--monkey --frames " + std::to_string(frames) + " --seed " + std::to_string(seed));
 }
 
 long long Count(const MonkeyRun& run, const std::string& line) {
@@ -58,6 +61,12 @@ TEST(MonkeyRunTest, TheSameSeedPlaysTheSameRun) {
   const MonkeyRun first = RunMonkey(3000, 5), again = RunMonkey(3000, 5), other = RunMonkey(3000, 6);
   EXPECT_EQ(first.output, again.output);
   EXPECT_NE(first.output, other.output);
+}
+
+TEST(MonkeyRunTest, FramesWithoutTheMonkeyAreAUsageError) {
+  const MonkeyRun run = RunSimulation("--frames 10");
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("--frames counts the monkey's frames"), std::string::npos) << run.output;
 }
 
 }  // namespace

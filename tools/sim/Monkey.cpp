@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "CrashNote.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/WallClock.h"
 
 namespace Brimvale {
@@ -48,6 +50,7 @@ std::optional<std::string> Monkey::Play(long long frames) {
     ++_summary.frames;
     if (broken) return doing + ": " + *broken;
     firstFrame = _app.CurrentScene()->Name() != screen;
+    _gestures.Learn(firstFrame);
     if (firstFrame) {
       screen = _app.CurrentScene()->Name();
       ++_summary.screensOpened[screen];
@@ -56,11 +59,17 @@ std::optional<std::string> Monkey::Play(long long frames) {
   return std::nullopt;
 }
 
-// Mostly smooth frames, some slow ones, and now and then a stall of half a second.
+// Smooth frames, slow ones, frames that wait for the game's next step (so that
+// hands get played between the taps), and now and then a stall of half a second.
 float Monkey::NextStep() {
+  constexpr float STALL = 0.5f, SLOW = 0.25f;
   const int kind = _choices.Range(0, 20);
-  if (kind == 0) return 0.5f;
-  if (kind < 6) return _choices.Range(Engine::Application::FIXED_STEP, 0.25f);
+  if (kind == 0) return STALL;
+  if (kind < 6) return _choices.Range(Engine::Application::FIXED_STEP, SLOW);
+  if (kind < 13) {
+    const double wake = _app.CurrentScene()->NextRoutineWakeTime() - Engine::Time::Now();
+    return static_cast<float>(std::clamp<double>(wake, Engine::Application::FIXED_STEP, STALL));
+  }
   return Engine::Application::FIXED_STEP;
 }
 

@@ -30,6 +30,8 @@ void PrintSummary(const Monkey& monkey) {
             << " drags\ngestures in first frames: " << gestures.inFirstFrames << "\n"
             << "wall clock settings: " << run.clockSettings << "\n"
             << "table visits: " << audit.tableVisits << "\n"
+            << "bets placed: " << audit.betsPlaced << "\n"
+            << "pots won: " << audit.potsWon << "\n"
             << "peeks paid: " << audit.peeksPaid << "\n"
             << "free chips taken: " << audit.freeChipsTaken << "\n"
             << "adverts paid: " << audit.advertsPaid << "\n"

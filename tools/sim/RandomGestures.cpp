@@ -23,6 +23,8 @@ namespace {
 // One frame in four starts a gesture, one first frame in two.
 constexpr int FRAMES_PER_GESTURE = 4, FIRST_FRAMES_PER_GESTURE = 2;
 constexpr int LONGEST_GESTURE_FRAMES = 8;
+constexpr int SHORTEST_STAY_FRAMES = 200, LONGEST_STAY_FRAMES = 3000;
+constexpr int TRIES_TO_MISS_AN_EXIT = 8;
 
 template <typename Control>
 void CollectControls(const Engine::Scene& open, std::vector<const Engine::UIElement*>& elements) {
@@ -32,16 +34,26 @@ void CollectControls(const Engine::Scene& open, std::vector<const Engine::UIElem
       elements.push_back(element);
 }
 
-std::string Where(const Engine::Scene& open, Vector2 point) {
+std::string Under(const Engine::Scene& open, Vector2 point) {
   const Engine::UIElement* under = Engine::EventSystem::Raycast(open, point);
-  return fmt::format("({:.0f}, {:.0f}){}", point.x, point.y,
-                     under ? " over " + under->gameObject().Name() : std::string());
+  return under ? under->gameObject().Name() : std::string();
+}
+
+std::string Where(const Engine::Scene& open, Vector2 point) {
+  const std::string under = Under(open, point);
+  return fmt::format("({:.0f}, {:.0f}){}", point.x, point.y, under.empty() ? under : " over " + under);
 }
 
 }  // namespace
 
 std::string RandomGestures::Next(const Engine::Scene& open, bool firstFrame) {
-  if (_finger) return MoveFinger();
+  _releasedOver.clear();
+  if (firstFrame) {
+    _patience = _choices.Range(0, 2) ? _choices.Range(SHORTEST_STAY_FRAMES, LONGEST_STAY_FRAMES + 1) : 0;
+  } else if (_patience > 0) {
+    --_patience;
+  }
+  if (_finger) return MoveFinger(open);
   if (_choices.Range(0, firstFrame ? FIRST_FRAMES_PER_GESTURE : FRAMES_PER_GESTURE) != 0) return {};
   if (firstFrame) ++_counts.inFirstFrames;
   return Begin(open);
@@ -53,6 +65,7 @@ std::string RandomGestures::Begin(const Engine::Scene& open) {
   if (kind < 2) {
     ++_counts.taps;
     Engine::Input::InjectTap(point);
+    _releasedOver = open.Name() + "/" + Under(open, point);
     return "a click at " + Where(open, point);
   }
   const bool drag = kind == 3;
@@ -62,11 +75,23 @@ std::string RandomGestures::Begin(const Engine::Scene& open) {
   return (drag ? "a drag from " : "a touch at ") + Where(open, point);
 }
 
-std::string RandomGestures::MoveFinger() {
+// The last press of a control decides: the table's Back closes the rankings view before it leaves.
+void RandomGestures::Learn(bool screenChanged) {
+  if (_releasedOver.empty()) return;
+  if (screenChanged) {
+    _exits.insert(_releasedOver);
+  } else {
+    _exits.erase(_releasedOver);
+  }
+}
+
+std::string RandomGestures::MoveFinger(const Engine::Scene& open) {
   Finger& finger = *_finger;
   ++finger.frame;
   if (finger.frame >= finger.frames) {
     const Vector2 end = finger.to;
+    // A drag's release clicks nothing, so it teaches nothing.
+    if (finger.from == finger.to) _releasedOver = open.Name() + "/" + Under(open, end);
     _finger.reset();
     Engine::Input::InjectTouch({0, end, Engine::TouchPhase::Ended});
     return fmt::format("a finger lifted at ({:.0f}, {:.0f})", end.x, end.y);
@@ -79,8 +104,23 @@ std::string RandomGestures::MoveFinger() {
   return fmt::format("a finger {} ({:.0f}, {:.0f})", still ? "held at" : "moved to", at.x, at.y);
 }
 
-// Half the points aim at a control, a fifth at a table object, the rest anywhere.
+// While the monkey stays, a point over a control known to leave the screen is
+// mostly drawn again; now and then it is kept, to learn whether it still leaves.
 Vector2 RandomGestures::PickPoint(const Engine::Scene& open) {
+  Vector2 point = PickAnyPoint(open);
+  for (int i = 1; _patience > 0 && i < TRIES_TO_MISS_AN_EXIT && IsKnownExit(open, point) &&
+                  _choices.Range(0, TRIES_TO_MISS_AN_EXIT) != 0;
+       ++i)
+    point = PickAnyPoint(open);
+  return point;
+}
+
+bool RandomGestures::IsKnownExit(const Engine::Scene& open, Vector2 point) const {
+  return _exits.contains(open.Name() + "/" + Under(open, point));
+}
+
+// Half the points aim at a control, a fifth at a table object, the rest anywhere.
+Vector2 RandomGestures::PickAnyPoint(const Engine::Scene& open) {
   const int aim = _choices.Range(0, 10);
   std::optional<Vector2> point;
   if (aim < 5) {

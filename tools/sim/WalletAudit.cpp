@@ -132,6 +132,9 @@ std::optional<std::string> WalletAudit::JudgeTable(const Engine::Scene& open, co
   if (held != expected)
     return "the table holds " + held.ToString() + " chips but " + expected.ToString() + " came to it and stayed";
   const Money peek = flows.paidForPeeks - _table.peeksSeen;
+  const Money change = now.wallet - _last.wallet;
+  if (change > Money(0)) ++_tally.potsWon;
+  if (change + peek < Money(0)) ++_tally.betsPlaced;
   if (!peek.IsZero()) {
     if (peek != dealer->HalfBlindAmount() && peek != dealer->BlindAmount())
       return "a peek cost " + peek.ToString() + ", neither the half blind nor the blind";

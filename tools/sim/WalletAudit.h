@@ -22,7 +22,7 @@ namespace Brimvale {
 class WalletAudit {
  public:
   struct Tally {
-    long long tableVisits = 0, peeksPaid = 0, freeChipsTaken = 0, advertsPaid = 0;
+    long long tableVisits = 0, betsPlaced = 0, potsWon = 0, peeksPaid = 0, freeChipsTaken = 0, advertsPaid = 0;
   };
 
   // The advertising service that the lobby shows its adverts with.

@@ -2,13 +2,20 @@
 // after every step that no chip was created or lost; with --monkey it plays
 // every screen at random and checks the wallet after every frame.
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "MonkeyRun.h"
 #include "TableSimulation.h"
+#include "commandline/CommandLineProgram.h"
+#include "commandline/OptionParser.h"
+#include "commandline/OptionValues.h"
+#include "commandline/UsageError.h"
 #include "engine/Application.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
@@ -21,52 +28,39 @@
 
 namespace {
 
+constexpr const char* USAGE = R"(Usage: holdem-sim [OPTIONS]
+Plays hands at the real table with no window and checks after every step that no chip was created or lost.
+
+  --hands N             hands to play, 1 to 100000000 (default: 100)
+  --monkey              play every screen instead with random taps, touches and drags, a wall clock set
+                        forward and back, and a check of the wallet after every frame
+  --frames N            frames the monkey plays, 1 to 100000000 (default: 10000)
+  --seed S              seed of the shared random generator (default: 1)
+  --prefs PATH          keep the preferences in this database file (default: in memory)
+  --resources DIR       the folder of the game's images, sounds and texts
+  --help                show this help
+)";
+constexpr long long MAX_HANDS = 100'000'000, MAX_FRAMES = 100'000'000, DEFAULT_MONKEY_FRAMES = 10'000;
+
 struct Options {
   long long hands = 100;
   bool monkey = false;
-  long long frames = 0;
+  std::optional<long long> frames;
   std::uint64_t seed = 1;
-  std::string prefs;
-  std::string resources;
+  std::optional<std::filesystem::path> prefs;
+  std::optional<std::filesystem::path> resources;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-  std::cerr << "holdem-sim: " << problem << "\nusage: holdem-sim --hands N [--seed S] [--prefs PATH] [--resources DIR]\n"
-            << "       holdem-sim --monkey --frames N [--seed S] [--prefs PATH] [--resources DIR]\n";
-  std::exit(2);
-}
-
-Options Parse(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    std::string flag = argv[i];
-    if (flag == "--monkey") {
-      options.monkey = true;
-      continue;
-    }
-    if (i + 1 >= argc) Usage(flag + " needs a value");
-    std::string value = argv[++i];
-    try {
-      if (flag == "--hands") {
-        options.hands = std::stoll(value);
-      } else if (flag == "--frames") {
-        options.frames = std::stoll(value);
-      } else if (flag == "--seed") {
-        options.seed = std::stoull(value);
-      } else if (flag == "--prefs") {
-        options.prefs = value;
-      } else if (flag == "--resources") {
-        options.resources = value;
-      } else {
-        Usage("unknown option " + flag);
-      }
-    } catch (const std::logic_error&) {
-      Usage("bad value for " + flag + ": " + value);
-    }
-  }
-  if (options.hands <= 0) Usage("--hands must be positive");
-  if (options.monkey && options.frames <= 0) Usage("--monkey needs a positive --frames");
-  return options;
+Brimvale::OptionParser SimulationOptions(Options& options) {
+  using namespace Brimvale::OptionValues;
+  Brimvale::OptionParser parser;
+  parser.Value("--hands", [&](const std::string& v) { options.hands = WholeNumber("--hands", v, 1LL, MAX_HANDS); })
+      .Value("--seed", [&](const std::string& v) { options.seed = Seed("--seed", v); })
+      .Flag("--monkey", [&] { options.monkey = true; })
+      .Value("--frames", [&](const std::string& v) { options.frames = WholeNumber("--frames", v, 1LL, MAX_FRAMES); })
+      .Value("--prefs", [&](const std::string& v) { options.prefs = v; })
+      .Value("--resources", [&](const std::string& v) { options.resources = v; });
+  return parser;
 }
 
 // Shuffles are seeded from a tick count; a counter makes them repeat with the seed.
@@ -75,24 +69,48 @@ std::int64_t SimulatedTicks() {
   return ++ticks;
 }
 
-}  // namespace
+// A preferences database can only be a file, new or old, in a folder that exists.
+void CheckPreferencesFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw std::runtime_error("--prefs names no file: '" + file.string() + "'");
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (!std::filesystem::is_directory(folder, error))
+    throw std::runtime_error("--prefs names a file in no folder: '" + file.string() + "'");
+}
 
-int main(int argc, char** argv) {
-  Options options = Parse(argc, argv);
-  if (options.prefs.empty()) {
+void UsePreferences(const Options& options) {
+  if (!options.prefs) {
     Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
-  } else {
-    Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(options.prefs));
+    return;
   }
-  if (!options.resources.empty()) Engine::Resources::SetRoot(options.resources);
+  CheckPreferencesFile(*options.prefs);
+  Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(*options.prefs));
+}
+
+// The table draws on the generated art even with no window; without it nothing can be played.
+void UseResources(const Options& options) {
+  if (options.resources) Engine::Resources::SetRoot(*options.resources);
+  std::error_code error;
+  if (!std::filesystem::is_directory(Engine::Resources::Root() / "Textures", error))
+    throw std::runtime_error("there is no art in '" + Engine::Resources::Root().string() +
+                             "' (the build generates it; --resources names another folder)");
+}
+
+void SetUpServices(const Options& options) {
+  UsePreferences(options);
+  UseResources(options);
   Engine::Random::Seed(options.seed);
   Engine::TickCount::UseSource(&SimulatedTicks);
   Brimvale::RegisterScreens();
+}
 
+int PlayHands(const Options& options) {
   Engine::HeadlessPlatform platform;
   Engine::Application app(platform);
   app.SetRendering(false);
-  if (options.monkey) return Brimvale::RunMonkey(app, options.frames, options.seed);
+  if (options.monkey) return Brimvale::RunMonkey(app, options.frames.value_or(DEFAULT_MONKEY_FRAMES), options.seed);
   app.OpenScreen("HoldemPoker");
   Brimvale::TableSimulation simulation(app, options.seed);
   auto started = std::chrono::steady_clock::now();
@@ -117,4 +135,16 @@ int main(int argc, char** argv) {
             << "chips accounted: " << result.chipsAccounted.ToString() << "\n"
             << "hands per second: " << static_cast<double>(result.handsPlayed) / seconds << "\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  const Brimvale::CommandLineProgram program("holdem-sim", USAGE);
+  return program.Run(SimulationOptions(options), Brimvale::CommandLineProgram::Arguments(argc, argv), [&] {
+    if (options.frames && !options.monkey) throw Brimvale::UsageError("--frames counts the monkey's frames: add --monkey");
+    SetUpServices(options);
+    return PlayHands(options);
+  });
 }

@@ -4,7 +4,7 @@
 
 namespace Brimvale {
 
-// A command line the game cannot follow; the game prints it with a hint and exits with status 2.
+// A command line a program cannot follow; the program prints it with a hint and exits with status 2.
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
