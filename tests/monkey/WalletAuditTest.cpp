@@ -90,6 +90,12 @@ class WalletAuditTest : public ScreenFixture {
     return Frame();
   }
 
+  // The free-chips grant without its timer's leave.
+  void PayFreeChipsRegardless() {
+    settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
+    settings().SetCurrentWallet(settings().CurrentWallet() + StoreFacade::FREE_REWARD_AMOUNT);
+  }
+
   const WalletAudit::Tally& Tally() const { return _audit.Result(); }
 
  private:
@@ -103,9 +109,9 @@ TEST_F(WalletAuditTest, FreeChipsPassOnlyOnceTheirFourHoursAreOver) {
   EXPECT_EQ(settings().CurrentWallet(), Money(5025000));
   EXPECT_EQ(Tally().freeChipsTaken, 1);
 
-  // What a tap in the screen's first frame did: the handler ran while the hours ran.
+  // What a tap in the screen's first frame once did: the chips were paid while the hours ran.
   SetWallClock(START + 3 * 3600 * SECOND);
-  store.OnFreeChipsClicked();
+  PayFreeChipsRegardless();
   auto broken = Frame();
   ASSERT_TRUE(broken);
   EXPECT_NE(broken->find("free chips were paid 10800.0 s after the last ones, within their four hours"),
@@ -113,7 +119,7 @@ TEST_F(WalletAuditTest, FreeChipsPassOnlyOnceTheirFourHoursAreOver) {
       << *broken;
 
   SetWallClock(START + 8 * 3600 * SECOND);
-  store.OnFreeChipsClicked();
+  PayFreeChipsRegardless();
   EXPECT_EQ(Frame(), std::nullopt) << "four hours after the last ones";
   EXPECT_EQ(Tally().freeChipsTaken, 2);
 }
@@ -126,9 +132,11 @@ TEST_F(WalletAuditTest, AnAdvertPaysOnlyWhenItStartedOnceTheHourWasOver) {
   EXPECT_EQ(settings().CurrentWallet(), Money(5250000));
   EXPECT_EQ(Tally().advertsPaid, 1);
 
-  // Ten minutes later a click reaches the handler although the button counts down.
+  // Ten minutes later an advert shows although the button counts down, as a
+  // tap in the lobby's first frame once made it.
   SetWallClock(START + 600 * SECOND);
-  lobby.OnWatchClicked();
+  ASSERT_EQ(Run(1), std::nullopt);
+  Engine::Advertisement::Show(LobbyManager::placementId);
   auto broken = Run(6);
   ASSERT_TRUE(broken);
   EXPECT_NE(broken->find("an advert reward was paid for an advert started in frame"), std::string::npos) << *broken;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/BoxCollider.h"
@@ -23,14 +24,15 @@ namespace {
 // One frame in four starts a gesture, one first frame in two.
 constexpr int FRAMES_PER_GESTURE = 4, FIRST_FRAMES_PER_GESTURE = 2;
 constexpr int LONGEST_GESTURE_FRAMES = 8;
-constexpr int SHORTEST_STAY_FRAMES = 200, LONGEST_STAY_FRAMES = 3000;
-constexpr int TRIES_TO_MISS_AN_EXIT = 8;
+constexpr int SHORTEST_STAY_FRAMES = 1000, LONGEST_STAY_FRAMES = 6000;
+constexpr int TRIES_TO_MISS_AN_EXIT = 8, EXITS_KEPT_ONE_IN = 32, MOST_EXIT_SCORE = 4;
 
 template <typename Control>
-void CollectControls(const Engine::Scene& open, std::vector<const Engine::UIElement*>& elements) {
+void CollectControls(const Engine::Scene& open, bool interactableOnly,
+                     std::vector<const Engine::UIElement*>& elements) {
   for (const Control* control : open.FindObjectsOfType<Control>())
     if (const auto* element = control->gameObject().template GetComponent<Engine::UIElement>();
-        element && control->IsActiveAndEnabled())
+        element && control->IsActiveAndEnabled() && (control->interactable || !interactableOnly))
       elements.push_back(element);
 }
 
@@ -49,7 +51,7 @@ std::string Where(const Engine::Scene& open, Vector2 point) {
 std::string RandomGestures::Next(const Engine::Scene& open, bool firstFrame) {
   _releasedOver.clear();
   if (firstFrame) {
-    _patience = _choices.Range(0, 2) ? _choices.Range(SHORTEST_STAY_FRAMES, LONGEST_STAY_FRAMES + 1) : 0;
+    _patience = _choices.Range(0, 3) != 0 ? _choices.Range(SHORTEST_STAY_FRAMES, LONGEST_STAY_FRAMES + 1) : 0;
   } else if (_patience > 0) {
     --_patience;
   }
@@ -75,14 +77,12 @@ std::string RandomGestures::Begin(const Engine::Scene& open) {
   return (drag ? "a drag from " : "a touch at ") + Where(open, point);
 }
 
-// The last press of a control decides: the table's Back closes the rankings view before it leaves.
+// A press that leaves counts more than one that stays: the table's Back also
+// closes the rankings view, and leaves on the next press.
 void RandomGestures::Learn(bool screenChanged) {
   if (_releasedOver.empty()) return;
-  if (screenChanged) {
-    _exits.insert(_releasedOver);
-  } else {
-    _exits.erase(_releasedOver);
-  }
+  int& score = _exits[_releasedOver];
+  score = screenChanged ? std::min(score + 2, MOST_EXIT_SCORE) : std::max(score - 1, 0);
 }
 
 std::string RandomGestures::MoveFinger(const Engine::Scene& open) {
@@ -109,14 +109,15 @@ std::string RandomGestures::MoveFinger(const Engine::Scene& open) {
 Vector2 RandomGestures::PickPoint(const Engine::Scene& open) {
   Vector2 point = PickAnyPoint(open);
   for (int i = 1; _patience > 0 && i < TRIES_TO_MISS_AN_EXIT && IsKnownExit(open, point) &&
-                  _choices.Range(0, TRIES_TO_MISS_AN_EXIT) != 0;
+                  _choices.Range(0, EXITS_KEPT_ONE_IN) != 0;
        ++i)
     point = PickAnyPoint(open);
   return point;
 }
 
 bool RandomGestures::IsKnownExit(const Engine::Scene& open, Vector2 point) const {
-  return _exits.contains(open.Name() + "/" + Under(open, point));
+  const auto found = _exits.find(open.Name() + "/" + Under(open, point));
+  return found != _exits.end() && found->second > 0;
 }
 
 // Half the points aim at a control, a fifth at a table object, the rest anywhere.
@@ -132,11 +133,14 @@ Vector2 RandomGestures::PickAnyPoint(const Engine::Scene& open) {
   return {_choices.Range(0.f, Engine::Camera::SCREEN_WIDTH), _choices.Range(0.f, Engine::Camera::SCREEN_HEIGHT)};
 }
 
-// Any point of a button or toggle of the open screen, enabled or not.
+// Any point of a button or toggle of the open screen: mostly one that takes taps, now and then any.
 std::optional<Vector2> RandomGestures::PickControl(const Engine::Scene& open) {
   std::vector<const Engine::UIElement*> elements;
-  CollectControls<Engine::UIButton>(open, elements);
-  CollectControls<Engine::UIToggle>(open, elements);
+  for (const bool interactableOnly : {_choices.Range(0, 4) != 0, false}) {
+    CollectControls<Engine::UIButton>(open, interactableOnly, elements);
+    CollectControls<Engine::UIToggle>(open, interactableOnly, elements);
+    if (!elements.empty()) break;
+  }
   if (elements.empty()) return std::nullopt;
   const Engine::Rect rect = elements[static_cast<std::size_t>(_choices.Range(0, static_cast<int>(elements.size())))]
                                 ->ScreenRect();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <set>
+#include <map>
 #include <string>
 
 #include "engine/Math.h"
@@ -52,9 +52,9 @@ class RandomGestures {
   Engine::SeededRandom& _choices;
   std::optional<Finger> _finger;
   Counts _counts;
-  std::set<std::string> _exits;  // "Lobby/PlayButton": screen and element
-  std::string _releasedOver;      // the element under this frame's release, if any
-  int _patience = 0;              // frames left in which known exits are left alone
+  std::map<std::string, int> _exits;  // "Lobby/PlayButton" (screen and element): how sure it leaves
+  std::string _releasedOver;          // the element under this frame's release, if any
+  int _patience = 0;                  // frames left in which known exits are left alone
 };
 
 }  // namespace Brimvale

@@ -23,6 +23,7 @@ namespace {
 constexpr double TICKS_PER_SECOND = static_cast<double>(Engine::WallClock::TICKS_PER_SECOND);
 
 // Whether more than the given seconds lie between two tick counts; no tick count can overflow it.
+// The audit keeps its own arithmetic of time rather than share the game's that it judges.
 bool MoreThanPassed(std::int64_t since, std::int64_t now, double seconds) {
   if (now <= since) return false;
   const std::uint64_t ticks = static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(since);
