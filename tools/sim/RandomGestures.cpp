@@ -24,7 +24,9 @@ namespace {
 // One frame in four starts a gesture, one first frame in two.
 constexpr int FRAMES_PER_GESTURE = 4, FIRST_FRAMES_PER_GESTURE = 2;
 constexpr int LONGEST_GESTURE_FRAMES = 8;
-constexpr int SHORTEST_STAY_FRAMES = 1000, LONGEST_STAY_FRAMES = 6000;
+// Two visits in three are stays of 1000 to 6000 frames, in which a point over a
+// known exit is drawn again, up to eight times, but kept one time in 32.
+constexpr int STAYS_IN = 3, SHORTEST_STAY_FRAMES = 1000, LONGEST_STAY_FRAMES = 6000;
 constexpr int TRIES_TO_MISS_AN_EXIT = 8, EXITS_KEPT_ONE_IN = 32, MOST_EXIT_SCORE = 4;
 
 template <typename Control>
@@ -41,6 +43,12 @@ std::string Under(const Engine::Scene& open, Vector2 point) {
   return under ? under->gameObject().Name() : std::string();
 }
 
+// "Lobby/PlayButton": the screen and the element under the point, or empty over nothing.
+std::string ExitKey(const Engine::Scene& open, Vector2 point) {
+  const std::string under = Under(open, point);
+  return under.empty() ? under : open.Name() + "/" + under;
+}
+
 std::string Where(const Engine::Scene& open, Vector2 point) {
   const std::string under = Under(open, point);
   return fmt::format("({:.0f}, {:.0f}){}", point.x, point.y, under.empty() ? under : " over " + under);
@@ -51,7 +59,7 @@ std::string Where(const Engine::Scene& open, Vector2 point) {
 std::string RandomGestures::Next(const Engine::Scene& open, bool firstFrame) {
   _releasedOver.clear();
   if (firstFrame) {
-    _patience = _choices.Range(0, 3) != 0 ? _choices.Range(SHORTEST_STAY_FRAMES, LONGEST_STAY_FRAMES + 1) : 0;
+    _patience = _choices.Range(0, STAYS_IN) != 0 ? _choices.Range(SHORTEST_STAY_FRAMES, LONGEST_STAY_FRAMES + 1) : 0;
   } else if (_patience > 0) {
     --_patience;
   }
@@ -67,7 +75,7 @@ std::string RandomGestures::Begin(const Engine::Scene& open) {
   if (kind < 2) {
     ++_counts.taps;
     Engine::Input::InjectTap(point);
-    _releasedOver = open.Name() + "/" + Under(open, point);
+    _releasedOver = ExitKey(open, point);
     return "a click at " + Where(open, point);
   }
   const bool drag = kind == 3;
@@ -91,7 +99,7 @@ std::string RandomGestures::MoveFinger(const Engine::Scene& open) {
   if (finger.frame >= finger.frames) {
     const Vector2 end = finger.to;
     // A drag's release clicks nothing, so it teaches nothing.
-    if (finger.from == finger.to) _releasedOver = open.Name() + "/" + Under(open, end);
+    if (finger.from == finger.to) _releasedOver = ExitKey(open, end);
     _finger.reset();
     Engine::Input::InjectTouch({0, end, Engine::TouchPhase::Ended});
     return fmt::format("a finger lifted at ({:.0f}, {:.0f})", end.x, end.y);
@@ -116,7 +124,7 @@ Vector2 RandomGestures::PickPoint(const Engine::Scene& open) {
 }
 
 bool RandomGestures::IsKnownExit(const Engine::Scene& open, Vector2 point) const {
-  const auto found = _exits.find(open.Name() + "/" + Under(open, point));
+  const auto found = _exits.find(ExitKey(open, point));
   return found != _exits.end() && found->second > 0;
 }
 

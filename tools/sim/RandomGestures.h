@@ -16,7 +16,7 @@ namespace Brimvale {
 // A player's mouse and one finger, used at random on the open screen: a mouse
 // click, a touch held for a few frames, or a finger dragged from one point to
 // another. Points aim at the screen's controls, at its touchable table objects
-// or anywhere at all. It learns which controls lead off a screen, and on half
+// or anywhere at all. It learns which controls lead off a screen, and on most
 // of its visits it stays a while before it takes one again, so that hands get
 // played at the table.
 class RandomGestures {
