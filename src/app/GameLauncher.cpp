@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "commandline/CommandLineProgram.h"
 #include "commandline/UsageError.h"
 #include "configuration/AdvertisingConfiguration.h"
+#include "engine/Advertisement.h"
 #include "engine/Application.h"
 #include "engine/CurrencyFormat.h"
 #include "engine/Preferences.h"
@@ -23,6 +25,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/UserDataFolder.h"
 #include "scenes/Screens.h"
+#include "screens/HouseAdvert.h"
 
 namespace Brimvale {
 
@@ -79,6 +82,7 @@ void GameLauncher::SetUpServices(const LaunchOptions& options) {
   }
   if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
   Quellory::Configuration::AdvertisingConfiguration::SetGameId(AdvertisingGameId(options));
+  Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
   if (options.seed) {
     Engine::Random::Seed(*options.seed);
   } else {

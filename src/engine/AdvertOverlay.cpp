@@ -30,6 +30,7 @@ constexpr Color PILL_TINT{0.16f, 0.16f, 0.20f, 0.82f};
 constexpr Color PROGRESS_TRACK{0, 0, 0, 0.45f};
 constexpr Color PROGRESS_FILL{0.98f, 0.80f, 0.30f, 1};
 constexpr Color TEXT_COLOR{1, 1, 1, 1};
+constexpr Vector2 SHADOW_OFFSET{2, 3};
 
 UIImage& Image(Scene& scene, GameObject& parent, const char* name, Vector2 center, Vector2 size, SpritePtr sprite,
                Color color) {
@@ -59,6 +60,23 @@ UIText& Label(Scene& scene, GameObject& parent, const char* name, Vector2 size, 
   return text;
 }
 
+// A caption's text, and its shadow first so that the text is drawn over it.
+void Caption(Scene& scene, GameObject& parent, const AdvertCaption& caption) {
+  auto place = [&](const std::string& name, Vector2 center, Color color) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    object.transform().localPosition = {center.x, center.y, 0};
+    auto& text = object.AddComponent<UIText>();
+    text.size = caption.size;
+    text.text = caption.text;
+    text.style = caption.style;
+    text.style.color = color;
+    text.raycastTarget = false;
+  };
+  if (caption.shadow.a > 0)
+    place(caption.name + "Shadow", caption.center + SHADOW_OFFSET, caption.shadow);
+  place(caption.name, caption.center, caption.style.color);
+}
+
 }  // namespace
 
 AdvertOverlay& AdvertOverlay::Open(Scene& scene, std::weak_ptr<LocalAdvertService> service, std::string placementId) {
@@ -82,6 +100,8 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
   Box(scene, root, "AdvertBackground", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, BACKGROUND);
   Image(scene, root, "AdvertPicture", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, Resources::LoadSprite(options.advertImage),
         Color::White());
+  if (options.captions)
+    for (const AdvertCaption& caption : options.captions()) Caption(scene, root, caption);
 
   UIImage& countdown =
       Image(scene, root, "AdvertCountdown", {MARGIN + PILL.x / 2, MARGIN + PILL.y / 2}, PILL, pill, PILL_TINT);

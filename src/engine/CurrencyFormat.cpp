@@ -1,116 +1,24 @@
 #include "engine/CurrencyFormat.h"
 
-#include <unicode/locid.h>
-#include <unicode/numberformatter.h>
-#include <unicode/ucurr.h>
-#include <unicode/unistr.h>
-
-#include <cstdlib>
-#include <mutex>
-#include <stdexcept>
-#include <string_view>
-#include <unordered_map>
-
 namespace Engine {
+
 namespace {
 
-constexpr const char* FALLBACK_LOCALE = "en_US";
-
-// "es_ES.UTF-8" and "ca_ES@euro" are the ICU locales "es_ES" and "ca_ES";
-// C and POSIX name no country, so amounts read as US dollars.
-std::string ToIcuLocaleName(std::string_view name) {
-  name = name.substr(0, name.find_first_of(".@"));
-  if (name.empty() || name == "C" || name == "POSIX") return FALLBACK_LOCALE;
-  return std::string(name);
+std::unique_ptr<ICurrencyFormatter>& Installed() {
+  static std::unique_ptr<ICurrencyFormatter> formatter = CreateDeviceCurrencyFormatter();
+  return formatter;
 }
-
-std::string_view EnvironmentLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_MONETARY", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return {};
-}
-
-// A locale without a country ("es") takes the currency of its likeliest one.
-bool FindCurrency(const icu::Locale& locale, UChar (&isoCode)[4]) {
-  UErrorCode status = U_ZERO_ERROR;
-  ucurr_forLocale(locale.getName(), isoCode, 4, &status);
-  if (U_SUCCESS(status) && isoCode[0] != 0) return true;
-  icu::Locale likely(locale);
-  status = U_ZERO_ERROR;
-  likely.addLikelySubtags(status);
-  if (U_FAILURE(status)) return false;
-  ucurr_forLocale(likely.getName(), isoCode, 4, &status);
-  return U_SUCCESS(status) && isoCode[0] != 0;
-}
-
-icu::number::LocalizedNumberFormatter CreateFormatter(const std::string& localeName) {
-  const icu::Locale locale(localeName.c_str());
-  auto formatter = icu::number::NumberFormatter::withLocale(locale)
-                       .precision(icu::number::Precision::integer())
-                       .roundingMode(UNUM_ROUND_HALFEVEN);
-  UChar isoCode[4] = {};
-  if (!FindCurrency(locale, isoCode)) return formatter;
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::CurrencyUnit currency(isoCode, status);
-  return U_SUCCESS(status) ? formatter.unit(currency) : formatter;
-}
-
-// Format runs for every money label every frame, so each locale's formatter is built once.
-class FormatterCache {
- public:
-  static FormatterCache& Instance() {
-    static FormatterCache cache;
-    return cache;
-  }
-
-  void SetOverride(const std::string& localeName) {
-    const std::lock_guard lock(_mutex);
-    _override = localeName;
-  }
-
-  std::string CurrentLocale() {
-    const std::lock_guard lock(_mutex);
-    return CurrentLocaleLocked();
-  }
-
-  // Entries are never removed and a formatter is safe to share, so the reference outlives the lock.
-  const icu::number::LocalizedNumberFormatter& Current() {
-    const std::lock_guard lock(_mutex);
-    std::string localeName = CurrentLocaleLocked();
-    auto found = _formatters.find(localeName);
-    if (found == _formatters.end()) {
-      found = _formatters.emplace(localeName, CreateFormatter(localeName)).first;
-    }
-    return found->second;
-  }
-
- private:
-  std::string CurrentLocaleLocked() const {
-    return ToIcuLocaleName(_override.empty() ? EnvironmentLocaleName() : std::string_view(_override));
-  }
-
-  std::mutex _mutex;
-  std::string _override;
-  std::unordered_map<std::string, icu::number::LocalizedNumberFormatter> _formatters;
-};
 
 }  // namespace
 
-std::string CurrencyFormat::Format(const Money& amount) {
-  const std::string decimal = amount.ToString();
-  UErrorCode status = U_ZERO_ERROR;
-  const auto formatted = FormatterCache::Instance().Current().formatDecimal(
-      icu::StringPiece(decimal.data(), static_cast<int32_t>(decimal.size())), status);
-  std::string text;
-  formatted.toTempString(status).toUTF8String(text);
-  if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
-  return text;
+std::string CurrencyFormat::Format(const Money& amount) { return Installed()->Format(amount); }
+
+void CurrencyFormat::SetLocale(const std::string& localeName) { Installed()->SetLocale(localeName); }
+
+std::string CurrencyFormat::CurrentLocale() { return Installed()->CurrentLocale(); }
+
+void CurrencyFormat::Use(std::unique_ptr<ICurrencyFormatter> formatter) {
+  Installed() = formatter ? std::move(formatter) : CreateDeviceCurrencyFormatter();
 }
-
-void CurrencyFormat::SetLocale(const std::string& localeName) { FormatterCache::Instance().SetOverride(localeName); }
-
-std::string CurrencyFormat::CurrentLocale() { return FormatterCache::Instance().CurrentLocale(); }
 
 }  // namespace Engine

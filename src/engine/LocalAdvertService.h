@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AdvertCaption.h"
 #include "engine/IAdvertisingService.h"
 #include "engine/Ref.h"
 #include "engine/ShowResult.h"
@@ -32,6 +33,8 @@ class LocalAdvertService final : public IAdvertisingService,
     std::string buttonImage = "Textures/UI/Button";
     double loadSeconds = 0.75;  // until an advert is ready, after initialising or after the last showing
     double advertSeconds = 5;   // how long the advert plays before it counts as watched
+    // The texts over the picture, asked for at each showing so that they are in the language of the moment.
+    std::function<std::vector<AdvertCaption>()> captions;
   };
 
   LocalAdvertService() : LocalAdvertService(Options{}) {}

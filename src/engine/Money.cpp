@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/UInt256.h"
@@ -92,6 +93,17 @@ std::string DigitsOf(UInt128 value) {
     digits.append(19 - chunk.size(), '0').append(chunk);
   }
   return digits;
+}
+
+// The correctly rounded value of plain decimal text. A stream in the classic locale rather than
+// std::from_chars, which the browser's standard library lacks for floating point.
+template <typename Floating>
+Floating NearestTo(const std::string& text) {
+  std::istringstream stream(text);
+  stream.imbue(std::locale::classic());
+  Floating result = 0;
+  stream >> result;
+  return result;
 }
 
 }  // namespace
@@ -205,10 +217,7 @@ float Money::ToFloat() const noexcept {
     const float magnitude = static_cast<float>(coefficient) / static_cast<float>(POWERS_OF_TEN[_scale]);
     return _negative ? -magnitude : magnitude;
   }
-  const std::string text = ToString();
-  float result = 0;
-  std::from_chars(text.data(), text.data() + text.size(), result);
-  return result;
+  return NearestTo<float>(ToString());
 }
 
 double Money::ToDouble() const noexcept {
@@ -217,10 +226,7 @@ double Money::ToDouble() const noexcept {
     const double magnitude = static_cast<double>(coefficient) / DOUBLE_POWERS_OF_TEN[_scale];
     return _negative ? -magnitude : magnitude;
   }
-  const std::string text = ToString();
-  double result = 0;
-  std::from_chars(text.data(), text.data() + text.size(), result);
-  return result;
+  return NearestTo<double>(ToString());
 }
 
 std::int64_t Money::ToInt64() const {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/Money.h"
 
@@ -196,6 +198,24 @@ TEST(Money, ConvertsToTheNearestFloat) {
   EXPECT_EQ(M("0.3").ToDouble(), 0.3);
   EXPECT_EQ(M("1234567890.123456789").ToDouble(), 1234567890.123456789);
   EXPECT_EQ(M(MAX_TEXT.c_str()).ToDouble(), 7.9228162514264337593543950335e28);
+}
+
+// Amounts past the exact fast path are read back from their text: the result must be the
+// correctly rounded one that std::from_chars gives, including where rounding through a double
+// first would land on a tie and go the wrong way.
+TEST(Money, ConvertsLongAmountsAsFromCharsDoes) {
+  for (const char* text : {"16777217.0000000001", "-16777217.0000000001", "16777217", "33554433.5",
+                           "0.00000000001", "-123456789.987654321", "9007199254740993", "9007199254740993.0000000001",
+                           "0.1234567890123456789012345678", "79228162514264337593543950335"}) {
+    const std::string_view view(text);
+    float expectedFloat = 0;
+    double expectedDouble = 0;
+    std::from_chars(view.data(), view.data() + view.size(), expectedFloat);
+    std::from_chars(view.data(), view.data() + view.size(), expectedDouble);
+    EXPECT_EQ(M(text).ToFloat(), expectedFloat) << text;
+    EXPECT_EQ(M(text).ToDouble(), expectedDouble) << text;
+  }
+  EXPECT_EQ(M("16777217.0000000001").ToFloat(), 16777218.0f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/AdvertOverlay.h"
@@ -229,6 +230,20 @@ TEST_F(LobbyTest, TheFourButtonsLeadToTheirScreens) {
     LobbyManager& lobby = OpenLobby();
     Tap(*(lobby.*b.caption)->gameObject().Parent()->GetComponent<Engine::UIImage>());
     EXPECT_EQ(app.app.CurrentScene()->Name(), b.screen);
+  }
+}
+
+// The kind of game under the backdrop's name is text, not part of the picture, so it follows the language.
+TEST_F(LobbyTest, TheSubtitleUnderTheGamesNameIsInThePlayersLanguage) {
+  const std::pair<Quellory::Localization::Language, std::string> subtitles[] = {
+      {Quellory::Localization::Language::English, "NO-LIMIT TEXAS HOLD'EM"},
+      {Quellory::Localization::Language::Spanish, "TEXAS HOLD'EM SIN L\u00cdMITE"}};
+  for (const auto& [language, subtitle] : subtitles) {
+    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(language);
+    OpenLobby();
+    auto drawn = app.app.LastDrawList().TextsFrom("Subtitle");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn.front()->text, subtitle);
   }
 }
 

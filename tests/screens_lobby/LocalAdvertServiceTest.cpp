@@ -8,6 +8,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/UIImage.h"
+#include "localization/Localization.h"
+#include "screens/HouseAdvert.h"
 #include "screens_lobby/ScreenFixture.h"
 
 namespace Brimvale::Testing {
@@ -162,6 +164,32 @@ TEST_F(AdvertServiceTest, TestModeMarksTheAdvert) {
   auto badge = app.app.LastDrawList().TextsFrom("AdvertTestBadgeText");
   ASSERT_EQ(badge.size(), 1u);
   EXPECT_EQ(badge.front()->text, "TEST");
+}
+
+// The house advert's words are text over the picture, read when it shows, so a
+// language chosen after the service was made still reaches them.
+TEST_F(AdvertServiceTest, TheHouseAdvertWritesItsWordsInTheLanguageOfTheMomentOverTheirShadows) {
+  Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
+  Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Quellory::Localization::Language::Spanish);
+  ShowWhenReady();
+  Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Quellory::Localization::Language::English);
+
+  const Engine::DrawList& drawn = app.app.LastDrawList();
+  auto textOf = [&drawn](const std::string& source) {
+    auto texts = drawn.TextsFrom(source);
+    return texts.size() == 1 ? texts.front()->text : "";
+  };
+  EXPECT_EQ(textOf("AdvertSlogan"), "¡Mira cualquier carta!");
+  EXPECT_EQ(textOf("AdvertBurstFirstLine"), "¡FICHAS");
+  EXPECT_EQ(textOf("AdvertBurstSecondLine"), "GRATIS!");
+  EXPECT_EQ(textOf("AdvertTagline"), textOf("AdvertTaglineShadow"));
+  auto order = [&drawn](const std::string& source) {
+    for (std::size_t i = 0; i < drawn.commands.size(); ++i)
+      if (auto* text = std::get_if<Engine::TextCommand>(&drawn.commands[i]); text && text->source == source) return i;
+    return drawn.commands.size();
+  };
+  EXPECT_LT(order("AdvertTaglineShadow"), order("AdvertTagline"));
+  EXPECT_LT(order("AdvertTagline"), drawn.commands.size());
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "engine/AdvertOverlay.h"
 #include "engine/UIButton.h"
 #include "scenes/Screens.h"
-#include "table/Seat.h"
 #include "screens_lobby/ScreenFixture.h"
+#include "table/Seat.h"
 
 namespace Brimvale::Testing {
 namespace {
