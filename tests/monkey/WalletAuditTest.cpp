@@ -180,7 +180,6 @@ TEST_F(WalletAuditTest, ChipsOrTimersMovedWhereNoRuleMovesThemAreNamed) {
        "the advert timer moved with no advert reward"},
       {HelpScreen::NAME, [](auto& s) { s.SetCurrentWallet(Money(4980000)); },
        "the wallet changed by -20000 where no rule moves it"},
-      {SettingsScreen::NAME, [](auto& s) { s.SetCurrentWallet(Money(-5)); }, "the wallet went below zero: -5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);

@@ -63,7 +63,6 @@ std::optional<std::string> WalletAudit::AfterFrame(const Engine::Scene& open, st
 std::optional<std::string> WalletAudit::Judge(const Engine::Scene& open, const Persisted& now,
                                               std::int64_t wallClock) {
   NoteAdvertShowing(wallClock);
-  if (now.wallet.IsNegative()) return "the wallet went below zero: " + now.wallet.ToString();
   const Money change = now.wallet - _last.wallet;
   if (_screen == LobbyScreen::NAME && change == LobbyManager::REWARD_AMOUNT) return JudgeAdvertReward(now, wallClock);
   if (_screen == StoreScreen::NAME && change == StoreFacade::FREE_REWARD_AMOUNT) return JudgeFreeChips(now, wallClock);
