@@ -178,6 +178,13 @@ TEST_F(WalletAuditTest, ChipsOrTimersMovedWhereNoRuleMovesThemAreNamed) {
        "the free-chips timer moved with no free chips"},
       {LobbyScreen::NAME, [](auto& s) { s.SetLastTimeWatchedAd(START); },
        "the advert timer moved with no advert reward"},
+      {StoreScreen::NAME,
+       [](auto& s) {
+         s.SetLastTimeGotFreeChips(START - SECOND);
+         s.SetCurrentWallet(Money(5025000));
+       },
+       "free chips stored their time as " + std::to_string(START - SECOND) + " while the clock read " +
+           std::to_string(START)},
       {HelpScreen::NAME, [](auto& s) { s.SetCurrentWallet(Money(4980000)); },
        "the wallet changed by -20000 where no rule moves it"},
   };
@@ -214,6 +221,27 @@ TEST_F(WalletAuditTest, AtTheTableBetsPotsAndPeeksPassAndChipsFromNowhereAreName
   auto broken = Frame();
   ASSERT_TRUE(broken);
   EXPECT_NE(broken->find("the table holds"), std::string::npos) << *broken;
+}
+
+TEST_F(WalletAuditTest, APeekCostsTheHalfBlindOrTheBlindAndNeedsAWalletAboveItsPrice) {
+  auto& dealer = Open<HoldemPokerDealer>(HoldemPokerScreen::NAME);
+  ASSERT_EQ(RunUntilHumansTurn(dealer), std::nullopt);
+  // Two community cards in one frame: no single touch pays that.
+  dealer.HumanPlayerPaysToSeeCard(true);
+  dealer.HumanPlayerPaysToSeeCard(true);
+  EXPECT_EQ(Frame(), "a peek cost " + (dealer.BlindAmount() * Money(2)).ToString() +
+                         ", neither the half blind nor the blind");
+
+  Open(HoldemPokerScreen::NAME);
+  auto& again = *app.app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>();
+  ASSERT_EQ(RunUntilHumansTurn(again), std::nullopt);
+  // Payments the touch would refuse once the wallet is down to the price.
+  std::optional<std::string> broken;
+  while (!broken && settings().CurrentWallet() > Money(0)) {
+    again.HumanPlayerPaysToSeeCard(false);
+    broken = Frame();
+  }
+  EXPECT_EQ(broken, "a peek was paid from a wallet no larger than its price");
 }
 
 TEST_F(WalletAuditTest, LeavingTheTableForfeitsBetsAndTakesAtMostThePotsAndBets) {
