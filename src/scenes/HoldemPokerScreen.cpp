@@ -85,26 +85,28 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 }
 
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
-  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 446}, {470, 200},
+  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 400}, {470, 240},
                                      Engine::Resources::LoadSprite("Textures/UI/Panel"));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
   Engine::SpritePtr plain = Engine::Resources::LoadSprite("Textures/UI/Button");
   Engine::SpritePtr gold = Engine::Resources::LoadSprite("Textures/UI/ButtonGold");
-  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -70}, {440, 40},
+  // Rows from the amount at the top to cancel and OK, all clear of the frame's inner border.
+  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -78}, {420, 40},
                                 {34, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
+  d.raiseAmountText->fit = LayoutKit::AmountFit(24);
   auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)(),
                     Vector2 size = RAISE_BUTTON) {
     Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
     return kit.Button(name, p, at, size, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
   };
-  auto minus = button("DecreaseBlindButton", {-150, -24}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
-  auto plus = button("IncreaseBlindButton", {0, -24}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
-  auto allIn = button("AllInButton", {150, -24}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
-  auto half = button("HalfPotButton", {-90, 28}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked, RAISE_PAIR_BUTTON);
-  auto full = button("FullPotButton", {90, 28}, plain, &HoldemPokerDealer::OnFullPotAmountClicked, RAISE_PAIR_BUTTON);
-  auto cancel = button("CancelButton", {-90, 78}, plain, &HoldemPokerDealer::OnCancelRaiseClicked, RAISE_PAIR_BUTTON);
-  auto ok = button("OkButton", {90, 78}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_BUTTON);
+  auto minus = button("DecreaseBlindButton", {-150, -30}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
+  auto plus = button("IncreaseBlindButton", {0, -30}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
+  auto allIn = button("AllInButton", {150, -30}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
+  auto half = button("HalfPotButton", {-90, 22}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked, RAISE_PAIR_BUTTON);
+  auto full = button("FullPotButton", {90, 22}, plain, &HoldemPokerDealer::OnFullPotAmountClicked, RAISE_PAIR_BUTTON);
+  auto cancel = button("CancelButton", {-90, 74}, plain, &HoldemPokerDealer::OnCancelRaiseClicked, RAISE_PAIR_BUTTON);
+  auto ok = button("OkButton", {90, 74}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_BUTTON);
   d.decreasePotButton = minus.button, d.decreaseBlindButtonText = minus.caption;
   d.increasePotButton = plus.button, d.increaseBlindButtonText = plus.caption;
   d.allInButton = allIn.button, d.allInButtonText = allIn.caption;
