@@ -9,6 +9,7 @@
 #include "ParallelRunner.h"
 #include "PosterPainter.h"
 #include "SoundEffects.h"
+#include "SuitSymbol.h"
 #include "TableArtPainter.h"
 #include "WavWriter.h"
 
@@ -36,6 +37,15 @@ std::vector<AssetJob> AssetCatalog::All()
     for (int i = 0; i < CardSheet::COUNT; ++i)
         jobs.push_back(Picture(cards / (CardSheet::ImageName(i) + ".png"), CardStock::WIDTH, CardStock::HEIGHT,
             [i](cairo_t* cr) { CardSheet::Paint(cr, i); }));
+
+    // The faces again in four colours, for players who tell suits apart at a glance by colour.
+    const std::filesystem::path fourColourCards = "Textures/CardsFourColour";
+    for (int i = 0; i < CardSheet::FACES; ++i)
+        jobs.push_back(Picture(fourColourCards / (CardSheet::ImageName(i) + ".png"), CardStock::WIDTH, CardStock::HEIGHT,
+            [i](cairo_t* cr) {
+                SuitSymbol::FourColours ink;
+                CardSheet::Paint(cr, i);
+            }));
 
     const std::filesystem::path avatars = "Textures/Avatars";
     for (int i = 0; i < AvatarSheet::COUNT; ++i)
