@@ -65,6 +65,16 @@ public:
         return static_cast<int>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
     }
 
+    struct Rgb {
+        int Red, Green, Blue;
+    };
+    Rgb ColourAt(int x, int y) const
+    {
+        const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
+        const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF)};
+    }
+
 private:
     cairo_surface_t* _surface;
 };
@@ -210,6 +220,26 @@ TEST_F(GeneratedAssetsTest, WritesEveryCardAndPortraitTheGameLoadsAndNothingElse
     EXPECT_EQ(FilesBelow(Output("Textures/Avatars")), expected);
 }
 
+// Spades and hearts are the classic faces; diamonds turn blue and clubs green, seen here in the
+// middle pip of each five.
+TEST_F(GeneratedAssetsTest, FourColourFacesInkOnlyDiamondsAndClubsAnew)
+{
+    for (int i = 0; i < 52; ++i) {
+        const std::string name = "Cards_" + std::to_string(i) + ".png";
+        const bool recoloured = (i >= 13 && i < 26) || i >= 39;
+        EXPECT_EQ(ReadBytes(Output("Textures/Cards/" + name)) != ReadBytes(Output("Textures/CardsFourColour/" + name)),
+            recoloured) << name;
+    }
+    const Picture classicDiamond(Output("Textures/Cards/Cards_17.png"));
+    const Picture blueDiamond(Output("Textures/CardsFourColour/Cards_17.png"));
+    const Picture greenClub(Output("Textures/CardsFourColour/Cards_43.png"));
+    const int x = CARD_WIDTH / 2, y = CARD_HEIGHT / 2;
+    EXPECT_GT(classicDiamond.ColourAt(x, y).Red, classicDiamond.ColourAt(x, y).Blue + 80);
+    EXPECT_GT(blueDiamond.ColourAt(x, y).Blue, blueDiamond.ColourAt(x, y).Red + 80);
+    EXPECT_GT(greenClub.ColourAt(x, y).Green, greenClub.ColourAt(x, y).Red + 60);
+    EXPECT_GT(greenClub.ColourAt(x, y).Green, greenClub.ColourAt(x, y).Blue + 30);
+}
+
 TEST_F(GeneratedAssetsTest, WritesTheTableAndInterfacePicturesAtTheirSizesWithClearCorners)
 {
     for (const PictureSize& size : FIXED_PICTURES) {
@@ -286,7 +316,7 @@ TEST_F(GeneratedAssetsTest, TwoRunsWriteTheSameFilesByteForByte)
 {
     const std::set<fs::path> first = FilesBelow(ScratchFolder("first"));
     ASSERT_EQ(first, FilesBelow(ScratchFolder("second")));
-    EXPECT_EQ(first.size(), 70u + 46 + std::size(FIXED_PICTURES) + std::size(CLIPS));
+    EXPECT_EQ(first.size(), 70u + 52 + 46 + std::size(FIXED_PICTURES) + std::size(CLIPS));
     for (const fs::path& file : first)
         EXPECT_TRUE(ReadBytes(ScratchFolder("first") / file) == ReadBytes(ScratchFolder("second") / file)) << file;
 }
