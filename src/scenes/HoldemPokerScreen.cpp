@@ -1,6 +1,7 @@
 #include "scenes/HoldemPokerScreen.h"
 
 #include "cards/Card.h"
+#include "cards/PokerDeck.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -133,8 +134,8 @@ constexpr int EXAMPLE_HANDS[10][5] = {
 
 void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
   for (int c = 0; c < 5; ++c) {
-    std::string sheetName = "Textures/Cards/Cards_" + std::to_string(EXAMPLE_HANDS[line][c]);
-    kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(sheetName), {0.52f, 0.73f},
+    kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(PokerDeck::FacePath(EXAMPLE_HANDS[line][c])),
+                   {0.52f, 0.73f},
                    {1.2f + static_cast<float>(c) * 0.58f, 0.05f, z}, 1);
   }
 }
