@@ -31,8 +31,8 @@ constexpr float BOARD_SPACING = 80;
 constexpr float LABEL_FLOOR = 0.22f;
 constexpr Vector2 PLATE_SIZE{2.2f, 0.55f};
 constexpr float WALLET_WIDTH = 2.0f;
-constexpr float ACTION_WIDTH = 2.7f;
-constexpr float ACTION_FLOOR = 0.19f;  // "Ciega pequeña" is long
+constexpr float ACTION_WIDTH = 3.3f;
+constexpr float ACTION_FLOOR = 0.24f;
 constexpr float POT_WIDTH = 5.0f;
 // A peek's message appears at the top edge of the card or place touched and sinks to its middle
 // in its 1.5 seconds, so that it never leaves the card's height: clear of the seat's labels above
