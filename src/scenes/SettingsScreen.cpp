@@ -79,7 +79,8 @@ SettingsRow BuildSettingsRow(LayoutKit& kit, const std::string& name, float x) {
   Engine::UIText& label = kit.Text(name + "Text", &bar.gameObject(), {-70, 0}, {ROW_SIZE.x - 210, 48},
                                    {26, true, CREAM, TextAlign::Left});
   label.fit.minSize = 20;
-  Engine::UIImage& toggleImage = kit.Panel(name + "Toggle", &bar.gameObject(), {ROW_SIZE.x / 2 - 80, 0}, {120, 60}, nullptr);
+  Engine::UIImage& toggleImage =
+      kit.Panel(name + "Toggle", &bar.gameObject(), {ROW_SIZE.x / 2 - 80, 0}, {120, 60}, nullptr);
   auto& toggle = toggleImage.gameObject().AddComponent<Engine::UIToggle>();
   auto& look = toggleImage.gameObject().AddComponent<ToggleImage>();
   look.onSprite = Engine::Resources::LoadSprite("Textures/UI/ToggleOn");

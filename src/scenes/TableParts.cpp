@@ -134,7 +134,8 @@ GameObject& TableParts::DealButton() {
 Engine::WorldText& TableParts::PotLabel() {
   _kit.FlatSprite("PotChips", nullptr, Engine::Resources::LoadSprite("Textures/Table/ChipStack"), {0.75f, 0.75f},
                   LayoutKit::OnTable(640, 222), 1);
-  Engine::WorldText& pot = _kit.TableLabel("PotText", nullptr, LayoutKit::OnTable(640, 268, 0.1f), 0.36f, MONEY_COLOR, true);
+  Engine::WorldText& pot =
+      _kit.TableLabel("PotText", nullptr, LayoutKit::OnTable(640, 268, 0.1f), 0.36f, MONEY_COLOR, true);
   FitAmounts(pot, POT_WIDTH, 0.26f);
   return pot;
 }

@@ -46,7 +46,7 @@ std::set<fs::path> FilesBelow(const fs::path& root)
     return files;
 }
 
-// A PNG read back through cairo, with its pixels' alpha.
+// A PNG read back through cairo, with its pixels' alpha and colour.
 class Picture {
 public:
     explicit Picture(const fs::path& path) : _surface(cairo_image_surface_create_from_png(path.c_str())) {}
@@ -59,23 +59,26 @@ public:
     int Height() const { return cairo_image_surface_get_height(_surface); }
     bool HasAlpha() const { return cairo_image_surface_get_format(_surface) == CAIRO_FORMAT_ARGB32; }
 
-    int AlphaAt(int x, int y) const
-    {
-        const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
-        return static_cast<int>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
-    }
+    int AlphaAt(int x, int y) const { return static_cast<int>(PixelAt(x, y) >> 24); }
 
     struct Rgb {
         int Red, Green, Blue;
     };
     Rgb ColourAt(int x, int y) const
     {
-        const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
-        const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
-        return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF)};
+        const std::uint32_t pixel = PixelAt(x, y);
+        return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+            static_cast<int>(pixel & 0xFF)};
     }
 
 private:
+    // Premultiplied ARGB, as cairo keeps it.
+    std::uint32_t PixelAt(int x, int y) const
+    {
+        const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    }
+
     cairo_surface_t* _surface;
 };
 

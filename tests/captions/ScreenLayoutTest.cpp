@@ -40,7 +40,7 @@ namespace {
 using Engine::Rect;
 using Quellory::Localization::Language;
 
-constexpr float SLACK = 0.5f;  // points of rounding allowed at every edge
+constexpr float SLACK = 0.5f;    // points of rounding allowed at every edge
 constexpr float LINE_SLACK = 2;  // a font's line is a point or two taller than the box a table label gets
 const Engine::Money HUGE_WALLET = Engine::Money::Parse("987654321098");
 const Engine::Money BIG_BOT_WALLET = Engine::Money(160000000);
@@ -112,7 +112,8 @@ std::vector<std::string> LayoutFaults(const Engine::DrawList& frame) {
         std::none_of(plates.begin(), plates.end(), [&](const Rect& plate) { return Inside(ink, plate); }))
       faults.push_back("off its plate: " + Describe(text));
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      if (Overlap(ink, Ink(*texts[j]))) faults.push_back("overlapping: " + Describe(text) + " and " + Describe(*texts[j]));
+      if (Overlap(ink, Ink(*texts[j])))
+        faults.push_back("overlapping: " + Describe(text) + " and " + Describe(*texts[j]));
   }
   return faults;
 }
@@ -152,6 +153,13 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     return dynamic_cast<Card&>(*dealer.GetSeat(seat).FirstCard()).transform().Position();
   }
   std::vector<std::string> Faults() const { return LayoutFaults(_app.LastDrawList()); }
+  // At the start, the middle and the end of their 1.5 seconds.
+  void ExpectNoFaultsAsTheMessagesFloat(const std::string& what) {
+    for (int step = 0; step < 3; ++step) {
+      EXPECT_EQ(Faults(), std::vector<std::string>{}) << what << ", step " << step;
+      _app.RunSeconds(0.7);
+    }
+  }
 
   HoldemPokerDealer& TableAtTheHumansTurn() {
     Open("HoldemPoker", 1);
@@ -200,18 +208,14 @@ TEST_P(ScreenLayoutTest, PeekMessagesOfTheTopSeatsAndOfEmptyPockets) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
   for (int seat : {0, 4}) Tap(CardAt(dealer, seat));
   Tap(dealer.communityCards->Pocket5->transform().Position());
-  for (double seconds : {0.0, 0.7, 1.4}) {
-    _app.RunSeconds(seconds == 0 ? 0 : 0.7);
-    EXPECT_EQ(Faults(), std::vector<std::string>{}) << "prices floating, " << seconds << " s";
-  }
+  ASSERT_EQ(_app.LastDrawList().TextsFrom("FloatingText").size(), 3u) << "three peeks, three prices";
+  ExpectNoFaultsAsTheMessagesFloat("prices floating");
   _app.RunSeconds(1);
 
   dealer.Human()->SetWallet(Engine::Money(0));
   for (int seat : {1, 3}) Tap(CardAt(dealer, seat));
-  for (double seconds : {0.0, 0.7, 1.4}) {
-    _app.RunSeconds(seconds == 0 ? 0 : 0.7);
-    EXPECT_EQ(Faults(), std::vector<std::string>{}) << "not enough chips, " << seconds << " s";
-  }
+  ASSERT_EQ(_app.LastDrawList().TextsFrom("FloatingText").size(), 2u) << "two refusals";
+  ExpectNoFaultsAsTheMessagesFloat("not enough chips");
 }
 
 TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
@@ -222,10 +226,7 @@ TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
   auto& botCard = dynamic_cast<Card&>(*dealer.seats[0]->FirstCard());
   Tap(botCard.transform().Position());
   ASSERT_TRUE(botCard.IsFlipped()) << "the peek did not happen";
-  for (int step = 0; step < 3; ++step) {
-    EXPECT_EQ(Faults(), std::vector<std::string>{}) << "peek message, step " << step;
-    _app.RunSeconds(0.7);
-  }
+  ExpectNoFaultsAsTheMessagesFloat("peek message");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenLayoutTest,

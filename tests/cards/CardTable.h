@@ -45,7 +45,8 @@ class CardResources {
   // The four-colour faces, told apart from the sheet's by their width of two pixels.
   void AddFourColourFaces() {
     std::filesystem::create_directories(_folder / "Textures/CardsFourColour");
-    for (int i = 0; i < 52; ++i) WritePng(_folder / ("Textures/CardsFourColour/Cards_" + std::to_string(i) + ".png"), 2);
+    for (int i = 0; i < 52; ++i)
+      WritePng(_folder / ("Textures/CardsFourColour/Cards_" + std::to_string(i) + ".png"), 2);
   }
 
  private:
