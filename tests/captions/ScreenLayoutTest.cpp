@@ -175,10 +175,14 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   Engine::Application _app{_platform};
 };
 
-TEST_P(ScreenLayoutTest, MenuScreens) {
-  for (const char* screen : {"Lobby", "Store", "Settings"}) {
-    Open(screen);
-    EXPECT_EQ(Faults(), std::vector<std::string>{}) << screen;
+TEST_P(ScreenLayoutTest, MenuScreensWithTheWalletUpToItsCeiling) {
+  for (const Engine::Money& wallet :
+       {HUGE_WALLET, Engine::Money(Quellory::Configuration::Settings::MAX_WALLET_AMOUNT)}) {
+    Settings().SetCurrentWallet(wallet);
+    for (const char* screen : {"Lobby", "Store", "Settings"}) {
+      Open(screen);
+      EXPECT_EQ(Faults(), std::vector<std::string>{}) << screen << " with " << wallet.ToString();
+    }
   }
 }
 
