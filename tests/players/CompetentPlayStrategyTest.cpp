@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       6001,
                       0,
                       0}),
-    [](const testing::TestParamInfo<CompetentCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<CompetentCase>& testCase) { return "Case" + std::to_string(testCase.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     AfterTheFlop, CompetentPlayStrategyTest,
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1000,
                       100,
                       0}),
-    [](const testing::TestParamInfo<CompetentCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<CompetentCase>& testCase) { return "Case" + std::to_string(testCase.index); });
 
 TEST(CompetentPlayStrategyErrorTest, ABettingRoundOutsideTheEnumerationIsNotImplemented) {
   Testing::StrategyTable table;

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubDeck{"LowRanks",
                 {std::begin(ALL_SUITS), std::end(ALL_SUITS)},
                 {Rank::Ace, Rank::Two, Rank::Three, Rank::Four, Rank::Five, Rank::Six, Rank::King}}),
-    [](const testing::TestParamInfo<SubDeck>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SubDeck>& testCase) { return testCase.param.name; });
 
 TEST(HoldemHandRankerTest, ACardGivenTwiceFailsInTheFirstCombinationHoldingBoth) {
   // The copies are the two hole cards: the first row holding positions 5 and 6 is (0, 1, 2, 5, 6).
