@@ -41,6 +41,7 @@ const Color CREAM = Color::FromBytes(245, 240, 225);
 
 std::vector<Engine::SpritePtr> NumberedImages(std::string (*name)(int), int first, int count) {
   std::vector<Engine::SpritePtr> images;
+  images.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) images.push_back(Engine::Resources::LoadSprite(name(first + i)));
   return images;
 }

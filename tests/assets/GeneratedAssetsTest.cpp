@@ -92,7 +92,7 @@ struct Clip {
     std::uint16_t Bits = 0;
     std::vector<std::int16_t> Samples;
 
-    double Seconds() const { return Channels == 0 ? 0 : Samples.size() / double(Channels) / SampleRate; }
+    double Seconds() const { return Channels == 0 ? 0 : static_cast<double>(Samples.size()) / Channels / SampleRate; }
 
     int PeakBetween(double fromSeconds, double toSeconds) const
     {

@@ -85,6 +85,11 @@ std::string Describe(const Engine::TextCommand& text) {
          std::to_string(static_cast<int>(ink.height));
 }
 
+// A text and its own drop shadow (named after it) lie on each other by design.
+bool IsShadowPair(const Engine::TextCommand& a, const Engine::TextCommand& b) {
+  return a.text == b.text && (a.source == b.source + "Shadow" || b.source == a.source + "Shadow");
+}
+
 // Everything wrong with one drawn frame, one line per fault.
 std::vector<std::string> LayoutFaults(const Engine::DrawList& frame) {
   const Rect screen{0, 0, Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT};
@@ -112,7 +117,7 @@ std::vector<std::string> LayoutFaults(const Engine::DrawList& frame) {
         std::none_of(plates.begin(), plates.end(), [&](const Rect& plate) { return Inside(ink, plate); }))
       faults.push_back("off its plate: " + Describe(text));
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      if (Overlap(ink, Ink(*texts[j])))
+      if (Overlap(ink, Ink(*texts[j])) && !IsShadowPair(text, *texts[j]))
         faults.push_back("overlapping: " + Describe(text) + " and " + Describe(*texts[j]));
   }
   return faults;
@@ -235,8 +240,8 @@ TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenLayoutTest,
                          testing::Values(Setting{Language::English, "en_US"}, Setting{Language::Spanish, "es_ES"}),
-                         [](const testing::TestParamInfo<Setting>& info) {
-                           return info.param.language == Language::English ? "EnglishDollars" : "SpanishEuros";
+                         [](const testing::TestParamInfo<Setting>& testCase) {
+                           return testCase.param.language == Language::English ? "EnglishDollars" : "SpanishEuros";
                          });
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_P(LanguageFilesTest, OnlyTheFormatTextsHoldAPlaceholderAndEachHoldsOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageFilesTest, testing::ValuesIn(LANGUAGES),
-                         [](const auto& info) { return LanguageName(info.param); });
+                         [](const auto& testCase) { return LanguageName(testCase.param); });
 
 class BuiltResourcesTest : public LocalizationFixture {};
 
