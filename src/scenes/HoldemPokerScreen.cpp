@@ -10,6 +10,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/WorldText.h"
+#include "presentation/GamePace.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/TableParts.h"
 #include "screens/HelpHandRankings.h"
@@ -168,7 +169,9 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   parts.Felt();
   GameObject& dealerObject = kit.Empty(HoldemPokerDealer::TYPE_NAME);
   dealerObject.AddComponent<Engine::AudioSource>();
+  GamePace& pace = dealerObject.AddComponent<GamePace>();
   auto& dealer = dealerObject.AddComponent<HoldemPokerDealer>();
+  dealer.gamePace = &pace;
   dealer.mainCamera = &camera.gameObject();
   dealer.seats = parts.Seats();
   dealer.communityCards = &parts.Board<CommunityCardPlace>();

@@ -15,6 +15,7 @@
 #include "presentation/ToggleImage.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/TableParts.h"
+#include "screens/PaceSettingsPanel.h"
 #include "screens/SettingsFacade.h"
 
 namespace Brimvale {
@@ -62,6 +63,40 @@ Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, void (Set
              [&facade, next] { (facade.*next)(); }, 26, LayoutKit::SLATE)
       .caption->text = "\u25B6";
   return {&panel.gameObject(), &heading};
+}
+
+Engine::UIToggle& BuildToggle(LayoutKit& kit, const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
+  Engine::UIImage& image = kit.Panel(name, parent, at, size, nullptr);
+  auto& toggle = image.gameObject().AddComponent<Engine::UIToggle>();
+  auto& look = image.gameObject().AddComponent<ToggleImage>();
+  look.onSprite = Engine::Resources::LoadSprite("Textures/UI/ToggleOn");
+  look.offSprite = Engine::Resources::LoadSprite("Textures/UI/ToggleOff");
+  return toggle;
+}
+
+// The pace of the table in the two bottom corners: the speed on the left, the two switches on the right.
+PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, GameObject& owner) {
+  constexpr Vector2 CORNER_PANEL{340, 140};
+  constexpr Vector2 SMALL_TOGGLE{84, 42};
+  Engine::SpritePtr panelSprite = Engine::Resources::LoadSprite("Textures/UI/Panel");
+  auto& pace = owner.AddComponent<PaceSettingsPanel>();
+
+  GameObject* speed = &kit.Panel("GameSpeedPanel", nullptr, {188, 628}, CORNER_PANEL, panelSprite).gameObject();
+  pace.gameSpeedText = &kit.Text("GameSpeedText", speed, {0, -38}, {300, 36}, {22, true, GOLD, TextAlign::Center});
+  pace.gameSpeedValueText = kit.Button("GameSpeedButton", speed, {0, 20}, {196, 60},
+                                       Engine::Resources::LoadSprite("Textures/UI/ButtonGold"),
+                                       [&pace] { pace.OnNextGameSpeedClicked(); }, 24)
+                                .caption;
+
+  GameObject* switches = &kit.Panel("PaceSwitchesPanel", nullptr, {1092, 628}, CORNER_PANEL, panelSprite).gameObject();
+  pace.fastForwardAfterFoldText =
+      &kit.Text("FastForwardAfterFoldText", switches, {-50, -30}, {224, 40}, {18, true, CREAM, TextAlign::Left});
+  pace.fastForwardAfterFoldToggle = &BuildToggle(kit, "FastForwardAfterFoldToggle", switches, {120, -30}, SMALL_TOGGLE);
+  pace.fastForwardAfterFoldToggle->onValueChanged = [&pace](bool) { pace.OnFastForwardAfterFoldClicked(); };
+  pace.autoDealText = &kit.Text("AutoDealText", switches, {-50, 30}, {224, 40}, {18, true, CREAM, TextAlign::Left});
+  pace.autoDealToggle = &BuildToggle(kit, "AutoDealToggle", switches, {120, 30}, SMALL_TOGGLE);
+  pace.autoDealToggle->onValueChanged = [&pace](bool) { pace.OnAutoDealClicked(); };
+  return pace;
 }
 
 void BuildBackdrop(LayoutKit& kit) {
@@ -128,6 +163,7 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   look.onSprite = Engine::Resources::LoadSprite("Textures/UI/ToggleOn");
   look.offSprite = Engine::Resources::LoadSprite("Textures/UI/ToggleOff");
   facade.enableSoundEffectsToggle = &toggle;
+  facade.pacePanel = &BuildPaceRows(kit, facadeObject);
 }
 
 }  // namespace Brimvale

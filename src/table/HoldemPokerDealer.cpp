@@ -101,6 +101,7 @@ Routine HoldemPokerDealer::PositionDealButtonInRandomSeat() {
 Routine HoldemPokerDealer::CleanUpPreviousGame() {
   nextRoundButtonWithCaption->Enabled(false);
   co_await NextFrame{};
+  ++_handNumber;
   _opening->ClearForNewHand();
   _boardIsLive = false;
   potManager.Init();

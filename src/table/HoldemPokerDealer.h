@@ -36,6 +36,7 @@ namespace Brimvale {
 
 class Card;
 class CommunityCards;
+class GamePace;
 class IPlayer;
 class MoveTowardsMoneyText;
 class PlayerFactory;
@@ -69,6 +70,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   static constexpr const char* WALLET_TEXT = "WalletText";
   static constexpr float WAIT_TIME_BETWEEN_SHOWN_HANDS = 0.5f;
   static constexpr float WAIT_TIME_TO_COLLECT_BETS = 0.5f;
+  // The pause before a hand deals itself, when the player asked for that.
+  static constexpr float WAIT_TIME_TO_AUTO_DEAL = 2.5f;
 
   // Provided by the table screen's layout.
   Engine::GameObject* dealButton = nullptr;
@@ -95,6 +98,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::AudioClipPtr shuffleCardsSound, dealCardSound, takeBetsSound, checkSound, callSound, raiseSound, foldSound,
       allInSound, payWinnerSound;
   Engine::GameObject *mainCamera = nullptr, *handRankingsCamera = nullptr;
+  GamePace* gamePace = nullptr;
 
   // Kept by the dealer.
   PotManager potManager;
@@ -140,6 +144,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   bool IsHumanPlayer(const IPlayer* player) const;
   IPlayer* Human() const { return _humanPlayer.get(); }
   int CurrentSeatForDealButton() const { return _currentSeatForDealButton; }
+  // The hands dealt since the table opened, the one in play included.
+  int HandNumber() const { return _handNumber; }
 
   // The betting round.
   BettingRound GetBettingRound() const;
@@ -252,6 +258,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void GenerateMovingWinnings(const IPlayer& winner, const Engine::Money& amount);
   void FlipPlayerCards(const IPlayer& player);
   void EnableNextRound();
+  Engine::Routine AutoDealNextHand(int handNumber);
 
   // The raise panel and the hand-rankings view.
   void DisplayAmountToRaise();
@@ -267,6 +274,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void PlayActionSound(PlayAction action);
 
   int _currentSeatForDealButton = 0;
+  int _handNumber = 0;
   Engine::Money _halfBlindAmount;
   std::array<Card*, MAX_COMMUNITY_CARDS> _actualCommunityCards{};
   // The hidden board of the hand in play, from the end of its deal to the end of the hand.

@@ -1,10 +1,12 @@
 // The table's dealer: the human's betting buttons, the raise panel, the
 // hand-rankings view and the back button.
+#include "configuration/Settings.h"
 #include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/UIText.h"
 #include "players/IPlayer.h"
+#include "presentation/GamePace.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
@@ -40,6 +42,8 @@ void HoldemPokerDealer::HumanPlayerCheck() {
 
 void HoldemPokerDealer::HumanPlayerFold() {
   EnableBetControls(false);
+  if (gamePace && Quellory::Configuration::Settings::GetIPaceSettings().IsFastForwardAfterFoldEnabled())
+    gamePace->RushRestOfHand();
   EndHumanTurn(PlayAction::Fold);
 }
 

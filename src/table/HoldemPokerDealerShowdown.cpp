@@ -6,14 +6,17 @@
 
 #include "cards/CommunityCards.h"
 #include "cards/ICard.h"
+#include "configuration/Settings.h"
 #include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/UIButton.h"
 #include "engine/WorldText.h"
 #include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
 #include "pots/IWinner.h"
 #include "presentation/ButtonWithCaption.h"
+#include "presentation/GamePace.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "table/CompleteBoard.h"
 #include "table/HoldemPokerDealer.h"
@@ -118,6 +121,16 @@ void HoldemPokerDealer::FlipPlayerCards(const IPlayer& player) {
 void HoldemPokerDealer::EnableNextRound() {
   _boardIsLive = false;
   nextRoundButtonWithCaption->Enabled(true);
+  if (gamePace) gamePace->ResumeChosenPace();
+  // A human without chips sits the next hand out: nothing to deal for.
+  if (Quellory::Configuration::Settings::GetIPaceSettings().IsAutoDealEnabled() && !_humanPlayer->HasEmptyWallet())
+    StartRoutine(AutoDealNextHand(_handNumber));
+}
+
+Routine HoldemPokerDealer::AutoDealNextHand(int handNumber) {
+  co_await WaitSeconds{WAIT_TIME_TO_AUTO_DEAL};
+  // Play again may have been pressed during the pause.
+  if (handNumber == _handNumber && nextRoundButton->interactable) StarPokerRound();
 }
 
 int HoldemPokerDealer::PlayersInTheHand() const {
