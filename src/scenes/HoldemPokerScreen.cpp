@@ -16,6 +16,7 @@
 #include "screens/HelpHandRankings.h"
 #include "table/CommunityCardPlace.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/StakesDisplay.h"
 
 namespace Brimvale {
 
@@ -159,6 +160,34 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
   return camera.gameObject();
 }
 
+// Where each seat's bet of the round lies on the felt, in screen points: toward the board.
+constexpr Vector2 BET_PLACES[] = {{470, 250}, {300, 292}, {780, 500}, {980, 292}, {810, 250}};
+const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
+
+void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner) {
+  auto& stakes = owner.AddComponent<StakesDisplay>();
+  stakes.dealer = &dealer;
+  Engine::SpritePtr chips = Engine::Resources::LoadSprite("Textures/Table/ChipStack");
+  for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
+    GameObject& stack = kit.Empty("BetStack" + std::to_string(seat), nullptr,
+                                  LayoutKit::OnTable(BET_PLACES[seat].x, BET_PLACES[seat].y));
+    kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
+    stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, 0.24f, STAKE_COLOR, true);
+    stack.SetActive(false);
+    stakes.betStacks[seat] = &stack;
+  }
+  stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, LayoutKit::OnTable(640, 184, 0.1f), 0.24f,
+                                      Color::FromBytes(245, 240, 225), true);
+  stakes.toCallText = &kit.Text("ToCallText", dealer.callPanel, {880, 626}, {220, 30},
+                                {20, true, STAKE_COLOR, Engine::TextAlign::Center});
+  stakes.handText = &kit.Text("HandText", nullptr, {640, 36}, {420, 34},
+                              {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  Engine::UIImage& plate = kit.Panel("RaiseTotalPanel", dealer.raisePanel, {0, -124}, {300, 44},
+                                     Engine::Resources::LoadSprite("Textures/UI/Panel"));
+  stakes.raiseTotalText = &kit.Text("RaiseTotalText", &plate.gameObject(), {0, 0}, {280, 34},
+                                    {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+}
+
 }  // namespace
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
@@ -184,6 +213,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   LoadSounds(dealer);
   BuildCommandPanels(kit, dealer);
   BuildRaisePanel(kit, dealer);
+  BuildStakes(kit, dealer, dealerObject);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
 }
 

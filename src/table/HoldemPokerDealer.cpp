@@ -102,6 +102,7 @@ Routine HoldemPokerDealer::CleanUpPreviousGame() {
   nextRoundButtonWithCaption->Enabled(false);
   co_await NextFrame{};
   ++_handNumber;
+  _street = TableStreet::PreFlop;
   _opening->ClearForNewHand();
   _boardIsLive = false;
   potManager.Init();
@@ -138,6 +139,7 @@ void HoldemPokerDealer::DealNextCommunityCards() {
 Routine HoldemPokerDealer::DealFlop() {
   co_await CleanUpPreviousBettingRound(CollectBets());
   co_await DealFlopCards();
+  _street = TableStreet::Flop;
   SetupBettingRound(_currentSeatForDealButton, 0);
   dealerState = DealerState::PreTurnBetting;
   StartRoutine(NextPlayerInBettingRound());
@@ -158,6 +160,7 @@ Routine HoldemPokerDealer::DealTurn() {
   Play(dealCardSound);
   co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
   DealTurnCard(false);
+  _street = TableStreet::Turn;
   SetupBettingRound(_currentSeatForDealButton, 0);
   dealerState = DealerState::PreRiverBetting;
   StartRoutine(NextPlayerInBettingRound());
@@ -169,6 +172,7 @@ Routine HoldemPokerDealer::DealRiver() {
   Play(dealCardSound);
   co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
   DealRiverCard(false);
+  _street = TableStreet::River;
   SetupBettingRound(_currentSeatForDealButton, 0);
   dealerState = DealerState::PreShowdownBetting;
   StartRoutine(NextPlayerInBettingRound());

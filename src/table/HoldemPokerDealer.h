@@ -23,6 +23,7 @@
 #include "table/IPeekDealer.h"
 #include "table/Singleton.h"
 #include "table/SeatRing.h"
+#include "table/TableStreet.h"
 
 namespace Engine {
 class AudioSource;
@@ -146,6 +147,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   int CurrentSeatForDealButton() const { return _currentSeatForDealButton; }
   // The hands dealt since the table opened, the one in play included.
   int HandNumber() const { return _handNumber; }
+  TableStreet Street() const { return _street; }
 
   // The betting round.
   BettingRound GetBettingRound() const;
@@ -172,6 +174,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void OnHandRankingsClicked();
   void OnBackClicked();
   bool HandRankingsShown() const { return _handRankingsShown; }
+  const Engine::Money& AmountToRaise() const { return _amountToRaise; }
 
   // Showdown and payout.
   std::string GetLocalizedHandRank(PokerHandRank handRank) const;
@@ -275,6 +278,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
 
   int _currentSeatForDealButton = 0;
   int _handNumber = 0;
+  TableStreet _street = TableStreet::None;
   Engine::Money _halfBlindAmount;
   std::array<Card*, MAX_COMMUNITY_CARDS> _actualCommunityCards{};
   // The hidden board of the hand in play, from the end of its deal to the end of the hand.

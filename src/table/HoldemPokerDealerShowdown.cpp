@@ -167,10 +167,12 @@ Routine HoldemPokerDealer::DoWinner() {
     CollectedBets lastBets = PayShowdown();
     if (dealerState == DealerState::PreTurnBetting) {
       DealTurnCard(false);
+      _street = TableStreet::Turn;
       co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
     }
     if (dealerState == DealerState::PreTurnBetting || dealerState == DealerState::PreRiverBetting) {
       DealRiverCard(false);
+      _street = TableStreet::River;
       co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
     }
     StartRoutine(DoShowdown(std::move(lastBets)));
@@ -186,6 +188,7 @@ Routine HoldemPokerDealer::DoWinner() {
 }
 
 Routine HoldemPokerDealer::DoShowdown(CollectedBets lastBets) {
+  _street = TableStreet::Showdown;
   co_await CleanUpPreviousBettingRound(std::move(lastBets));
   const auto& pots = potManager.Pots();
   for (auto pot = pots.rbegin(); pot != pots.rend(); ++pot) {
