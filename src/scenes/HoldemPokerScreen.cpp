@@ -16,6 +16,7 @@
 #include "screens/HelpHandRankings.h"
 #include "table/CommunityCardPlace.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/ResultBanner.h"
 #include "table/StakesDisplay.h"
 
 namespace Brimvale {
@@ -188,6 +189,25 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner) {
                                     {22, true, STAKE_COLOR, Engine::TextAlign::Center});
 }
 
+// The result of each pot at the top of the table, over the hand's number: a title and a line per winner.
+ResultBanner& BuildResultBanner(LayoutKit& kit) {
+  constexpr float WIDTH = 560;
+  constexpr std::size_t LINES = 1 + HoldemPokerDealer::SEAT_COUNT;
+  GameObject& root = kit.Empty("ResultBanner", nullptr, {640, 6, 0});
+  auto& banner = root.AddComponent<ResultBanner>();
+  banner.plate = &kit.Panel("ResultPlate", &root, {0, 0}, {WIDTH, ResultBanner::LINE_HEIGHT},
+                            Engine::Resources::LoadSprite("Textures/UI/Panel"));
+  banner.plate->raycastTarget = false;  // a peek at the cards below still reaches them
+  for (std::size_t i = 0; i < LINES; ++i) {
+    const Color color = i == 0 ? STAKE_COLOR : Color::FromBytes(245, 240, 225);
+    const float y = ResultBanner::PADDING + ResultBanner::LINE_HEIGHT * (static_cast<float>(i) + 0.5f);
+    banner.lineTexts.push_back(&kit.Text("ResultLine" + std::to_string(i), &root, {0, y},
+                                         {WIDTH - 24, ResultBanner::LINE_HEIGHT},
+                                         {ResultBanner::LINE_SIZE, true, color, Engine::TextAlign::Center}));
+  }
+  return banner;
+}
+
 }  // namespace
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
@@ -214,6 +234,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildCommandPanels(kit, dealer);
   BuildRaisePanel(kit, dealer);
   BuildStakes(kit, dealer, dealerObject);
+  dealer.resultBanner = &BuildResultBanner(kit);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
 }
 

@@ -100,6 +100,7 @@ Routine HoldemPokerDealer::PositionDealButtonInRandomSeat() {
 
 Routine HoldemPokerDealer::CleanUpPreviousGame() {
   nextRoundButtonWithCaption->Enabled(false);
+  ClearResults();
   co_await NextFrame{};
   ++_handNumber;
   _street = TableStreet::PreFlop;

@@ -24,6 +24,7 @@
 #include "table/Singleton.h"
 #include "table/SeatRing.h"
 #include "table/TableStreet.h"
+#include "table/WinningCardsHighlight.h"
 
 namespace Engine {
 class AudioSource;
@@ -42,6 +43,7 @@ class IPlayer;
 class MoveTowardsMoneyText;
 class PlayerFactory;
 class PokerDeck;
+class ResultBanner;
 class Seat;
 
 // The controller of the table screen: owns the seats, the deck, the board, the
@@ -73,6 +75,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   static constexpr float WAIT_TIME_TO_COLLECT_BETS = 0.5f;
   // The pause before a hand deals itself, when the player asked for that.
   static constexpr float WAIT_TIME_TO_AUTO_DEAL = 2.5f;
+  // How long the winning cards of a pot stand out at most: never past the end of the showdown.
+  static constexpr float SECONDS_TO_HIGHLIGHT_WINNING_CARDS = 1.5f;
 
   // Provided by the table screen's layout.
   Engine::GameObject* dealButton = nullptr;
@@ -100,6 +104,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
       allInSound, payWinnerSound;
   Engine::GameObject *mainCamera = nullptr, *handRankingsCamera = nullptr;
   GamePace* gamePace = nullptr;
+  ResultBanner* resultBanner = nullptr;
 
   // Kept by the dealer.
   PotManager potManager;
@@ -260,6 +265,13 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // An amount won flies from the pot to the winner's wallet label, which then shows the wallet.
   void GenerateMovingWinnings(const IPlayer& winner, const Engine::Money& amount);
   void FlipPlayerCards(const IPlayer& player);
+  // Each pot's result: its banner, and its winning cards standing out for a moment.
+  void ShowPotResult(const IPot& pot, std::size_t potIndex);
+  void HighlightWinningCards(const IPot& pot);
+  Engine::Routine EndHighlight(int highlight);
+  void ClearHighlight();
+  std::optional<std::string> NameOf(const IPlayer& player) const;
+  void ClearResults();
   void EnableNextRound();
   Engine::Routine AutoDealNextHand(int handNumber);
 
@@ -278,6 +290,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
 
   int _currentSeatForDealButton = 0;
   int _handNumber = 0;
+  WinningCardsHighlight _highlight;
+  int _highlightsShown = 0;
   TableStreet _street = TableStreet::None;
   Engine::Money _halfBlindAmount;
   std::array<Card*, MAX_COMMUNITY_CARDS> _actualCommunityCards{};
