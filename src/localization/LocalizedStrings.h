@@ -122,6 +122,7 @@
   KEY(SIDE_POT)                      \
   KEY(SPLIT_POT)                     \
   KEY(LEAVE_HAND_QUESTION)           \
+  KEY(LEAVE_HAND_NOTE)               \
   KEY(LEAVE)                         \
   KEY(STAY)
 

@@ -208,6 +208,24 @@ ResultBanner& BuildResultBanner(LayoutKit& kit) {
   return banner;
 }
 
+// Asked when Back is pressed during a hand: leave it, or stay at the table.
+void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
+  Engine::UIImage& panel = kit.Panel("LeaveHandPanel", nullptr, {640, 360}, {560, 190},
+                                     Engine::Resources::LoadSprite("Textures/UI/Panel"));
+  GameObject* p = &panel.gameObject();
+  d.leaveHandPanel = p;
+  d.leaveHandQuestionText = &kit.Text("LeaveHandQuestionText", p, {0, -58}, {520, 36},
+                                      {26, true, STAKE_COLOR, Engine::TextAlign::Center});
+  d.leaveHandNoteText = &kit.Text("LeaveHandNoteText", p, {0, -22}, {520, 30},
+                                  {20, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  d.stayButtonText = kit.Button("StayButton", p, {-110, 44}, {190, 60}, Engine::Resources::LoadSprite("Textures/UI/ButtonGreen"),
+                                [&d] { d.OnStayClicked(); }, 24)
+                         .caption;
+  d.leaveButtonText = kit.Button("LeaveButton", p, {110, 44}, {190, 60}, Engine::Resources::LoadSprite("Textures/UI/ButtonRed"),
+                                 [&d] { d.OnLeaveHandClicked(); }, 24)
+                          .caption;
+}
+
 }  // namespace
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
@@ -235,6 +253,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildRaisePanel(kit, dealer);
   BuildStakes(kit, dealer, dealerObject);
   dealer.resultBanner = &BuildResultBanner(kit);
+  BuildLeaveHandQuestion(kit, dealer);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
 }
 

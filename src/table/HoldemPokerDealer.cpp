@@ -35,6 +35,7 @@ void HoldemPokerDealer::Awake() {
   callPanel->SetActive(false);
   raisePanel->SetActive(false);
   handRankingsCamera->SetActive(false);
+  leaveHandPanel->SetActive(false);
   _audioSource = gameObject().GetComponent<Engine::AudioSource>();
   // The human asks the table's one dealer to switch its controls on.
   playerFactory->betControls = []() -> IBetControls* { return &Instance(); };
@@ -88,6 +89,10 @@ void HoldemPokerDealer::LocalizeScene() {
   okButtonText->text = LocalizedStrings::OK();
   cancelButtonText->text = LocalizedStrings::CANCEL();
   handRankingsButtonText->text = LocalizedStrings::HAND_RANKINGS();
+  leaveHandQuestionText->text = LocalizedStrings::LEAVE_HAND_QUESTION();
+  leaveHandNoteText->text = LocalizedStrings::LEAVE_HAND_NOTE();
+  leaveButtonText->text = LocalizedStrings::LEAVE();
+  stayButtonText->text = LocalizedStrings::STAY();
 }
 
 void HoldemPokerDealer::StarPokerRound() { StartRoutine(CleanUpPreviousGame()); }

@@ -105,6 +105,9 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::GameObject *mainCamera = nullptr, *handRankingsCamera = nullptr;
   GamePace* gamePace = nullptr;
   ResultBanner* resultBanner = nullptr;
+  // The question Back asks during a hand, with its two answers.
+  Engine::GameObject* leaveHandPanel = nullptr;
+  Engine::UIText *leaveHandQuestionText = nullptr, *leaveHandNoteText = nullptr, *leaveButtonText = nullptr, *stayButtonText = nullptr;
 
   // Kept by the dealer.
   PotManager potManager;
@@ -178,6 +181,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void OnCancelRaiseClicked();
   void OnHandRankingsClicked();
   void OnBackClicked();
+  void OnLeaveHandClicked();
+  void OnStayClicked();
   bool HandRankingsShown() const { return _handRankingsShown; }
   const Engine::Money& AmountToRaise() const { return _amountToRaise; }
 
@@ -282,6 +287,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // The wallet shown on the human's seat and the raise panel's limits follow a change made during the turn.
   void OnHumanWalletChanged();
   void EnableHandRankingsDisplay(bool enable);
+  // A hand the human plays in is under way: leaving it leaves the human's bets in the pot.
+  bool HumanIsInAHand() const;
 
   // Sounds.
   bool CanPlaySound() const;

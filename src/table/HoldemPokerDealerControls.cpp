@@ -4,6 +4,7 @@
 #include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/UIButton.h"
 #include "engine/UIText.h"
 #include "players/IPlayer.h"
 #include "presentation/GamePace.h"
@@ -149,7 +150,23 @@ void HoldemPokerDealer::OnBackClicked() {
     }
     return;
   }
+  if (leaveHandPanel->ActiveSelf()) {
+    OnStayClicked();
+    return;
+  }
+  if (HumanIsInAHand()) {
+    leaveHandPanel->SetActive(true);
+    return;
+  }
   Engine::SceneManager::LoadScene("Lobby");
 }
+
+bool HoldemPokerDealer::HumanIsInAHand() const {
+  return _handNumber > 0 && !nextRoundButton->interactable && _humanPlayer && _humanPlayer->IsPlaying();
+}
+
+void HoldemPokerDealer::OnLeaveHandClicked() { Engine::SceneManager::LoadScene("Lobby"); }
+
+void HoldemPokerDealer::OnStayClicked() { leaveHandPanel->SetActive(false); }
 
 }  // namespace Brimvale

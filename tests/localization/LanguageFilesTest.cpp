@@ -34,10 +34,10 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-// The 52 keys every screen of the game reads, and the 63 of the table's own guidance.
-TEST(LocalizedStringsKeysTest, ListsOneHundredAndFifteenDistinctKeys) {
+// The 52 keys every screen of the game reads, and the 64 of the table's own guidance.
+TEST(LocalizedStringsKeysTest, ListsOneHundredAndSixteenDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 115u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 116u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 
