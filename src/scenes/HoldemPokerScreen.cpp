@@ -253,6 +253,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildRaisePanel(kit, dealer);
   BuildStakes(kit, dealer, dealerObject);
   dealer.resultBanner = &BuildResultBanner(kit);
+  dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
 }

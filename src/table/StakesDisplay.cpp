@@ -8,6 +8,7 @@
 #include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/ResultBanner.h"
 
 namespace Brimvale {
 
@@ -76,7 +77,7 @@ void StakesDisplay::ShowRaiseTotal() const {
 }
 
 void StakesDisplay::ShowHand() const {
-  if (dealer->HandNumber() == 0) {
+  if (dealer->HandNumber() == 0 || !resultBanner->ShownLines().empty()) {
     handText->text.clear();
     return;
   }

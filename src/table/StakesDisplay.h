@@ -14,6 +14,7 @@ class WorldText;
 namespace Brimvale {
 
 class HoldemPokerDealer;
+class ResultBanner;
 
 // What is at stake, at a glance: each seat's bet of the round as a chip stack with its
 // amount, the chips in play this hand beside the pot, the human's amount to call, the
@@ -28,6 +29,8 @@ class StakesDisplay : public Engine::ComponentOf<StakesDisplay> {
   Engine::UIText* toCallText = nullptr;
   Engine::UIText* raiseTotalText = nullptr;
   Engine::UIText* handText = nullptr;
+  // The hand's number gives way to a pot's result where both would show.
+  const ResultBanner* resultBanner = nullptr;
 
   void Update() override;
 

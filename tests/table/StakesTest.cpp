@@ -90,6 +90,8 @@ TEST_F(StakesTest, BetsTotalsAndTheAmountToCallFollowAHandWithASidePot) {
   ASSERT_TRUE(RunUntil([&] { return dealer.Street() == TableStreet::Showdown; }));
   _app.app.Frame(STEP);
   EXPECT_EQ(HandShown(), "Hand 1  \u00b7  Showdown");
+  ASSERT_TRUE(RunUntil([&] { return !FlyingAmounts().empty(); }));
+  EXPECT_EQ(HandShown(), "") << "the first pot's result takes its place";
   ASSERT_TRUE(RunUntilHandEnds());
   _app.app.Frame(STEP);
   EXPECT_EQ(InPlay(), "") << "every pot is paid";
