@@ -79,6 +79,8 @@ IAvatarSettings& Settings::GetIAvatarSettings() { return GetSettings(); }
 
 IPaceSettings& Settings::GetIPaceSettings() { return GetSettings(); }
 
+IHintSettings& Settings::GetIHintSettings() { return GetSettings(); }
+
 Language Settings::CurrentLanguage() const {
   switch (const std::int32_t value = Store().GetInt(Key(CURRENT_LANGUAGE), static_cast<std::int32_t>(DEFAULT_LANGUAGE))) {
     case static_cast<std::int32_t>(Language::English):
@@ -156,6 +158,10 @@ void Settings::SetIsFastForwardAfterFoldEnabled(bool enabled) {
 bool Settings::IsAutoDealEnabled() const { return Store().GetInt(Key(AUTO_DEAL_NEXT_HAND), OFF) == ON; }
 
 void Settings::SetIsAutoDealEnabled(bool enabled) { Store().SetInt(Key(AUTO_DEAL_NEXT_HAND), enabled ? ON : OFF); }
+
+bool Settings::IsPeekHintShown() const { return Store().GetInt(Key(PEEK_HINT_SHOWN), OFF) == ON; }
+
+void Settings::SetIsPeekHintShown(bool shown) { Store().SetInt(Key(PEEK_HINT_SHOWN), shown ? ON : OFF); }
 
 std::int32_t Settings::CycleNextCardDeck() {
   UpdateCardDeck(+1);

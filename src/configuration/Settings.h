@@ -5,6 +5,7 @@
 
 #include "configuration/IAvatarSettings.h"
 #include "configuration/ICardDeckSettings.h"
+#include "configuration/IHintSettings.h"
 #include "configuration/IPaceSettings.h"
 #include "configuration/ISettings.h"
 
@@ -13,7 +14,8 @@ namespace Quellory::Configuration {
 // The one place that keeps what survives a restart. Every read and write goes
 // straight to the engine's preferences, so whoever reads a setting sees the
 // last value anyone wrote. One instance for the whole process.
-class Settings final : public ISettings, public ICardDeckSettings, public IAvatarSettings, public IPaceSettings {
+class Settings final : public ISettings, public ICardDeckSettings, public IAvatarSettings, public IPaceSettings,
+                       public IHintSettings {
  public:
   static constexpr std::string_view CURRENT_LANGUAGE = "CurrentLanguage";
   static constexpr std::string_view ARE_SOUND_EFFECS_ENABLED = "AreSoundEffectsEnabled";
@@ -25,6 +27,7 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   static constexpr std::string_view GAME_SPEED = "GameSpeed";
   static constexpr std::string_view FAST_FORWARD_AFTER_FOLD = "FastForwardAfterFold";
   static constexpr std::string_view AUTO_DEAL_NEXT_HAND = "AutoDealNextHand";
+  static constexpr std::string_view PEEK_HINT_SHOWN = "PeekHintShown";
 
   static constexpr Quellory::Localization::Language DEFAULT_LANGUAGE = Quellory::Localization::Language::English;
   static constexpr std::int32_t ON = 1;
@@ -45,6 +48,7 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   static ICardDeckSettings& GetICardDeckSettings();
   static IAvatarSettings& GetIAvatarSettings();
   static IPaceSettings& GetIPaceSettings();
+  static IHintSettings& GetIHintSettings();
 
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
@@ -75,6 +79,8 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   void SetIsFastForwardAfterFoldEnabled(bool enabled) override;
   bool IsAutoDealEnabled() const override;
   void SetIsAutoDealEnabled(bool enabled) override;
+  bool IsPeekHintShown() const override;
+  void SetIsPeekHintShown(bool shown) override;
 
   std::int32_t CycleNextCardDeck() override;
   std::int32_t CyclePreviousCardDeck() override;

@@ -124,7 +124,8 @@
   KEY(LEAVE_HAND_QUESTION)           \
   KEY(LEAVE_HAND_NOTE)               \
   KEY(LEAVE)                         \
-  KEY(STAY)
+  KEY(STAY)                          \
+  KEY(PEEK_HINT)
 
 namespace Brimvale {
 

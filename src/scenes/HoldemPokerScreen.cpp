@@ -16,6 +16,7 @@
 #include "screens/HelpHandRankings.h"
 #include "table/CommunityCardPlace.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/PeekHint.h"
 #include "table/ResultBanner.h"
 #include "table/StakesDisplay.h"
 
@@ -226,6 +227,21 @@ void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
                           .caption;
 }
 
+// Beside the left computer player's cards, pointing at them.
+PeekHint& BuildPeekHint(LayoutKit& kit) {
+  Engine::UIImage& plate = kit.Panel("PeekHint", nullptr, {640, 440}, {450, 46},
+                                     Engine::Resources::LoadSprite("Textures/UI/Panel"));
+  plate.raycastTarget = false;  // the cards it points at stay in reach
+  auto& hint = plate.gameObject().AddComponent<PeekHint>();
+  Engine::UIText& arrow = kit.Text("PeekHintArrow", &plate.gameObject(), {-206, 0}, {26, 36},
+                                   {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  arrow.text = "\u25C0";
+  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, 0}, {404, 36},
+                            {PeekHint::TEXT_SIZE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  arrow.raycastTarget = hint.hintText->raycastTarget = false;
+  return hint;
+}
+
 }  // namespace
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
@@ -255,6 +271,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   dealer.resultBanner = &BuildResultBanner(kit);
   dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
+  dealer.peekHint = &BuildPeekHint(kit);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
 }
 

@@ -18,6 +18,7 @@
 #include "players/IPlayer.h"
 #include "players/PlayerFactory.h"
 #include "table/BlindSchedule.h"
+#include "table/PeekHint.h"
 #include "table/Seat.h"
 
 namespace Brimvale {
@@ -128,6 +129,7 @@ Routine HoldemPokerDealer::DealCardsToPlayers() {
                                    WAIT_TIME_TO_DEAL_CARD);
   _opening->DrawHiddenBoard(_actualCommunityCards);
   _boardIsLive = true;
+  if (_humanPlayer->IsPlaying()) peekHint->ShowOnce(_halfBlindAmount);
   dealerState = DealerState::PreFlopBetting;
   StartRoutine(NextPlayerInBettingRound());
 }

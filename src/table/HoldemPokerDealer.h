@@ -42,6 +42,7 @@ class GamePace;
 class IPlayer;
 class MoveTowardsMoneyText;
 class PlayerFactory;
+class PeekHint;
 class PokerDeck;
 class ResultBanner;
 class Seat;
@@ -105,6 +106,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::GameObject *mainCamera = nullptr, *handRankingsCamera = nullptr;
   GamePace* gamePace = nullptr;
   ResultBanner* resultBanner = nullptr;
+  PeekHint* peekHint = nullptr;
   // The question Back asks during a hand, with its two answers.
   Engine::GameObject* leaveHandPanel = nullptr;
   Engine::UIText *leaveHandQuestionText = nullptr, *leaveHandNoteText = nullptr, *leaveButtonText = nullptr, *stayButtonText = nullptr;

@@ -10,6 +10,7 @@
 #include "presentation/GamePace.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/PeekHint.h"
 #include "table/Seat.h"
 
 namespace Brimvale {
@@ -59,6 +60,7 @@ void HoldemPokerDealer::OnOkRaiseClicked() {
 }
 
 void HoldemPokerDealer::OnRaiseButtonClicked() {
+  peekHint->Hide();  // it lies where the raise panel opens
   raiseButtonWithCaption->Enabled(false);
   _amountToRaise = 0;
   DisplayAmountToRaise();

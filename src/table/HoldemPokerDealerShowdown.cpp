@@ -21,6 +21,7 @@
 #include "presentation/GamePace.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "table/CompleteBoard.h"
+#include "table/PeekHint.h"
 #include "table/PotResult.h"
 #include "table/ResultBanner.h"
 #include "table/HoldemPokerDealer.h"
@@ -126,6 +127,7 @@ void HoldemPokerDealer::EnableNextRound() {
   _boardIsLive = false;
   // The table ends the hand looking as it always has; the banner stays until the next hand.
   ClearHighlight();
+  peekHint->Hide();
   nextRoundButtonWithCaption->Enabled(true);
   if (gamePace) gamePace->ResumeChosenPace();
   // A human without chips sits the next hand out: nothing to deal for.

@@ -212,6 +212,13 @@ TEST_F(SettingsTest, ThePaceIsNormalAndOffByDefaultAndStoredUnderItsOwnKeys) {
   }
 }
 
+TEST_F(SettingsTest, ThePeekHintIsUnseenUntilMarkedShown) {
+  EXPECT_FALSE(_settings.IsPeekHintShown());
+  _settings.SetIsPeekHintShown(true);
+  EXPECT_EQ(_store->GetInt("PeekHintShown", -1), 1);
+  EXPECT_TRUE(_settings.IsPeekHintShown());
+}
+
 TEST_F(SettingsTest, CardDecksCycleThroughAllFifteenAndWrap) {
   _settings.SetCurrentCardDeck(14);
   EXPECT_EQ(_settings.CycleNextCardDeck(), 0);

@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* USAGE = R"(Usage: holdem-photos DIR
 Plays the table with the real renderer drawing offscreen and saves the moments worth reviewing into DIR:
-the deal, a peeked card, the raise panel, the hand-rankings view, the question Back asks during a hand
+the deal, the first hint at peeking, a peeked card, the raise panel, the hand-rankings view, the question Back asks during a hand
 and a showdown with side pots.
 
   --help                show this help
@@ -99,6 +99,7 @@ int TakePhotos(const std::filesystem::path& folder) {
     std::cerr << "the human's turn never came\n";
     return 1;
   }
+  session.Photo("table-peek-hint");
   auto* peeked = dynamic_cast<Brimvale::Card*>(session.Dealer().GetSeat(1).FirstCard());
   if (peeked) session.Tap(peeked->transform().Position());
   session.Tap(session.Dealer().communityCards->Pocket5->transform().Position());
