@@ -44,8 +44,7 @@ void HoldemPokerDealer::HumanPlayerCheck() {
 
 void HoldemPokerDealer::HumanPlayerFold() {
   EnableBetControls(false);
-  if (gamePace && Quellory::Configuration::Settings::GetIPaceSettings().IsFastForwardAfterFoldEnabled())
-    gamePace->RushRestOfHand();
+  if (Quellory::Configuration::Settings::GetIPaceSettings().IsFastForwardAfterFoldEnabled()) gamePace->RushRestOfHand();
   EndHumanTurn(PlayAction::Fold);
 }
 

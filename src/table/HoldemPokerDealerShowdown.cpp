@@ -16,15 +16,15 @@
 #include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
 #include "pots/IWinner.h"
-#include "ranking/PokerHandRanker.h"
 #include "presentation/ButtonWithCaption.h"
 #include "presentation/GamePace.h"
 #include "presentation/MoveTowardsMoneyText.h"
+#include "ranking/PokerHandRanker.h"
 #include "table/CompleteBoard.h"
+#include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
 #include "table/PotResult.h"
 #include "table/ResultBanner.h"
-#include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
 namespace Brimvale {
@@ -129,7 +129,7 @@ void HoldemPokerDealer::EnableNextRound() {
   ClearHighlight();
   peekHint->Hide();
   nextRoundButtonWithCaption->Enabled(true);
-  if (gamePace) gamePace->ResumeChosenPace();
+  gamePace->ResumeChosenPace();
   // A human without chips sits the next hand out: nothing to deal for.
   if (Quellory::Configuration::Settings::GetIPaceSettings().IsAutoDealEnabled() && !_humanPlayer->HasEmptyWallet())
     StartRoutine(AutoDealNextHand(_handNumber));
