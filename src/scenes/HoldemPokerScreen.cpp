@@ -166,7 +166,7 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 constexpr Vector2 BET_PLACES[] = {{470, 250}, {300, 292}, {780, 500}, {980, 292}, {810, 250}};
 const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
 
-void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner) {
+void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays) {
   auto& stakes = owner.AddComponent<StakesDisplay>();
   stakes.dealer = &dealer;
   Engine::SpritePtr chips = Engine::Resources::LoadSprite("Textures/Table/ChipStack");
@@ -182,7 +182,7 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner) {
                                       Color::FromBytes(245, 240, 225), true);
   stakes.toCallText = &kit.Text("ToCallText", dealer.callPanel, {880, 626}, {220, 30},
                                 {20, true, STAKE_COLOR, Engine::TextAlign::Center});
-  stakes.handText = &kit.Text("HandText", nullptr, {640, 36}, {420, 34},
+  stakes.handText = &kit.Text("HandText", &overlays, {640, 36}, {420, 34},
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   Engine::UIImage& plate = kit.Panel("RaiseTotalPanel", dealer.raisePanel, {0, -124}, {300, 44},
                                      Engine::Resources::LoadSprite("Textures/UI/Panel"));
@@ -191,10 +191,10 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner) {
 }
 
 // The result of each pot at the top of the table, over the hand's number: a title and a line per winner.
-ResultBanner& BuildResultBanner(LayoutKit& kit) {
+ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
   constexpr float WIDTH = 560;
   constexpr std::size_t LINES = 1 + HoldemPokerDealer::SEAT_COUNT;
-  GameObject& root = kit.Empty("ResultBanner", nullptr, {640, 6, 0});
+  GameObject& root = kit.Empty("ResultBanner", &overlays, {640, 6, 0});
   auto& banner = root.AddComponent<ResultBanner>();
   banner.plate = &kit.Panel("ResultPlate", &root, {0, 0}, {WIDTH, ResultBanner::LINE_HEIGHT},
                             Engine::Resources::LoadSprite("Textures/UI/Panel"));
@@ -228,8 +228,8 @@ void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
 }
 
 // Beside the left computer player's cards, pointing at them.
-PeekHint& BuildPeekHint(LayoutKit& kit) {
-  Engine::UIImage& plate = kit.Panel("PeekHint", nullptr, {640, 440}, {450, 46},
+PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
+  Engine::UIImage& plate = kit.Panel("PeekHint", &overlays, {640, 440}, {450, 46},
                                      Engine::Resources::LoadSprite("Textures/UI/Panel"));
   plate.raycastTarget = false;  // the cards it points at stay in reach
   auto& hint = plate.gameObject().AddComponent<PeekHint>();
@@ -267,11 +267,12 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   LoadSounds(dealer);
   BuildCommandPanels(kit, dealer);
   BuildRaisePanel(kit, dealer);
-  BuildStakes(kit, dealer, dealerObject);
-  dealer.resultBanner = &BuildResultBanner(kit);
+  dealer.tableOverlaysPanel = &kit.Empty("TableOverlaysPanel");
+  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel);
+  dealer.resultBanner = &BuildResultBanner(kit, *dealer.tableOverlaysPanel);
   dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
-  dealer.peekHint = &BuildPeekHint(kit);
+  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
 }
 

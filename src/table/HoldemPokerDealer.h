@@ -106,6 +106,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::GameObject *mainCamera = nullptr, *handRankingsCamera = nullptr;
   GamePace* gamePace = nullptr;
   ResultBanner* resultBanner = nullptr;
+  // What the table tells over its view (the hand, the results, the hint), hidden with the view.
+  Engine::GameObject* tableOverlaysPanel = nullptr;
   PeekHint* peekHint = nullptr;
   // The question Back asks during a hand, with its two answers.
   Engine::GameObject* leaveHandPanel = nullptr;

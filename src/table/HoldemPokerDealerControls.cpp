@@ -140,6 +140,7 @@ void HoldemPokerDealer::EnableHandRankingsDisplay(bool enable) {
   handRankingsPanel->SetActive(!enable);
   bottomCommandsPanel->SetActive(!enable);
   rightCommandsPanel->SetActive(!enable);
+  tableOverlaysPanel->SetActive(!enable);
 }
 
 void HoldemPokerDealer::OnBackClicked() {

@@ -110,5 +110,17 @@ TEST_F(StakesTest, TheAmountToCallIsNeverMoreThanTheHumansChips) {
   EXPECT_EQ(ToCall(), "To call " + Chips(4960)) << "the big blind of 40 is in already";
 }
 
+// The hand-rankings view shows the rankings alone: what the table tells over it goes with the table.
+TEST_F(StakesTest, TheHandsNumberGoesWithTheTableWhenTheRankingsAreShown) {
+  HoldemPokerDealer& dealer = OpenTable(5000);
+  ASSERT_TRUE(RunUntilHumansTurnShown());
+  ASSERT_TRUE(Stakes().handText->gameObject().ActiveInHierarchy());
+  Press(ButtonOf(dealer.handRankingsButtonText));
+  EXPECT_FALSE(Stakes().handText->gameObject().ActiveInHierarchy());
+  Press(ButtonOf(dealer.backButtonText));
+  EXPECT_TRUE(Stakes().handText->gameObject().ActiveInHierarchy());
+  EXPECT_EQ(SceneName(), HoldemPokerScreen::NAME);
+}
+
 }  // namespace
 }  // namespace Brimvale::Testing
