@@ -34,7 +34,8 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-// The 52 keys every screen of the game reads, and the 65 of the table's own guidance.
+// The 52 keys of the game's screens, and 65 more that tell the player more: the pace, the stakes,
+// the results, leaving a hand and the peek hint.
 TEST(LocalizedStringsKeysTest, ListsOneHundredAndSeventeenDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
   EXPECT_EQ(LocalizedStrings::KEYS.size(), 117u);
