@@ -128,6 +128,7 @@ void HoldemPokerDealer::EnableNextRound() {
   // The table ends the hand looking as it always has; the banner stays until the next hand.
   ClearHighlight();
   peekHint->Hide();
+  leaveHandPanel->SetActive(false);  // nothing is at stake any more: Back leaves at once
   nextRoundButtonWithCaption->Enabled(true);
   gamePace->ResumeChosenPace();
   // A human without chips sits the next hand out: nothing to deal for.
@@ -228,6 +229,7 @@ void HoldemPokerDealer::ShowPotResult(const IPot& pot, std::size_t potIndex) {
   resultBanner->Show(PotResult::Lines(pot, potIndex, [this](const IPlayer& player) { return NameOf(player); }));
 }
 
+// Each computer player goes by where it sits, as the human sees the table.
 std::optional<std::string> HoldemPokerDealer::NameOf(const IPlayer& player) const {
   if (IsHumanPlayer(&player)) return std::nullopt;
   if (&player == GetPlayer(SEAT_0)) return LocalizedStrings::PLAYER_TOP_LEFT();

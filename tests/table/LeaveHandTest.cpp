@@ -45,6 +45,18 @@ TEST_F(LeaveHandTest, BackDuringAHandAsksAndLeavingKeepsTheBetsInThePot) {
   EXPECT_EQ(Settings().CurrentWallet(), wallet) << "the 200 bet stays in the pot";
 }
 
+TEST_F(LeaveHandTest, AQuestionLeftOpenGoesWhenTheHandEnds) {
+  HoldemPokerDealer& dealer = OpenTable(5000, 4);
+  for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
+  ASSERT_TRUE(RunUntil([&] { return dealer.HandNumber() == 1 && dealer.dealerState == DealerState::PreFlopBetting; }));
+  PressBack();
+  ASSERT_TRUE(Asked());
+  ASSERT_TRUE(RunUntilHandEnds());
+  EXPECT_FALSE(Asked());
+  PressBack();
+  EXPECT_EQ(SceneName(), "Lobby");
+}
+
 TEST_F(LeaveHandTest, BetweenHandsBackLeavesAtOnce) {
   HoldemPokerDealer& dealer = OpenTable(5000, 4);
   for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
