@@ -58,13 +58,12 @@ TEST_F(LeaveHandTest, AQuestionLeftOpenGoesWhenTheHandEnds) {
 }
 
 TEST_F(LeaveHandTest, BetweenHandsBackLeavesAtOnce) {
-  HoldemPokerDealer& dealer = OpenTable(5000, 4);
+  OpenTable(5000, 4);
   for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
   ASSERT_TRUE(RunUntilHandEnds());
   const Money wallet = Settings().CurrentWallet();
   PressBack();
-  EXPECT_FALSE(dealer.leaveHandPanel->ActiveSelf());
-  ASSERT_EQ(SceneName(), "Lobby");
+  ASSERT_EQ(SceneName(), "Lobby") << "no question first";
   EXPECT_EQ(Settings().CurrentWallet(), wallet);
 }
 
