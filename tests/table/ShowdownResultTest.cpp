@@ -9,15 +9,14 @@
 
 #include "pots/IWinner.h"
 #include "ranking/PokerHandRanker.h"
-#include "support/TableFixture.h"
+#include "table/SidePotHandFixture.h"
 #include "table/ResultBanner.h"
 
 namespace Brimvale::Testing {
 namespace {
 
-using Move = ScriptedStrategy;
 
-class ShowdownResultTest : public TableFixture {
+class ShowdownResultTest : public SidePotHandFixture {
  protected:
   std::vector<std::string> Banner() const {
     return _app.app.CurrentScene()->FindObjectOfType<ResultBanner>()->ShownLines();
@@ -33,15 +32,9 @@ class ShowdownResultTest : public TableFixture {
         if (auto* hole = dynamic_cast<Card*>(card)) cards.push_back(hole);
     return cards;
   }
-  // The side-pot hand: seats 4 and 3 all in for 300 and 700, seat 1 folds, seat 0 and the human play on.
+  // The side-pot hand, the human checking or calling to the showdown.
   void PlaySidePotHandToTheShowdown() {
-    HoldemPokerDealer& dealer = OpenTable(5000, HUMAN_SEAT);
-    PlayerAt(4).SetWallet(300);
-    PlayerAt(3).SetWallet(700);
-    Script(4, {Move::AllIn()});
-    Script(3, {Move::AllIn()});
-    Script(1, {Move::Fold()});
-    Script(0, {Move::Call(), Move::Raise(100)});
+    HoldemPokerDealer& dealer = OpenSidePotHand();
     for (;;) {
       ASSERT_TRUE(RunUntil([&] { return IsEnabled(dealer.foldButton) || dealer.Street() == TableStreet::Showdown; }));
       if (dealer.Street() == TableStreet::Showdown) return;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/CurrencyFormat.h"
-#include "support/TableFixture.h"
+#include "table/SidePotHandFixture.h"
 #include "table/StakesDisplay.h"
 
 namespace Brimvale::Testing {
@@ -17,7 +17,7 @@ using Move = ScriptedStrategy;
 
 std::string Chips(const Money& amount) { return Engine::CurrencyFormat::Format(amount); }
 
-class StakesTest : public TableFixture {
+class StakesTest : public SidePotHandFixture {
  protected:
   StakesDisplay& Stakes() const { return *_app.app.CurrentScene()->FindObjectOfType<StakesDisplay>(); }
   // What each seat's bet stack shows, empty for a seat with no stack on the felt.
@@ -39,13 +39,7 @@ class StakesTest : public TableFixture {
 };
 
 TEST_F(StakesTest, BetsTotalsAndTheAmountToCallFollowAHandWithASidePot) {
-  HoldemPokerDealer& dealer = OpenTable(5000, HUMAN_SEAT);
-  PlayerAt(4).SetWallet(300);
-  PlayerAt(3).SetWallet(700);
-  Script(4, {Move::AllIn()});
-  Script(3, {Move::AllIn()});
-  Script(1, {Move::Fold()});
-  Script(0, {Move::Call(), Move::Raise(100)});
+  HoldemPokerDealer& dealer = OpenSidePotHand();
 
   // Pre-flop: the blinds of seats 1 and 0 and the two all-ins lie in front of their seats.
   ASSERT_TRUE(RunUntilHumansTurnShown());
