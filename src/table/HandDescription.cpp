@@ -105,7 +105,7 @@ std::string Category(const PokerHandRanker& hand) {
 }  // namespace
 
 std::string HandDescription::Of(const PokerHandRanker& hand, const PokerHandRanker* beaten) {
-  const std::string category = Category(hand);
+  std::string category = Category(hand);
   const std::size_t kicker = TellingKicker(hand, beaten);
   if (kicker >= PokerHandRanker::MAX_HAND_CARDS) return category;
   return Strings::Format(Strings::HAND_WITH_KICKER(), {category, Name(RanksOf(hand)[kicker])});

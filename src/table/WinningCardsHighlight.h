@@ -21,8 +21,8 @@ class WinningCardsHighlight {
 
  private:
   struct Changed {
-    Card* card;
-    bool dim;
+    Card* card = nullptr;
+    bool dim = false;
     Engine::Vector3 position;
   };
   std::vector<Changed> _changed;
