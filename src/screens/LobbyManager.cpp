@@ -6,12 +6,12 @@
 
 #include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
-#include "engine/Advertisement.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/SceneManager.h"
-#include "engine/UIButton.h"
-#include "engine/UIText.h"
-#include "engine/WallClock.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/core/WallClock.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale {
@@ -63,10 +63,10 @@ void LobbyManager::OnDestroy() {
   _listening = false;
 }
 
-void LobbyManager::OnPlayHoldEmGame() { Engine::SceneManager::LoadScene("HoldemPoker"); }
-void LobbyManager::OnSettingsClicked() { Engine::SceneManager::LoadScene("Settings"); }
-void LobbyManager::OnHelpClicked() { Engine::SceneManager::LoadScene("Help"); }
-void LobbyManager::OnStoreClicked() { Engine::SceneManager::LoadScene("Store"); }
+void LobbyManager::OnPlayHoldEmGame() { Engine::ScreenRegistry::RequestOpen("HoldemPoker"); }
+void LobbyManager::OnSettingsClicked() { Engine::ScreenRegistry::RequestOpen("Settings"); }
+void LobbyManager::OnHelpClicked() { Engine::ScreenRegistry::RequestOpen("Help"); }
+void LobbyManager::OnStoreClicked() { Engine::ScreenRegistry::RequestOpen("Store"); }
 
 void LobbyManager::OnWatchClicked() {
   // A tap that reaches the button while the hour runs or an advert is awaited asks for nothing.

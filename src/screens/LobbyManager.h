@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/IAdvertisingListener.h"
-#include "engine/Money.h"
+#include "engine/ads/IAdvertisingListener.h"
+#include "engine/core/Component.h"
+#include "engine/money/Money.h"
 #include "presentation/ButtonWithCaption.h"
 
 namespace Engine {

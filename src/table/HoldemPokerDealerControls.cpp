@@ -1,9 +1,9 @@
 // The table's dealer: the human's betting buttons, the raise panel, the
 // hand-rankings view and the back button.
-#include "engine/CurrencyFormat.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/UIText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/ui/UIText.h"
 #include "players/IPlayer.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "table/HoldemPokerDealer.h"
@@ -145,7 +145,7 @@ void HoldemPokerDealer::OnBackClicked() {
     }
     return;
   }
-  Engine::SceneManager::LoadScene("Lobby");
+  Engine::ScreenRegistry::RequestOpen("Lobby");
 }
 
 }  // namespace Brimvale

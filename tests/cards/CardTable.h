@@ -11,19 +11,19 @@
 
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
+#include "cards/IPeekDealer.h"
 #include "cards/PokerDeck.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "presentation/MoveTowards.h"
 #include "support/HeadlessApp.h"
 #include "support/ScopedServices.h"
 #include "support/Taps.h"
 #include "support/TemporaryFolder.h"
 #include "table/CommunityCardPlace.h"
-#include "table/IPeekDealer.h"
 
 namespace Brimvale::Testing {
 

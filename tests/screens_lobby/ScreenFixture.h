@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "configuration/Language.h"
 #include "configuration/Settings.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/UIButton.h"
-#include "engine/UIElement.h"
-#include "engine/UIText.h"
-#include "engine/WallClock.h"
-#include "localization/Language.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UIText.h"
 #include "support/HeadlessApp.h"
 #include "support/ScopedServices.h"
 #include "support/Taps.h"

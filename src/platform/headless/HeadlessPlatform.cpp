@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "engine/MediaFileInfo.h"
-#include "engine/TextMetrics.h"
-#include "engine/Time.h"
+#include "engine/core/MediaFileInfo.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextMetrics.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Platform.h"
+#include "engine/core/Platform.h"
 
 namespace Engine {
 

@@ -1,0 +1,65 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->_parent)
+    if (!o->_active) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (_active == active) return;
+  _active = active;
+  if (active && _scene && ActiveInHierarchy()) _scene->AwakeTree(*this);
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+  if (parent == _parent) return;
+  Vector3 world = _transform.Position();
+  Quaternion worldRotation = _transform.Rotation();
+  std::shared_ptr<GameObject> self = shared_from_this();
+  auto& siblings = _parent ? _parent->_children : _scene->_roots;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+  _parent = parent;
+  (parent ? parent->_children : _scene->_roots).push_back(self);
+  if (keepWorldPosition) {
+    _transform.SetPosition(world);
+    _transform.SetRotation(worldRotation);
+  }
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const {
+  for (auto& child : _children)
+    if (child->_name == name && !child->_destroyed) return child.get();
+  return nullptr;
+}
+
+GameObject* GameObject::Find(const std::string& path) const {
+  const GameObject* current = this;
+  std::size_t start = 0;
+  while (current && start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    current = current->FindChild(part);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return const_cast<GameObject*>(current);
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+  component->_gameObject = this;
+  _components.push_back(component);
+  if (_scene) _scene->Register(*component);
+}
+
+}  // namespace Engine
