@@ -4,13 +4,20 @@
 #include <vector>
 
 #include "cards/CardTable.h"
+#include "table/CommunityCardPlace.h"
 
 namespace Brimvale::Testing {
 namespace {
 
 using Engine::Vector3;
 
-using CommunityCardPlaceTest = CardTableTest;
+class CommunityCardPlaceTest : public CardTableTest {
+ protected:
+  void OnPlacesBuilt() override {
+    for (std::size_t i = 0; i < _table.places.size(); ++i)
+      _table.places[i]->AddComponent<CommunityCardPlace>().CardPlace = static_cast<int>(i);
+  }
+};
 
 Vector3 PlaceOfRiver() { return {3, 0, 0}; }
 
