@@ -16,6 +16,11 @@
 
 namespace Brimvale {
 
+namespace {
+// The advert that pays the free chips.
+constexpr const char* PLACEMENT = Quellory::Configuration::AdvertisingConfiguration::REWARDED_PLACEMENT;
+}  // namespace
+
 const std::string& LobbyManager::GAME_ID() { return Quellory::Configuration::AdvertisingConfiguration::GameId(); }
 
 void LobbyManager::Awake() {
@@ -72,7 +77,7 @@ void LobbyManager::OnWatchClicked() {
   // A tap that reaches the button while the hour runs or an advert is awaited asks for nothing.
   if (!CanWatchAdd()) return;
   _displayingAdd = true;
-  if (Engine::Advertisement::IsReady(placementId)) Engine::Advertisement::Show(placementId);
+  if (Engine::Advertisement::IsReady(PLACEMENT)) Engine::Advertisement::Show(PLACEMENT);
 }
 
 bool LobbyManager::CanWatchAdd() const { return SecondsSinceLastAdd() > SECONDS_TO_WATCH_ADD && !_displayingAdd; }
@@ -80,7 +85,7 @@ bool LobbyManager::CanWatchAdd() const { return SecondsSinceLastAdd() > SECONDS_
 // A button left waiting (a tap before the advert loaded, an advert skipped or failed)
 // offers the advert again once one is ready; the service is not ready while it shows one.
 void LobbyManager::OnAdvertReady(const std::string& readyPlacementId) {
-  if (_displayingAdd && readyPlacementId == placementId && Engine::Advertisement::IsReady(placementId))
+  if (_displayingAdd && readyPlacementId == PLACEMENT && Engine::Advertisement::IsReady(PLACEMENT))
     _displayingAdd = false;
 }
 

@@ -31,6 +31,7 @@
 #include "platform/sdl/OffscreenPlatform.h"
 #include "players/IPlayer.h"
 #include "screens/HelpDealer.h"
+#include "screens/HouseAdvert.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -124,7 +125,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
     Engine::CurrencyFormat::SetLocale(GetParam().locale);
     Quellory::Configuration::AdvertisingConfiguration::SetGameId("brimvale-layout");
-    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>());
+    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
     Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(GetParam().language);
     Settings().SetCurrentLanguage(GetParam().language);
     Settings().SetCurrentWallet(HUGE_WALLET);

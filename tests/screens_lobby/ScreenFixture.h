@@ -14,6 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIText.h"
+#include "screens/HouseAdvert.h"
 #include "support/HeadlessApp.h"
 #include "support/ScopedServices.h"
 #include "support/Taps.h"
@@ -35,7 +36,7 @@ class ScreenFixture : public testing::Test {
   ScreenFixture() {
     services.UseCurrencyLocale("en_US")
         .UseLanguage(Quellory::Localization::Language::English)
-        .UseAdverts("brimvale-test")
+        .UseAdverts("brimvale-test", HouseAdvert::Options())
         .UseWallClock([this] {
           return _wallClock + (_followGameClock ? static_cast<std::int64_t>(Engine::Time::Now() * SECOND) : 0);
         });

@@ -25,11 +25,6 @@ constexpr Vector2 PILL{118, 58};
 constexpr float MARGIN = 18;
 constexpr float PROGRESS_HEIGHT = 8;
 constexpr float PILL_SLICE = 28;
-constexpr Color BACKGROUND{0.10f, 0.03f, 0.13f, 1};  // behind the picture, or instead of it
-constexpr Color PILL_TINT{0.16f, 0.16f, 0.20f, 0.82f};
-constexpr Color PROGRESS_TRACK{0, 0, 0, 0.45f};
-constexpr Color PROGRESS_FILL{0.98f, 0.80f, 0.30f, 1};
-constexpr Color TEXT_COLOR{1, 1, 1, 1};
 constexpr Vector2 SHADOW_OFFSET{2, 3};
 
 UIImage& Image(Scene& scene, GameObject& parent, const char* name, Vector2 center, Vector2 size, SpritePtr sprite,
@@ -51,11 +46,11 @@ UIImage& Box(Scene& scene, GameObject& parent, const char* name, Vector2 center,
   return box;
 }
 
-UIText& Label(Scene& scene, GameObject& parent, const char* name, Vector2 size, float characterSize) {
+UIText& Label(Scene& scene, GameObject& parent, const char* name, Vector2 size, float characterSize, Color color) {
   GameObject& object = scene.CreateObject(name, &parent);
   auto& text = object.AddComponent<UIText>();
   text.size = size;
-  text.style = {characterSize, true, TEXT_COLOR, TextAlign::Center};
+  text.style = {characterSize, true, color, TextAlign::Center};
   text.raycastTarget = false;
   return text;
 }
@@ -92,36 +87,39 @@ AdvertOverlay& AdvertOverlay::Open(Scene& scene, std::weak_ptr<LocalAdvertServic
 void AdvertOverlay::Build(const LocalAdvertService& service) {
   Scene& scene = *gameObject().OwnerScene();
   const LocalAdvertService::Options& options = service.options();
+  const LocalAdvertService::Colors& colors = options.colors;
   _length = options.advertSeconds;
   SpritePtr pill = Resources::LoadSprite(options.buttonImage);
 
   // The picture takes every tap, so nothing underneath is touched while it plays.
   GameObject& root = gameObject();
-  Box(scene, root, "AdvertBackground", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, BACKGROUND);
+  Box(scene, root, "AdvertBackground", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, colors.background);
   Image(scene, root, "AdvertPicture", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, Resources::LoadSprite(options.advertImage),
         Color::White());
   if (options.captions)
     for (const AdvertCaption& caption : options.captions()) Caption(scene, root, caption);
 
   UIImage& countdown =
-      Image(scene, root, "AdvertCountdown", {MARGIN + PILL.x / 2, MARGIN + PILL.y / 2}, PILL, pill, PILL_TINT);
-  _countdownText = &Label(scene, countdown.gameObject(), "AdvertCountdownText", {PILL.x - 16, PILL.y - 8}, 28);
+      Image(scene, root, "AdvertCountdown", {MARGIN + PILL.x / 2, MARGIN + PILL.y / 2}, PILL, pill, colors.pillTint);
+  _countdownText =
+      &Label(scene, countdown.gameObject(), "AdvertCountdownText", {PILL.x - 16, PILL.y - 8}, 28, colors.text);
 
   UIImage& skip = Image(scene, root, "AdvertSkipButton", {WIDTH - MARGIN - PILL.y / 2 - 8, MARGIN + PILL.y / 2},
-                        {PILL.y + 16, PILL.y}, pill, PILL_TINT);
+                        {PILL.y + 16, PILL.y}, pill, colors.pillTint);
   auto& button = skip.gameObject().AddComponent<UIButton>();
   button.onClick = [this] { OnSkipClicked(); };
-  Label(scene, skip.gameObject(), "AdvertSkipButtonText", {PILL.y, PILL.y - 8}, 30).text = SKIP_SYMBOL;
+  Label(scene, skip.gameObject(), "AdvertSkipButtonText", {PILL.y, PILL.y - 8}, 30, colors.text).text = SKIP_SYMBOL;
 
   if (service.TestMode()) {
-    UIImage& badge = Image(scene, root, "AdvertTestBadge", {WIDTH / 2, MARGIN + 18}, {120, 40}, pill, PILL_TINT);
-    Label(scene, badge.gameObject(), "AdvertTestBadgeText", {104, 32}, 20).text = "TEST";
+    UIImage& badge = Image(scene, root, "AdvertTestBadge", {WIDTH / 2, MARGIN + 18}, {120, 40}, pill, colors.pillTint);
+    Label(scene, badge.gameObject(), "AdvertTestBadgeText", {104, 32}, 20, colors.text).text = "TEST";
   }
 
   Box(scene, root, "AdvertProgressTrack", {WIDTH / 2, HEIGHT - PROGRESS_HEIGHT / 2}, {WIDTH, PROGRESS_HEIGHT},
-      PROGRESS_TRACK);
+      colors.progressTrack);
   _progressFill =
-      &Box(scene, root, "AdvertProgressFill", {0, HEIGHT - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT}, PROGRESS_FILL);
+      &Box(scene, root, "AdvertProgressFill", {0, HEIGHT - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT},
+           colors.progressFill);
   ShowProgress(0);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ads/AdvertCaption.h"
 #include "engine/ads/IAdvertisingService.h"
 #include "engine/ads/ShowResult.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -27,10 +28,21 @@ class LocalAdvertService final : public IAdvertisingService,
   // the service plays them under this one.
   static constexpr const char* DEFAULT_GAME_ID = "brimvale-house-adverts";
 
+  // How the overlay is coloured; the game chooses.
+  struct Colors {
+    Color background;  // behind the picture, or instead of it
+    Color pillTint;    // the countdown, the skip button and the test badge
+    Color progressTrack;
+    Color progressFill;
+    Color text;
+  };
+
+  // The placements served and the pictures come from the game; the times are the service's own.
   struct Options {
-    std::vector<std::string> placements{"rewardedVideo"};
-    std::string advertImage = "Textures/UI/Advert";
-    std::string buttonImage = "Textures/UI/Button";
+    std::vector<std::string> placements;
+    std::string advertImage;
+    std::string buttonImage;
+    Colors colors;
     double loadSeconds = 0.75;  // until an advert is ready, after initialising or after the last showing
     double advertSeconds = 5;   // how long the advert plays before it counts as watched
     // The texts over the picture, asked for at each showing so that they are in the language of the moment.
