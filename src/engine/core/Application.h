@@ -39,7 +39,6 @@ class Application {
   // Whether the last frame drew anything different from the one before.
   bool LastFrameChanged() const { return _lastFrameChanged; }
   long long FramesDrawn() const { return _framesDrawn; }
-  bool QuitRequested() const { return _quit; }
 
  private:
   void SwitchScreenIfAsked();

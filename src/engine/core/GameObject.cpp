@@ -1,7 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include <algorithm>
-
 #include "engine/core/Scene.h"
 
 namespace Engine {
@@ -20,21 +18,6 @@ void GameObject::SetActive(bool active) {
   if (_active == active) return;
   _active = active;
   if (active && _scene && ActiveInHierarchy()) _scene->AwakeTree(*this);
-}
-
-void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
-  if (parent == _parent) return;
-  Vector3 world = _transform.Position();
-  Quaternion worldRotation = _transform.Rotation();
-  std::shared_ptr<GameObject> self = shared_from_this();
-  auto& siblings = _parent ? _parent->_children : _scene->_roots;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
-  _parent = parent;
-  (parent ? parent->_children : _scene->_roots).push_back(self);
-  if (keepWorldPosition) {
-    _transform.SetPosition(world);
-    _transform.SetRotation(worldRotation);
-  }
 }
 
 GameObject* GameObject::FindChild(const std::string& name) const {

@@ -21,7 +21,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   ~GameObject();
 
   const std::string& Name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
   Engine::Transform& transform() { return _transform; }
   const Engine::Transform& transform() const { return _transform; }
 
@@ -31,8 +30,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool IsDestroyed() const { return _destroyed; }
 
   GameObject* Parent() const { return _parent; }
-  // Re-parents the object; keeps its world position when asked to.
-  void SetParent(GameObject* parent, bool keepWorldPosition = false);
   const std::vector<std::shared_ptr<GameObject>>& Children() const { return _children; }
   // A direct child by name, or nullptr.
   GameObject* FindChild(const std::string& name) const;
@@ -51,13 +48,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   T* GetComponent() const {
     for (auto& c : _components)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
-  }
-  template <typename T>
-  T* GetComponentInChildren() const {
-    if (auto* t = GetComponent<T>()) return t;
-    for (auto& child : _children)
-      if (auto* t = child->GetComponentInChildren<T>()) return t;
     return nullptr;
   }
   template <typename T>

@@ -6,7 +6,6 @@ namespace Engine {
 
 namespace {
 constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.f;
-constexpr float RAD_TO_DEG = 180.f / std::numbers::pi_v<float>;
 }  // namespace
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
@@ -26,16 +25,6 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
   return AngleAxis(yDegrees, {0, 1, 0}) * AngleAxis(xDegrees, {1, 0, 0}) * AngleAxis(zDegrees, {0, 0, 1});
-}
-
-Vector3 Quaternion::EulerAngles() const {
-  // Inverse of Euler(): R = Ry * Rx * Rz.
-  float sinX = 2 * (w * x - y * z);
-  float ex = std::abs(sinX) >= 1 ? std::copysign(90.f, sinX) : std::asin(sinX) * RAD_TO_DEG;
-  float ey = std::atan2(2 * (w * y + x * z), 1 - 2 * (x * x + y * y)) * RAD_TO_DEG;
-  float ez = std::atan2(2 * (w * z + x * y), 1 - 2 * (x * x + z * z)) * RAD_TO_DEG;
-  auto wrap = [](float a) { return a < 0 ? a + 360.f : a; };
-  return {wrap(ex), wrap(ey), wrap(ez)};
 }
 
 Quaternion operator*(Quaternion a, Quaternion b) {

@@ -25,7 +25,6 @@ struct Vector3 {
 
   float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
-  static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   // Moves current toward target by at most maxDelta, never beyond it.
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
@@ -38,7 +37,6 @@ struct Quaternion {
   static Quaternion AngleAxis(float degrees, Vector3 axis);
   static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
   static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
-  Vector3 EulerAngles() const;
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
   friend Quaternion operator*(Quaternion a, Quaternion b);
   friend Vector3 operator*(Quaternion q, Vector3 v);
@@ -52,7 +50,6 @@ struct Color {
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Grey() { return {0.5f, 0.5f, 0.5f, 1}; }
-  static constexpr Color Clear() { return {0, 0, 0, 0}; }
   static Color FromBytes(int r, int g, int b, int a = 255) {
     return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
             static_cast<float>(a) / 255.f};

@@ -20,7 +20,6 @@ class Transform {
   Quaternion Rotation() const;
   void SetRotation(Quaternion world);
   Vector3 LossyScale() const;
-  Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
 
   // Turns the object about one of its own axes.
@@ -30,7 +29,6 @@ class Transform {
   // A point or direction of this object's space in world space and back.
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
-  Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
 
   Transform* Parent() const;
   GameObject& gameObject() const { return _owner; }

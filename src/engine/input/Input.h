@@ -31,7 +31,6 @@ class Input {
   static int TouchCount() { return static_cast<int>(_current.touches.size()); }
   static const Touch& GetTouch(int index) { return _current.touches.at(static_cast<std::size_t>(index)); }
   static bool GetMouseButtonDown(int button) { return button == 0 && _current.mouseDown; }
-  static bool GetMouseButtonUp(int button) { return button == 0 && _current.mouseUp; }
   static Vector2 MousePosition() { return _current.mousePosition; }
 
   // Where a press began and ended this frame, whatever the device.

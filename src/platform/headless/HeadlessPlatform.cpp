@@ -34,8 +34,6 @@ bool HeadlessPlatform::PollInput(InputState& state) {
   return true;
 }
 
-void HeadlessPlatform::Render(const DrawList&) { ++_framesRendered; }
-
 Vector2 HeadlessPlatform::MeasureText(const std::string& text, float size, bool bold) {
   return TextMetrics::Fixed(text, size, bold);
 }
