@@ -12,7 +12,7 @@
 #include "engine/ui/UIText.h"
 #include "layouts/SettingsScreen.h"
 #include "screens/SettingsFacade.h"
-#include "screens_help/ScreensFixture.h"
+#include "screens/help/ScreensFixture.h"
 
 namespace Brimvale::Testing {
 namespace {

@@ -24,7 +24,7 @@
 #include "players/IPlayer.h"
 #include "screens/LobbyManager.h"
 #include "screens/StoreFacade.h"
-#include "screens_lobby/ScreenFixture.h"
+#include "screens/lobby/ScreenFixture.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 

@@ -12,7 +12,7 @@
 #include "localization/LocalizedStrings.h"
 #include "presentation/ButtonWithCaption.h"
 #include "screens/LobbyManager.h"
-#include "screens_lobby/ScreenFixture.h"
+#include "screens/lobby/ScreenFixture.h"
 
 namespace Brimvale::Testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "localization/Localization.h"
 #include "screens/HouseAdvert.h"
-#include "screens_lobby/ScreenFixture.h"
+#include "screens/lobby/ScreenFixture.h"
 
 namespace Brimvale::Testing {
 namespace {

@@ -20,7 +20,7 @@
 #include "screens/HelpCard.h"
 #include "screens/HelpDealer.h"
 #include "screens/HelpHandRankings.h"
-#include "screens_help/ScreensFixture.h"
+#include "screens/help/ScreensFixture.h"
 #include "table/Seat.h"
 
 namespace Brimvale::Testing {

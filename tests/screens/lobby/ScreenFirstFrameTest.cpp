@@ -7,7 +7,7 @@
 #include "engine/ads/AdvertOverlay.h"
 #include "engine/ui/UIButton.h"
 #include "layouts/Screens.h"
-#include "screens_lobby/ScreenFixture.h"
+#include "screens/lobby/ScreenFixture.h"
 #include "table/Seat.h"
 
 namespace Brimvale::Testing {

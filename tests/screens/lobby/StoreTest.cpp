@@ -8,7 +8,7 @@
 #include "layouts/StoreScreen.h"
 #include "presentation/ButtonWithCaption.h"
 #include "screens/StoreFacade.h"
-#include "screens_lobby/ScreenFixture.h"
+#include "screens/lobby/ScreenFixture.h"
 
 namespace Brimvale::Testing {
 namespace {
