@@ -16,7 +16,6 @@ constexpr int ACE_LOW = PokerHandRanker::ACE_LOWER_VALUE;
 constexpr int HAND_CARDS = PokerHandRanker::MAX_HAND_CARDS;
 constexpr int SUIT_BITS = 16;
 constexpr int NIBBLE = 4;
-constexpr std::uint32_t FIVE_IN_A_ROW = 0b11111;
 constexpr int FIVE_HIGH = 5;
 // A hand's card part reads its working values as the digits of a number in this base.
 constexpr std::int32_t DIGIT_BASE = 14;

@@ -147,6 +147,9 @@ const PictureSize FIXED_PICTURES[] = {
     {"Textures/UI/LobbyBackdrop.png", 1280, 720, false},
     {"Textures/UI/Advert.png", 1280, 720, false},
     {"Textures/UI/Coin.png", 64, 64, true},
+    {"Icons/icon-192.png", 192, 192, true},
+    {"Icons/icon-512.png", 512, 512, true},
+    {"Icons/icon-maskable-512.png", 512, 512, false},
 };
 
 struct ClipLength {

@@ -1,5 +1,6 @@
 #include "AssetCatalog.h"
 
+#include "AppIconPainter.h"
 #include "AvatarPainter.h"
 #include "AvatarSheet.h"
 #include "Canvas.h"
@@ -63,6 +64,13 @@ std::vector<AssetJob> AssetCatalog::All()
     jobs.push_back(Picture(ui / "Coin.png", 64, 64, InterfaceArtPainter::Coin));
     jobs.push_back(Picture(ui / "LobbyBackdrop.png", PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::LobbyBackdrop));
     jobs.push_back(Picture(ui / "Advert.png", PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::Advert));
+
+    // The browser build's home-screen icons.
+    const std::filesystem::path icons = "Icons";
+    for (int size : {192, 512})
+        jobs.push_back(Picture(icons / ("icon-" + std::to_string(size) + ".png"), size, size,
+            [size](cairo_t* cr) { AppIconPainter::Paint(cr, size, false); }));
+    jobs.push_back(Picture(icons / "icon-maskable-512.png", 512, 512, [](cairo_t* cr) { AppIconPainter::Paint(cr, 512, true); }));
 
     for (const std::string& name : SoundEffects::Names())
         jobs.push_back({std::filesystem::path("Sounds") / (name + ".wav"),

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/Letterbox.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/Letterbox.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/Letterbox.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlTextCache.h"

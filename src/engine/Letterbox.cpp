@@ -1,4 +1,4 @@
-#include "platform/sdl/Letterbox.h"
+#include "engine/Letterbox.h"
 
 #include <algorithm>
 

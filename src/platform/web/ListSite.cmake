@@ -1,0 +1,17 @@
+# Writes SITE/files.json: every file of the site with its size, and a version that changes with
+# any file's contents (the service worker's cache is named after it).
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files files.json)
+list(SORT files)
+set(entries)
+set(digests)
+foreach(path IN LISTS files)
+  file(SIZE ${SITE}/${path} size)
+  file(SHA256 ${SITE}/${path} digest)
+  list(APPEND entries "    {\"path\": \"${path}\", \"size\": ${size}}")
+  string(APPEND digests "${path}${digest}")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 version)
+list(JOIN entries ",\n" body)
+file(WRITE ${SITE}/files.json "{\n  \"version\": \"brimvale-${version}\",\n  \"files\": [\n${body}\n  ]\n}\n")
