@@ -1,7 +1,9 @@
 #include "configuration/Settings.h"
 
 #include <charconv>
-#include <cmath>
+#include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/Preferences.h"
@@ -43,6 +45,27 @@ std::int64_t ReadTicks(std::string_view key, std::string_view defaultText) {
 }
 
 void WriteTicks(std::string_view key, std::int64_t ticks) { Store().SetString(Key(key), std::to_string(ticks)); }
+
+const Engine::Money MAX_WALLET(Settings::MAX_WALLET_AMOUNT);
+
+// Whole chips from none up to the ceiling: the only wallets play can make.
+bool IsPlayableWallet(const Engine::Money& wallet) {
+  return !wallet.IsNegative() && wallet == wallet.Truncate() && wallet <= MAX_WALLET;
+}
+
+std::optional<Engine::Money> PlayableWallet(const Engine::Money& wallet) {
+  return IsPlayableWallet(wallet) ? std::optional(wallet.Truncate()) : std::nullopt;
+}
+
+// The stored wallet when it is one play can make.
+std::optional<Engine::Money> StoredWallet() {
+  const std::string key = Key(Settings::CURRENT_WALLET);
+  if (const auto exact = Engine::Money::TryParse(Store().GetString(key, ""))) return PlayableWallet(*exact);
+  // An older build kept the wallet as a float; one out of range would not even convert.
+  const float stored = Store().GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+  if (!(stored >= 0.0f && stored <= static_cast<float>(Settings::MAX_WALLET_AMOUNT))) return std::nullopt;
+  return PlayableWallet(Engine::Money::FromFloat(stored));
+}
 
 }  // namespace
 
@@ -88,15 +111,22 @@ std::int32_t Settings::CurrentAvatar() const { return ReadIndex(CURRENT_AVATAR, 
 void Settings::SetCurrentAvatar(std::int32_t index) { Store().SetInt(Key(CURRENT_AVATAR), index); }
 
 Engine::Money Settings::CurrentWallet() const {
-  if (const auto exact = Engine::Money::TryParse(Store().GetString(Key(CURRENT_WALLET), ""))) return *exact;
-  // An older build kept the wallet as a float; absent or unreadable entries give the default.
-  const float stored = Store().GetFloat(Key(CURRENT_WALLET), DEFAULT_WALLET_AMOUNT);
-  return Engine::Money::FromFloat(std::isfinite(stored) ? stored : DEFAULT_WALLET_AMOUNT);
+  const Engine::Money defaultWallet = Engine::Money::FromFloat(DEFAULT_WALLET_AMOUNT);
+  const std::optional<Engine::Money> stored =
+      Store().HasKey(Key(CURRENT_WALLET)) ? StoredWallet() : std::optional(defaultWallet);
+  // Said once however often the wallet is read, and again only after a good wallet in between.
+  if (!stored && !_unusableWalletReported) {
+    std::cerr << "Settings: the saved chips are not a whole number from 0 to " << MAX_WALLET_AMOUNT
+              << ", so you play with the starting " << defaultWallet << " chips.\n";
+  }
+  _unusableWalletReported = !stored;
+  return stored.value_or(defaultWallet);
 }
 
 void Settings::SetCurrentWallet(const Engine::Money& wallet) {
   // Exact text: a float would change every wallet above 2^24 chips on each write.
-  Store().SetString(Key(CURRENT_WALLET), wallet.ToString());
+  const Engine::Money playable = Engine::Money::Min(Engine::Money::Max(wallet.Truncate(), 0), MAX_WALLET);
+  Store().SetString(Key(CURRENT_WALLET), playable.ToString());
 }
 
 std::int64_t Settings::LastTimeWatchedAd() const {

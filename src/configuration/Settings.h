@@ -30,6 +30,9 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   static constexpr std::int32_t MAX_AVATARS = 18;
   static constexpr std::int32_t DEFAULT_AVATAR_INDEX = 0;
   static constexpr float DEFAULT_WALLET_AMOUNT = 5000000.0f;
+  // Far above any wallet play can reach, and far enough below the largest Money that
+  // no grant, bet or pot on top of it can overflow.
+  static constexpr std::int64_t MAX_WALLET_AMOUNT = 1'000'000'000'000'000'000;
   static constexpr std::string_view DEFAULT_LAST_TIME_WATCHED_AD = "0";
   static constexpr std::string_view DEFAULT_LAST_TIME_GOT_FREE_CHIPS = "0";
 
@@ -49,7 +52,10 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   void SetCurrentCardDeck(std::int32_t index) override;
   std::int32_t CurrentAvatar() const override;
   void SetCurrentAvatar(std::int32_t index) override;
-  // Kept as the exact decimal text of the amount; a float left by an older build is still read.
+  // Kept as the decimal text of whole chips; a float left by an older build is still read.
+  // A stored wallet that is not whole chips from 0 to MAX_WALLET_AMOUNT reads as the default,
+  // and standard error says so once; a wallet written is truncated to whole chips and kept
+  // within 0 and MAX_WALLET_AMOUNT.
   Engine::Money CurrentWallet() const override;
   void SetCurrentWallet(const Engine::Money& wallet) override;
   std::int64_t LastTimeWatchedAd() const override;
@@ -67,6 +73,8 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
 
   void UpdateCardDeck(std::int32_t direction);
   void UpdateAvatar(std::int32_t direction);
+
+  mutable bool _unusableWalletReported = false;
 };
 
 }  // namespace Quellory::Configuration

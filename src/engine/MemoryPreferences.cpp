@@ -4,10 +4,13 @@ namespace Engine {
 
 template <typename T>
 T MemoryPreferences::Get(const std::string& key, const T& defaultValue) const {
-  const auto entry = _entries.find(key);
-  if (entry == _entries.end()) return defaultValue;
-  const T* value = std::get_if<T>(&entry->second);
+  const T* value = std::get_if<T>(Find(key));
   return value != nullptr ? *value : defaultValue;
+}
+
+const MemoryPreferences::Entry* MemoryPreferences::Find(const std::string& key) const {
+  const auto entry = _entries.find(key);
+  return entry == _entries.end() ? nullptr : &entry->second;
 }
 
 int MemoryPreferences::GetInt(const std::string& key, int defaultValue) const { return Get(key, defaultValue); }

@@ -12,6 +12,8 @@ namespace Engine {
 // application opens its file, and the store of tests.
 class MemoryPreferences final : public IPreferences {
  public:
+  using Entry = std::variant<int, float, std::string>;
+
   int GetInt(const std::string& key, int defaultValue) const override;
   float GetFloat(const std::string& key, float defaultValue) const override;
   std::string GetString(const std::string& key, const std::string& defaultValue) const override;
@@ -21,11 +23,14 @@ class MemoryPreferences final : public IPreferences {
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
 
+  // The entry under the key, whatever its type; nullptr when absent.
+  const Entry* Find(const std::string& key) const;
+
  private:
   template <typename T>
   T Get(const std::string& key, const T& defaultValue) const;
 
-  std::map<std::string, std::variant<int, float, std::string>, std::less<>> _entries;
+  std::map<std::string, Entry, std::less<>> _entries;
 };
 
 }  // namespace Engine

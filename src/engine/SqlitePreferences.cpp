@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <variant>
 
 namespace Engine {
 
@@ -17,7 +20,8 @@ constexpr const char* CREATE_TABLE =
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind INTEGER NOT NULL,"
     " value)";
-constexpr const char* SELECT_ENTRY = "SELECT kind, value FROM preferences WHERE key = ?1";
+constexpr const char* TABLE_EXISTS = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'";
+constexpr const char* SELECT_ALL = "SELECT key, kind, value FROM preferences";
 constexpr const char* UPSERT_ENTRY =
     "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -26,26 +30,41 @@ constexpr const char* DELETE_ENTRY = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* SIDE_FILE_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
 
-// Why a file could not be opened, with SQLite's result code.
-class OpenFailure : public std::runtime_error {
+// A failed SQLite call, with its result code and the error number of the system call behind it.
+class Failure : public std::runtime_error {
  public:
-  OpenFailure(int code, const std::string& reason) : std::runtime_error(reason), _code(code) {}
-  // Locks, memory and disk space are passing troubles of the machine, not of the file.
-  bool IsFileAtFault() const {
+  Failure(int code, int systemError, const std::string& reason)
+      : std::runtime_error(reason), _code(code), _systemError(systemError) {}
+  // Only a file that is no database, or a damaged one, is the file's own fault; a full disk,
+  // a lock, a denied permission or a disk error is trouble of the machine, and passes.
+  bool IsFileAtFault() const { return (_code & 0xff) == SQLITE_NOTADB || (_code & 0xff) == SQLITE_CORRUPT; }
+
+  // Why, as a player can understand it.
+  std::string InPlainWords() const {
+    if (_systemError == EACCES || _systemError == EPERM) return "permission denied";
     switch (_code & 0xff) {
+      case SQLITE_FULL:
+        return "the disk is full";
+      case SQLITE_READONLY:
+        return "the file is read-only";
+      case SQLITE_PERM:
+      case SQLITE_AUTH:
+        return "permission denied";
       case SQLITE_BUSY:
       case SQLITE_LOCKED:
+        return "another program is using the file";
+      case SQLITE_IOERR:
+        return "the disk reported an error";
       case SQLITE_NOMEM:
-      case SQLITE_FULL:
-      case SQLITE_INTERRUPT:
-        return false;
+        return "the computer is out of memory";
       default:
-        return true;
+        return what();
     }
   }
 
  private:
   int _code;
+  int _systemError;
 };
 
 // Leaves a prepared statement ready for its next use however the call ends.
@@ -63,20 +82,39 @@ class ResetOnExit {
   sqlite3_stmt* _statement;
 };
 
-std::string Describe(sqlite3* database, int code) {
-  return database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Failure FailureOf(sqlite3* database, int code) {
+  if (database == nullptr) return {code, 0, sqlite3_errstr(code)};
+  return {code, sqlite3_system_errno(database), sqlite3_errmsg(database)};
+}
+
+[[noreturn]] void Fail(sqlite3* database, int code) { throw FailureOf(database, code); }
+
+std::string CannotSaveMessage(const std::filesystem::path& path, const Failure& failure) {
+  return "Preferences: your chips and settings cannot be saved to \"" + path.string() + "\" right now (" +
+         failure.InPlainWords() + "); play goes on, and the game tries again with each change.";
 }
 
 void Execute(sqlite3* database, const char* sql) {
   const int code = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) throw OpenFailure(code, Describe(database, code));
+  if (code != SQLITE_OK) Fail(database, code);
 }
 
-sqlite3_stmt* Prepare(sqlite3* database, const char* sql) {
+sqlite3_stmt* Prepare(sqlite3* database, const char* sql, unsigned flags = 0) {
   sqlite3_stmt* statement = nullptr;
-  const int code = sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-  if (code != SQLITE_OK) throw OpenFailure(code, Describe(database, code));
+  const int code = sqlite3_prepare_v3(database, sql, -1, flags, &statement, nullptr);
+  if (code != SQLITE_OK) Fail(database, code);
   return statement;
+}
+
+Statement PrepareOnce(sqlite3* database, const char* sql) { return {Prepare(database, sql), &sqlite3_finalize}; }
+
+// A column's bytes as they are, NULs and all.
+std::string Bytes(sqlite3_stmt* statement, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+  return bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                          : std::string();
 }
 
 // The integrity report lists every damaged page; its first finding is enough to say why.
@@ -90,13 +128,11 @@ std::string FirstProblem(const std::string& report) {
 }
 
 void CheckIntegrity(sqlite3* database) {
-  sqlite3_stmt* check = Prepare(database, "PRAGMA integrity_check");
-  const int code = sqlite3_step(check);
-  const std::string verdict =
-      code == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : std::string();
-  sqlite3_finalize(check);
-  if (code != SQLITE_ROW) throw OpenFailure(code, Describe(database, code));
-  if (verdict != "ok") throw OpenFailure(SQLITE_CORRUPT, "it failed its integrity check: " + FirstProblem(verdict));
+  const Statement check = PrepareOnce(database, "PRAGMA integrity_check");
+  const int code = sqlite3_step(check.get());
+  if (code != SQLITE_ROW) Fail(database, code);
+  const std::string verdict = Bytes(check.get(), 0);
+  if (verdict != "ok") throw Failure(SQLITE_CORRUPT, 0, "it failed its integrity check: " + FirstProblem(verdict));
 }
 
 bool IsRegularFile(const std::filesystem::path& path) {
@@ -128,22 +164,28 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(std::filesystem::path path) : _path(std::move(path)) {
+SqlitePreferences::SqlitePreferences(std::filesystem::path path, std::string vfs)
+    : _path(std::move(path)), _vfs(std::move(vfs)) {
   try {
     Open();
     return;
-  } catch (const OpenFailure& failure) {
-    // Closing would checkpoint the log into the damaged file and delete it: leave both as they are.
+  } catch (const Failure& failure) {
+    // Closing would checkpoint the log into the file and delete it: leave both as they are.
     if (_database != nullptr) sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
-    if (!failure.IsFileAtFault() || !IsRegularFile(_path)) {
+    _values = {};
+    if (!IsRegularFile(_path)) {
       throw std::runtime_error("Cannot open the preferences file \"" + _path.string() + "\": " + failure.what());
+    }
+    if (!failure.IsFileAtFault()) {
+      LeaveUnread(failure.InPlainWords());
+      return;
     }
     SetAside(failure.what());
   }
   try {
     Open();
-  } catch (const OpenFailure& failure) {
+  } catch (const Failure& failure) {
     Close();
     throw std::runtime_error("Cannot start a new preferences file \"" + _path.string() + "\": " + failure.what());
   }
@@ -152,24 +194,84 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path path) : _path(std::mo
 SqlitePreferences::~SqlitePreferences() { Close(); }
 
 void SqlitePreferences::Open() {
+  Connect();
+  CheckIntegrity(_database);
+  Load();
+  if (sqlite3_db_readonly(_database, "main") == 1) {
+    ReportOnce("Preferences: \"" + _path.string() +
+               "\" is read-only, so your chips and settings cannot be saved; play goes on, and they are saved as "
+               "soon as the file can be written.");
+    return;
+  }
+  try {
+    PrepareWriting();
+  } catch (const Failure& failure) {
+    // A full disk need not stop the game: the values are read, and writing is tried again later.
+    ReportOnce(CannotSaveMessage(_path, failure));
+  }
+}
+
+void SqlitePreferences::Connect() {
   const int code = sqlite3_open_v2(_path.c_str(), &_database,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (code != SQLITE_OK) throw OpenFailure(code, Describe(_database, code));
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   _vfs.empty() ? nullptr : _vfs.c_str());
+  if (code != SQLITE_OK) {
+    const Failure failure = FailureOf(_database, code);
+    Close();
+    throw failure;
+  }
   sqlite3_extended_result_codes(_database, 1);
   sqlite3_busy_timeout(_database, BUSY_TIMEOUT_MILLISECONDS);
-  CheckIntegrity(_database);
+}
+
+void SqlitePreferences::PrepareWriting() {
   // The write-ahead log with a sync at every commit: each write is on disk when it returns,
   // at the price of one sync per write rather than the rollback journal's several.
   Execute(_database, "PRAGMA journal_mode = WAL");
   Execute(_database, "PRAGMA synchronous = FULL");
   Execute(_database, CREATE_TABLE);
-  _select = Prepare(_database, SELECT_ENTRY);
-  _upsert = Prepare(_database, UPSERT_ENTRY);
-  _delete = Prepare(_database, DELETE_ENTRY);
+  if (_upsert == nullptr) _upsert = Prepare(_database, UPSERT_ENTRY, SQLITE_PREPARE_PERSISTENT);
+  if (_delete == nullptr) _delete = Prepare(_database, DELETE_ENTRY, SQLITE_PREPARE_PERSISTENT);
+}
+
+// Reads every entry into memory. A value that does not fit its kind, which only editing the
+// file by hand can leave, is dropped, or for a float read as not a number.
+void SqlitePreferences::Load() {
+  const Statement exists = PrepareOnce(_database, TABLE_EXISTS);
+  const int found = sqlite3_step(exists.get());
+  if (found == SQLITE_DONE) return;  // a new file
+  if (found != SQLITE_ROW) Fail(_database, found);
+
+  const Statement select = PrepareOnce(_database, SELECT_ALL);
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+    const std::string key = Bytes(select.get(), 0);
+    const int type = sqlite3_column_type(select.get(), 2);
+    switch (static_cast<Kind>(sqlite3_column_int(select.get(), 1))) {
+      case Kind::INTEGER: {
+        const sqlite3_int64 value = sqlite3_column_int64(select.get(), 2);
+        if (type == SQLITE_INTEGER && value >= std::numeric_limits<int>::min() &&
+            value <= std::numeric_limits<int>::max()) {
+          _values.SetInt(key, static_cast<int>(value));
+        }
+        break;
+      }
+      case Kind::FLOAT:
+        // SQLite keeps a NaN as NULL; a text where a float belongs is no number either.
+        _values.SetFloat(key, type == SQLITE_FLOAT || type == SQLITE_INTEGER
+                                  ? static_cast<float>(sqlite3_column_double(select.get(), 2))
+                                  : std::numeric_limits<float>::quiet_NaN());
+        break;
+      case Kind::TEXT:
+        _values.SetString(key, Bytes(select.get(), 2));
+        break;
+    }
+  }
+  if (code != SQLITE_DONE) Fail(_database, code);
 }
 
 void SqlitePreferences::Close() noexcept {
-  for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete}) {
+  for (sqlite3_stmt** statement : {&_upsert, &_delete}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }
@@ -192,81 +294,106 @@ void SqlitePreferences::SetAside(const std::string& reason) const {
             << "). It has been kept as \"" << aside.string() << "\" and a new preferences file has been started.\n";
 }
 
-void SqlitePreferences::Fail(const std::string& action, const std::string& key) const {
-  throw std::runtime_error("Cannot " + action + " the preference \"" + key + "\" in \"" + _path.string() +
-                           "\": " + sqlite3_errmsg(_database));
+void SqlitePreferences::LeaveUnread(const std::string& why) {
+  _fileWasRead = false;
+  ReportOnce("Preferences: \"" + _path.string() + "\" cannot be read (" + why +
+             "); it is left untouched, and this game starts from the default settings and saves nothing.");
 }
 
-bool SqlitePreferences::Seek(const std::string& key) const {
-  if (sqlite3_bind_text64(_select, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
-    Fail("read", key);
-  }
-  const int code = sqlite3_step(_select);
-  if (code != SQLITE_ROW && code != SQLITE_DONE) Fail("read", key);
-  return code == SQLITE_ROW;
+void SqlitePreferences::ReportOnce(const std::string& message) {
+  if (!_troubleReported) std::cerr << message << '\n';
+  _troubleReported = true;
 }
 
-bool SqlitePreferences::Holds(Kind kind) const { return sqlite3_column_int(_select, 0) == static_cast<int>(kind); }
-
-void SqlitePreferences::Write(sqlite3_stmt* statement, const std::string& key) const {
-  if (sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK ||
-      sqlite3_step(statement) != SQLITE_DONE) {
-    Fail("write", key);
+void SqlitePreferences::Save(const std::string& key) {
+  if (!_fileWasRead) return;
+  _unsaved.insert(key);
+  try {
+    WriteUnsaved();
+  } catch (const Failure& failure) {
+    ReportOnce(CannotSaveMessage(_path, failure));
+    return;
   }
+  if (_troubleReported) {
+    std::cerr << "Preferences: your chips and settings are saved again in \"" << _path.string() << "\".\n";
+  }
+  _troubleReported = false;
+}
+
+void SqlitePreferences::WriteUnsaved() {
+  // A connection that found the file read-only stays so: only a new one sees it writable.
+  if (_database == nullptr || sqlite3_db_readonly(_database, "main") == 1) {
+    Close();
+    Connect();
+  }
+  if (sqlite3_db_readonly(_database, "main") == 1) throw Failure(SQLITE_READONLY, 0, "read-only");
+  if (_delete == nullptr) PrepareWriting();
+  const bool together = _unsaved.size() > 1;
+  try {
+    if (together) Execute(_database, "BEGIN IMMEDIATE");
+    for (const std::string& key : _unsaved) WriteEntry(key);
+    if (together) Execute(_database, "COMMIT");
+  } catch (const Failure&) {
+    if (sqlite3_get_autocommit(_database) == 0) sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  _unsaved.clear();
+}
+
+void SqlitePreferences::WriteEntry(const std::string& key) {
+  const MemoryPreferences::Entry* entry = _values.Find(key);
+  sqlite3_stmt* statement = entry != nullptr ? _upsert : _delete;
+  const ResetOnExit reset(statement);
+  int code = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (entry != nullptr && code == SQLITE_OK) {
+    if (const int* number = std::get_if<int>(entry)) {
+      sqlite3_bind_int(statement, 2, static_cast<int>(Kind::INTEGER));
+      code = sqlite3_bind_int(statement, 3, *number);
+    } else if (const float* real = std::get_if<float>(entry)) {
+      sqlite3_bind_int(statement, 2, static_cast<int>(Kind::FLOAT));
+      code = sqlite3_bind_double(statement, 3, *real);
+    } else {
+      const std::string& text = std::get<std::string>(*entry);
+      sqlite3_bind_int(statement, 2, static_cast<int>(Kind::TEXT));
+      code = sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+  }
+  if (code == SQLITE_OK) code = sqlite3_step(statement);
+  if (code != SQLITE_DONE) Fail(_database, code);
 }
 
 int SqlitePreferences::GetInt(const std::string& key, int defaultValue) const {
-  const ResetOnExit reset(_select);
-  return Seek(key) && Holds(Kind::INTEGER) ? sqlite3_column_int(_select, 1) : defaultValue;
+  return _values.GetInt(key, defaultValue);
 }
 
 float SqlitePreferences::GetFloat(const std::string& key, float defaultValue) const {
-  const ResetOnExit reset(_select);
-  if (!Seek(key) || !Holds(Kind::FLOAT)) return defaultValue;
-  // SQLite stores a NaN as NULL.
-  if (sqlite3_column_type(_select, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-  return static_cast<float>(sqlite3_column_double(_select, 1));
+  return _values.GetFloat(key, defaultValue);
 }
 
 std::string SqlitePreferences::GetString(const std::string& key, const std::string& defaultValue) const {
-  const ResetOnExit reset(_select);
-  if (!Seek(key) || !Holds(Kind::TEXT)) return defaultValue;
-  const auto* text = static_cast<const char*>(sqlite3_column_blob(_select, 1));
-  const int length = sqlite3_column_bytes(_select, 1);
-  return text != nullptr ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+  return _values.GetString(key, defaultValue);
 }
 
 void SqlitePreferences::SetInt(const std::string& key, int value) {
-  const ResetOnExit reset(_upsert);
-  sqlite3_bind_int(_upsert, 2, static_cast<int>(Kind::INTEGER));
-  sqlite3_bind_int(_upsert, 3, value);
-  Write(_upsert, key);
+  _values.SetInt(key, value);
+  Save(key);
 }
 
 void SqlitePreferences::SetFloat(const std::string& key, float value) {
-  const ResetOnExit reset(_upsert);
-  sqlite3_bind_int(_upsert, 2, static_cast<int>(Kind::FLOAT));
-  sqlite3_bind_double(_upsert, 3, value);
-  Write(_upsert, key);
+  _values.SetFloat(key, value);
+  Save(key);
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
-  const ResetOnExit reset(_upsert);
-  sqlite3_bind_int(_upsert, 2, static_cast<int>(Kind::TEXT));
-  if (sqlite3_bind_text64(_upsert, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
-    Fail("write", key);
-  }
-  Write(_upsert, key);
+  _values.SetString(key, value);
+  Save(key);
 }
 
-bool SqlitePreferences::HasKey(const std::string& key) const {
-  const ResetOnExit reset(_select);
-  return Seek(key);
-}
+bool SqlitePreferences::HasKey(const std::string& key) const { return _values.HasKey(key); }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
-  const ResetOnExit reset(_delete);
-  Write(_delete, key);
+  _values.DeleteKey(key);
+  Save(key);
 }
 
 }  // namespace Engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
+#include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
 
 struct sqlite3;
@@ -10,17 +12,23 @@ struct sqlite3_stmt;
 
 namespace Engine {
 
-// Preferences kept in an SQLite database file. Every write is its own committed
-// transaction, synced to disk before the call returns, so a value written is
-// never lost when the process dies.
+// Preferences kept in an SQLite database file, read whole into memory when it opens.
+// Every write is its own committed transaction, synced to disk before the call returns,
+// so a value written is never lost when the process dies.
 //
-// A file that cannot be opened or fails its integrity check is renamed aside
-// (never deleted), a fresh file is started in its place, and standard error
-// says where the old one went. Throws std::runtime_error when no usable file can
-// be had (a missing folder, a file another program holds locked, a full disk).
+// Only a file that is no database or fails its integrity check is renamed aside (never
+// deleted) and a fresh file started in its place; standard error says where the old one
+// went. Any other trouble (a full disk, a read-only or locked file, a disk error) leaves
+// the file where it is: standard error says so once, in plain words, and play goes on
+// with the values held in memory. What could not be saved is saved with the next write
+// that succeeds. A file that could not be read is never written, so the chips in it are
+// not overwritten with the defaults.
+// Throws std::runtime_error only when there is no file to use at all (a missing folder,
+// a directory, a device) or a fresh one cannot be started.
 class SqlitePreferences final : public IPreferences {
  public:
-  explicit SqlitePreferences(std::filesystem::path path);
+  // vfs names the SQLite file system the file is reached through; empty for the default.
+  explicit SqlitePreferences(std::filesystem::path path, std::string vfs = {});
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;
   SqlitePreferences& operator=(const SqlitePreferences&) = delete;
@@ -40,18 +48,25 @@ class SqlitePreferences final : public IPreferences {
   enum class Kind { INTEGER = 1, FLOAT = 2, TEXT = 3 };
 
   void Open();
+  void Connect();
+  void PrepareWriting();
+  void Load();
   void Close() noexcept;
   void SetAside(const std::string& reason) const;
-  // Steps _select onto the key's row; false when the key is absent.
-  bool Seek(const std::string& key) const;
-  // Whether the row _select stands on holds an entry of this kind.
-  bool Holds(Kind kind) const;
-  void Write(sqlite3_stmt* statement, const std::string& key) const;
-  [[noreturn]] void Fail(const std::string& action, const std::string& key) const;
+  void LeaveUnread(const std::string& why);
+  // Writes every entry not yet in the file, this key's among them.
+  void Save(const std::string& key);
+  void WriteUnsaved();
+  void WriteEntry(const std::string& key);
+  void ReportOnce(const std::string& message);
 
   std::filesystem::path _path;
+  std::string _vfs;
+  MemoryPreferences _values;
+  std::set<std::string, std::less<>> _unsaved;
+  bool _fileWasRead = true;
+  bool _troubleReported = false;
   sqlite3* _database = nullptr;
-  sqlite3_stmt* _select = nullptr;
   sqlite3_stmt* _upsert = nullptr;
   sqlite3_stmt* _delete = nullptr;
 };

@@ -13,7 +13,15 @@ namespace {
 
 constexpr std::string_view LOCALIZATION_FOLDER = "Localization/";
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+// Every Unicode white-space character in UTF-8, and the zero-width no-break space
+// that editors leave behind as a stray byte order mark.
+constexpr std::string_view WHITE_SPACE[] = {
+    "\t", "\n", "\v", "\f", "\r", " ", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80",
+    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
+    "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9",
+    "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80", UTF8_BYTE_ORDER_MARK};
+// Far above any caption a screen can show; a longer text is a broken file, not a caption.
+constexpr std::size_t MAX_VALUE_BYTES = 1024;
 
 // Keys are plain ASCII words, so only a to z change; other bytes of a UTF-8 text pass unchanged.
 std::string ToUpper(std::string_view text) {
@@ -23,11 +31,25 @@ std::string ToUpper(std::string_view text) {
   return upper;
 }
 
+// The byte length of the white-space character the text starts or ends with, 0 when none.
+// In valid UTF-8 no character's first byte is a continuation byte, so whole encodings
+// matched at either end never cut a character in two.
+std::size_t LeadingSpace(std::string_view text) {
+  for (std::string_view space : WHITE_SPACE)
+    if (text.starts_with(space)) return space.size();
+  return 0;
+}
+
+std::size_t TrailingSpace(std::string_view text) {
+  for (std::string_view space : WHITE_SPACE)
+    if (text.ends_with(space)) return space.size();
+  return 0;
+}
+
 std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(WHITE_SPACE);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(WHITE_SPACE);
-  return text.substr(first, last - first + 1);
+  while (const std::size_t size = LeadingSpace(text)) text.remove_prefix(size);
+  while (const std::size_t size = TrailingSpace(text)) text.remove_suffix(size);
+  return text;
 }
 
 std::string ReadLanguageFile(const std::string& fileName) {
@@ -95,7 +117,12 @@ void Localization::LoadDictionaryFromResource(const std::string& fileName) {
     if (_localizationDictionary.contains(key))
       throw LocalizationFileError("The localization key: '" + key + "' is duplicated in the " + fileName +
                                   " localization file.");
-    _localizationDictionary.emplace(std::move(key), std::string(Trim(line.substr(comma + 1))));
+    const std::string_view value = Trim(line.substr(comma + 1));
+    if (value.size() > MAX_VALUE_BYTES)
+      throw LocalizationFileError("The localization key: '" + key + "' in the " + fileName + " localization file has a " +
+                                  std::to_string(value.size()) + "-byte text; the limit is " +
+                                  std::to_string(MAX_VALUE_BYTES) + " bytes.");
+    _localizationDictionary.emplace(std::move(key), std::string(value));
   }
 }
 

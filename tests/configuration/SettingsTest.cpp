@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "configuration/Settings.h"
 #include "engine/MemoryPreferences.h"
@@ -50,7 +52,7 @@ TEST_F(SettingsTest, EachSettingIsStoredUnderItsKeyWithItsEncoding) {
   _settings.SetAreSoundEffectsEnabled(false);
   _settings.SetCurrentCardDeck(1);
   _settings.SetCurrentAvatar(17);
-  _settings.SetCurrentWallet(Money::Parse("100.50"));
+  _settings.SetCurrentWallet(Money::Parse("100.00"));
   _settings.SetLastTimeWatchedAd(638'448'066'152'500'000);
   _settings.SetLastTimeGotFreeChips(-42);
 
@@ -58,7 +60,7 @@ TEST_F(SettingsTest, EachSettingIsStoredUnderItsKeyWithItsEncoding) {
   EXPECT_EQ(_store->GetInt("AreSoundEffectsEnabled", -1), 0);
   EXPECT_EQ(_store->GetInt("CurrentCardDeck", -1), 1);
   EXPECT_EQ(_store->GetInt("CurrentAvatar", -1), 17);
-  EXPECT_EQ(_store->GetString("CurrentWallet", ""), "100.50");
+  EXPECT_EQ(_store->GetString("CurrentWallet", ""), "100");
   EXPECT_EQ(_store->GetString("LastTimeWatchedAd", ""), "638448066152500000");
   EXPECT_EQ(_store->GetString("LastTimeGotFreeChips", ""), "-42");
 
@@ -89,11 +91,25 @@ TEST_F(SettingsTest, ValuesReadBackAsWritten) {
 }
 
 TEST_F(SettingsTest, TheWalletReadsBackExactlyWhateverItsSize) {
-  for (const char* amount : {"12345678", "5000000", "2500000000000", "100.5", "250000", "0", "-3", "0.3"}) {
+  for (const char* amount : {"12345678", "5000000", "2500000000000", "250000", "0", "1000000000000000000"}) {
     _settings.SetCurrentWallet(Money::Parse(amount));
     EXPECT_EQ(_settings.CurrentWallet(), Money::Parse(amount)) << amount;
     EXPECT_EQ(_settings.CurrentWallet().ToString(), amount);
   }
+}
+
+// Whatever arithmetic led to it, what is stored is a wallet play can make, and a grant
+// on top of the largest one cannot overflow.
+TEST_F(SettingsTest, AWalletIsStoredAsWholeChipsFromNoneUpToTheCeiling) {
+  const std::pair<const char*, const char*> written[] = {
+      {"100.50", "100"}, {"5000000.000", "5000000"}, {"0.3", "0"}, {"-3", "0"},
+      {"1000000000000000001", "1000000000000000000"}, {"79228162514264337593543950335", "1000000000000000000"}};
+  for (const auto& [amount, stored] : written) {
+    _settings.SetCurrentWallet(Money::Parse(amount));
+    EXPECT_EQ(_store->GetString("CurrentWallet", ""), stored) << amount;
+  }
+  _settings.SetCurrentWallet(_settings.CurrentWallet() + 250000);
+  EXPECT_EQ(_settings.CurrentWallet(), Money(Settings::MAX_WALLET_AMOUNT));
 }
 
 TEST_F(SettingsTest, AWalletLeftAsAFloatByAnOlderBuildIsStillRead) {
@@ -107,13 +123,40 @@ TEST_F(SettingsTest, AWalletLeftAsAFloatByAnOlderBuildIsStillRead) {
   EXPECT_EQ(_store->GetString("CurrentWallet", ""), "12345681");
 }
 
-TEST_F(SettingsTest, AWalletEntryThatIsNoAmountReadsAsTheDefault) {
-  for (const char* text : {"", "chips", "12,5", "1e5"}) {
+TEST_F(SettingsTest, AStoredWalletNoPlayCanMakeReadsAsTheDefault) {
+  testing::internal::CaptureStderr();  // what is said is the next test's matter
+  for (const char* text : {"", "chips", "12,5", "1e5", "-5", "100.5", "1000000000000000001",
+                           "79228162514264337593543950335"}) {
     _store->SetString("CurrentWallet", text);
-    EXPECT_EQ(_settings.CurrentWallet(), Money(5000000)) << text;
+    EXPECT_EQ(_settings.CurrentWallet(), Money(5000000)) << "[" << text << "]";
+  }
+  for (float stored : {3.4e38f, 2e18f, -1.0f, 0.5f, std::numeric_limits<float>::quiet_NaN(),
+                       std::numeric_limits<float>::infinity()}) {
+    _store->SetFloat("CurrentWallet", stored);
+    EXPECT_EQ(_settings.CurrentWallet(), Money(5000000)) << stored;
   }
   _store->SetInt("CurrentWallet", 7);
   EXPECT_EQ(_settings.CurrentWallet(), Money(5000000));
+  testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SettingsTest, AnUnusableWalletIsReportedOnceUntilAGoodOneIsRead) {
+  _settings.CurrentWallet();  // an absent wallet is a good one: forget any earlier report
+  testing::internal::CaptureStderr();
+  _store->SetString("CurrentWallet", "-5");
+  _settings.CurrentWallet();
+  _settings.CurrentWallet();
+  const std::string first = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
+  EXPECT_NE(first.find("5000000"), std::string::npos) << first;
+
+  testing::internal::CaptureStderr();
+  _store->SetString("CurrentWallet", "70");
+  _settings.CurrentWallet();
+  _store->SetFloat("CurrentWallet", 3.4e38f);
+  _settings.CurrentWallet();
+  const std::string second = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 1) << second;
 }
 
 TEST_F(SettingsTest, StoredValuesOutsideTheirRangeReadAsTheDefaults) {

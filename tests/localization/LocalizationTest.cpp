@@ -103,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                    2},
         ParsedFile{"SpaceBeforeTheCommaIsPartOfTheKey", "PLAY ,Jugar", {{"PLAY", ""}, {"play ", "Jugar"}}, 1},
         ParsedFile{"ValueIsTrimmedOfWhiteSpace", "PLAY,  \t Jugar ya \t\r\n", {{"PLAY", "Jugar ya"}}, 1},
+        // No-break, ideographic, thin and zero-width no-break spaces go; the one inside stays, and so
+        // does an "à", whose encoding ends in the same byte as the no-break space's.
+        ParsedFile{"ValueIsTrimmedOfUnicodeWhiteSpace",
+                   "PLAY,\xC2\xA0\xE3\x80\x80Jugar\xC2\xA0ya\xE2\x80\x89\xEF\xBB\xBF\r\nBACK,\xE2\x80\x8A" "voil\xC3\xA0\xC2\xA0",
+                   {{"PLAY", "Jugar\xC2\xA0ya"}, {"BACK", "voil\xC3\xA0"}},
+                   2},
+        ParsedFile{"ValueOfTheLongestAllowedLengthLoads", "PLAY," + std::string(1024, 'x') + "\n",
+                   {{"PLAY", std::string(1024, 'x')}}, 1},
         ParsedFile{"CarriageReturnLineEndsLoad", "PLAY,Jugar\r\nBACK,Volver\r\n", {{"PLAY", "Jugar"}, {"BACK", "Volver"}}, 2},
         ParsedFile{"ValueKeepsCommasAfterTheFirst", "GET_FREE_CHIPS, Get {0}, now, free ", {{"GET_FREE_CHIPS", "Get {0}, now, free"}}, 1},
         ParsedFile{"ValueMayBeEmpty", "PLAY,\nBACK, \n", {{"PLAY", ""}, {"BACK", ""}}, 2},
@@ -152,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"PLAY", "Play"}}},
         MalformedFile{"KeysDifferingOnlyInLetterCase", Language::Spanish, "play,Jugar\nBACK,Volver\nPlay,Otra\n",
                       "The localization key: 'PLAY' is duplicated in the Spanish localization file.",
-                      {{"PLAY", "Jugar"}, {"BACK", "Volver"}}}),
+                      {{"PLAY", "Jugar"}, {"BACK", "Volver"}}},
+        // White space around the text does not count towards the limit.
+        MalformedFile{"TextOverTheLimit", Language::English, "PLAY,Play\nHUGE_TEXT, " + std::string(1025, 'x') + " \n",
+                      "The localization key: 'HUGE_TEXT' in the English localization file has a 1025-byte text; the "
+                      "limit is 1024 bytes.",
+                      {{"PLAY", "Play"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalizationTest, MissingFileIsAnErrorAndAnUnknownLanguageIsNotImplemented) {

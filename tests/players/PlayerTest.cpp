@@ -119,9 +119,9 @@ TEST_F(PlayerTest, TheHumansWalletIsThePersistedWallet) {
   HumanPlayer human(nullptr, tableControls);
   EXPECT_EQ(human.Wallet(), Money(1000));
 
-  human.Bet(Money::Parse("100.5"));
-  EXPECT_EQ(Settings::GetSettings().CurrentWallet(), Money::Parse("899.5"));
-  EXPECT_EQ(HumanPlayer(nullptr, tableControls).Wallet(), Money::Parse("899.5"));
+  human.Bet(Money(100));
+  EXPECT_EQ(Settings::GetSettings().CurrentWallet(), Money(900));
+  EXPECT_EQ(HumanPlayer(nullptr, tableControls).Wallet(), Money(900));
 
   Settings::GetSettings().SetCurrentWallet(42);  // a free-chips grant elsewhere is seen at once
   EXPECT_EQ(human.Wallet(), Money(42));

@@ -4,12 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "FaultyFileSystem.h"
 #include "engine/SqlitePreferences.h"
 #include "support/TemporaryFolder.h"
 
@@ -17,6 +20,7 @@ namespace Engine {
 namespace {
 
 using Brimvale::Testing::TemporaryFolder;
+using Engine::Testing::FaultyFileSystem;
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -191,9 +195,147 @@ TEST_F(SqlitePreferencesFile, ADamagedDatabaseIsKeptAsideWithoutOverwritingAnEar
   EXPECT_EQ(store.GetInt("Key0", 0), 1);
 }
 
-TEST_F(SqlitePreferencesFile, AFolderThatDoesNotExistIsAnErrorNotASetAside) {
+TEST_F(SqlitePreferencesFile, AFolderThatDoesNotExistOrAFolderInPlaceOfTheFileIsAnErrorNotASetAside) {
   EXPECT_THROW(SqlitePreferences(_folder / "missing" / "preferences.db"), std::runtime_error);
-  EXPECT_TRUE(std::filesystem::is_empty(_folder.Path()));
+  std::filesystem::create_directory(_path);
+  EXPECT_THROW(SqlitePreferences{_path}, std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_directory(_path));
+  EXPECT_TRUE(AsideFiles(_folder).empty());
+}
+
+TEST_F(SqlitePreferencesFile, EntriesEditedByHandToAValueOfTheWrongKindHoldNoValue) {
+  { SqlitePreferences store(_path); }
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(_path.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database,
+                         "INSERT INTO preferences VALUES ('Float', 2, 'abc'), ('Int', 1, 'abc'), ('Big', 1, 5000000000)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  SqlitePreferences store(_path);
+  EXPECT_TRUE(std::isnan(store.GetFloat("Float", 1.0f)));  // not the 0 the text converts to
+  EXPECT_EQ(store.GetInt("Int", -1), -1);
+  EXPECT_EQ(store.GetInt("Big", -1), -1);
+}
+
+int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+bool Says(const std::string& report, const std::string& words) { return report.find(words) != std::string::npos; }
+
+// A file holding a wallet, then troubles of the machine it lives on.
+class SqlitePreferencesTrouble : public SqlitePreferencesFile {
+ protected:
+  void SetUp() override {
+    SqlitePreferences store(_path);
+    store.SetString("CurrentWallet", "5020");
+  }
+  void TearDown() override { _disk.Heal(); }
+
+  std::string SavedWallet() const { return SqlitePreferences(_path).GetString("CurrentWallet", ""); }
+
+  FaultyFileSystem& _disk = FaultyFileSystem::Get();
+};
+
+struct WriteFault {
+  const char* name;
+  int code;
+  const char* words;
+};
+
+class SqlitePreferencesWriteFault : public SqlitePreferencesTrouble, public testing::WithParamInterface<WriteFault> {};
+
+TEST_P(SqlitePreferencesWriteFault, PlayGoesOnInMemoryAndTheNextWriteThatWorksSavesEverything) {
+  SqlitePreferences store(_path, FaultyFileSystem::NAME);
+  _disk.FailWrites(GetParam().code);
+
+  testing::internal::CaptureStderr();
+  store.SetString("CurrentWallet", "4960");
+  store.SetInt("CurrentAvatar", 3);
+  store.SetString("Gone", "x");
+  store.DeleteKey("Gone");
+  const std::string report = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(LineCount(report), 1) << report;
+  EXPECT_TRUE(Says(report, GetParam().words)) << report;
+  EXPECT_EQ(store.GetString("CurrentWallet", ""), "4960");
+  EXPECT_EQ(store.GetInt("CurrentAvatar", 0), 3);
+  EXPECT_EQ(SavedWallet(), "5020");
+  EXPECT_TRUE(AsideFiles(_folder).empty());
+
+  _disk.Heal();
+  testing::internal::CaptureStderr();
+  store.SetInt("CurrentCardDeck", 2);
+  EXPECT_TRUE(Says(testing::internal::GetCapturedStderr(), "saved again"));
+  SqlitePreferences reopened(_path);
+  EXPECT_EQ(reopened.GetString("CurrentWallet", ""), "4960");
+  EXPECT_EQ(reopened.GetInt("CurrentAvatar", 0), 3);
+  EXPECT_EQ(reopened.GetInt("CurrentCardDeck", 0), 2);
+  EXPECT_FALSE(reopened.HasKey("Gone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SqlitePreferencesWriteFault,
+                         testing::Values(WriteFault{"FullDisk", SQLITE_FULL, "the disk is full"},
+                                         WriteFault{"DiskError", SQLITE_IOERR_WRITE, "the disk reported an error"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferencesTrouble, AFileThatCannotBeReadStaysAsItIsAndIsNeverOverwritten) {
+  _disk.FailReads(SQLITE_IOERR_READ);
+  testing::internal::CaptureStderr();
+  SqlitePreferences store(_path, FaultyFileSystem::NAME);
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(LineCount(report), 1) << report;
+  EXPECT_TRUE(Says(report, "cannot be read (the disk reported an error)")) << report;
+  EXPECT_FALSE(store.HasKey("CurrentWallet"));
+
+  // The defaults this game started from must not replace the chips kept in the file.
+  _disk.Heal();
+  testing::internal::CaptureStderr();
+  store.SetString("CurrentWallet", "4960");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(store.GetString("CurrentWallet", ""), "4960");
+  EXPECT_EQ(SavedWallet(), "5020");
+  EXPECT_TRUE(AsideFiles(_folder).empty());
+}
+
+TEST_F(SqlitePreferencesTrouble, AReadOnlyFileIsReportedAtOpenAndItsValuesAreRead) {
+  _disk.OpenReadOnly();
+  testing::internal::CaptureStderr();
+  SqlitePreferences store(_path, FaultyFileSystem::NAME);
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(LineCount(report), 1) << report;
+  EXPECT_TRUE(Says(report, "read-only")) << report;
+  EXPECT_EQ(store.GetString("CurrentWallet", ""), "5020");
+
+  testing::internal::CaptureStderr();
+  store.SetString("CurrentWallet", "4960");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // said once
+
+  _disk.Heal();
+  testing::internal::CaptureStderr();
+  store.SetInt("CurrentAvatar", 5);
+  EXPECT_TRUE(Says(testing::internal::GetCapturedStderr(), "saved again"));
+  EXPECT_EQ(SavedWallet(), "4960");
+  EXPECT_TRUE(AsideFiles(_folder).empty());
+}
+
+TEST_F(SqlitePreferencesTrouble, AFileLockedForAMomentIsWrittenWithTheNextWrite) {
+  SqlitePreferences store(_path);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(_path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  testing::internal::CaptureStderr();
+  store.SetString("CurrentWallet", "4960");  // waits for the lock, then gives up on this write only
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(Says(report, "another program is using the file")) << report;
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  testing::internal::CaptureStderr();
+  store.SetInt("CurrentAvatar", 1);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(SavedWallet(), "4960");
 }
 
 }  // namespace
