@@ -18,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/UIButton.h"
 #include "engine/UIElement.h"
 #include "localization/Localization.h"
 #include "platform/web/WebPlatform.h"
@@ -49,13 +50,30 @@ void Start(const Brimvale::LaunchOptions& options) {
   app->OpenScreen(options.screen.empty() ? FIRST_SCREEN : options.screen);
 }
 
+// The first object of that name shown on the screen, searched through the whole screen.
+Engine::GameObject* FindShown(const Engine::GameObject& object, const std::string& name) {
+  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return nullptr;
+  for (const auto& child : object.Children()) {
+    if (child->Name() == name && child->ActiveInHierarchy() && !child->IsDestroyed()) return child.get();
+    if (Engine::GameObject* found = FindShown(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// "PlayButton" anywhere on the screen; "Seat3/Pocket1" below the first such object.
 Engine::GameObject* FindByPath(const std::string& path) {
   Engine::Scene* scene = app ? app->CurrentScene() : nullptr;
   if (!scene) return nullptr;
   std::size_t slash = path.find('/');
-  Engine::GameObject* object = scene->FindObject(path.substr(0, slash));
+  std::string first = path.substr(0, slash);
+  Engine::GameObject* object = nullptr;
+  for (const auto& root : scene->Roots()) {
+    if (root->Name() == first && root->ActiveInHierarchy() && !root->IsDestroyed()) object = root.get();
+    if (!object) object = FindShown(*root, first);
+    if (object) break;
+  }
   if (object && slash != std::string::npos) object = object->Find(path.substr(slash + 1));
-  return object;
+  return object && object->ActiveInHierarchy() ? object : nullptr;
 }
 
 }  // namespace
@@ -68,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE double BrimvaleFrame(double elapsedSeconds) {
   if (!app) return -1;
   app->Frame(static_cast<float>(std::clamp(elapsedSeconds, 0.0, Engine::Application::MAX_FRAME_SECONDS)));
   if (platform->NeedsRedraw() && !app->LastFrameChanged()) platform->Redraw();
-  return app->IdleTimeout();
+  return platform->HasQueuedInput() ? 0 : app->IdleTimeout();
 }
 
 // kind: 0 down, 1 move, 2 up, 3 cancel; the point is in backing-store pixels of the canvas.
@@ -82,20 +100,22 @@ EMSCRIPTEN_KEEPALIVE void BrimvaleResized() {
 }
 
 // For the page's tests: where an object of the open screen ("PlayButton", "Seat3/Pocket1") is, in
-// backing-store pixels: a widget's centre or an object's place on the table. False when it is not shown.
-EMSCRIPTEN_KEEPALIVE int BrimvalePointOf(const char* path, float* pixels) {
+// backing-store pixels (a widget's centre or an object's place on the table), and whether it takes
+// taps (a button that is not interactable does not). False when it is not shown.
+EMSCRIPTEN_KEEPALIVE int BrimvalePointOf(const char* path, float* point) {
   Engine::GameObject* object = FindByPath(path);
-  if (!object || !object->ActiveInHierarchy()) return 0;
-  Engine::Vector2 point;
+  if (!object) return 0;
+  Engine::Vector2 logical;
   if (auto* element = object->GetComponent<Engine::UIElement>()) {
-    point = element->ScreenRect().Center();
+    logical = element->ScreenRect().Center();
   } else if (Engine::Camera* camera = Engine::Camera::Main()) {
-    point = camera->WorldToScreenPoint(object->transform().Position());
+    logical = camera->WorldToScreenPoint(object->transform().Position());
   } else {
     return 0;
   }
-  Engine::Vector2 output = platform->CurrentLetterbox().LogicalToPixels(point);
-  pixels[0] = output.x, pixels[1] = output.y;
+  Engine::Vector2 pixels = platform->CurrentLetterbox().LogicalToPixels(logical);
+  auto* button = object->GetComponent<Engine::UIButton>();
+  point[0] = pixels.x, point[1] = pixels.y, point[2] = button && !button->interactable ? 0.f : 1.f;
   return 1;
 }
 

@@ -61,6 +61,9 @@ bool WebInput::ApplyTouch(const PointerEvent& event, Vector2 position) {
   if (event.kind == Kind::Down) {
     // A repeated press of a held finger is dropped; one lifted this frame presses again next frame.
     if (finger) return !IsEnd(finger->touch.phase);
+    // The game reads the first touch: a finger that lands while another is still listed (held, or
+    // lifted this very frame) waits until that one is gone, so its press is never hidden behind it.
+    if (!_fingers.empty()) return false;
     _fingers.push_back({event.pointerId, Touch{_nextFingerId++, position, TouchPhase::Began}});
     return true;
   }

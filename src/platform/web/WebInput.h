@@ -11,8 +11,9 @@ namespace Engine {
 // Turns the page's pointer events (touch, pen and mouse) into the engine's per-frame input in
 // logical points. As on the desktop, each frame takes the events in order, but an event that
 // would undo what the frame already holds (a lift after the same finger's press, a second click)
-// waits for the next frame, so every press and release is seen. Touch counts as supported once
-// a finger has been seen.
+// waits for the next frame, so every press and release is seen; so does a finger landing while
+// another is listed, since the game reads the first touch. Touch counts as supported once a
+// finger has been seen.
 class WebInput {
  public:
   enum class Kind { Down, Move, Up, Cancel };

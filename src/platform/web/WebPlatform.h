@@ -24,6 +24,7 @@ class WebPlatform final : public IPlatform, private IRenderer {
   void WaitForInput(double) override {}
 
   void QueuePointer(const WebInput::PointerEvent& event) { _input.Queue(event); }
+  bool HasQueuedInput() const { return _input.HasQueued(); }
   // The page changed size or turned: the last frame is drawn again at the new size.
   void Resized() { _redraw = true; }
   // Whether a frame must be drawn although the game drew nothing new.

@@ -29,7 +29,7 @@
     if (asked && PAGE_TEXTS[asked]) return asked;
     let saved = null;
     try {
-      saved = localStorage.getItem(STORAGE_PREFIX + 'Language');
+      saved = localStorage.getItem(STORAGE_PREFIX + 'CurrentLanguage');
     } catch (error) {}
     // The game keeps its language as an integer: 0 English, 1 Spanish.
     if (saved === 'i:1') return 'Spanish';
@@ -247,11 +247,12 @@
   window.brimvale = {
     state: brimvale,
     pointOf(path) {
-      const pixels = Module._malloc(8);
+      const pixels = Module._malloc(12);
       try {
         if (!Module._BrimvalePointOf(allocateText(path), pixels)) return null;
         const ratio = canvas.width / canvas.getBoundingClientRect().width;
-        return { x: Module.HEAPF32[pixels >> 2] / ratio, y: Module.HEAPF32[(pixels >> 2) + 1] / ratio };
+        const at = pixels >> 2;
+        return { x: Module.HEAPF32[at] / ratio, y: Module.HEAPF32[at + 1] / ratio, enabled: Module.HEAPF32[at + 2] > 0 };
       } finally {
         Module._free(pixels);
       }
