@@ -14,8 +14,8 @@ export const PHONE = { viewport: { width: 915, height: 412 }, deviceScaleFactor:
 export const STORAGE_PREFIX = 'BrimvaleHoldem.';
 const WAIT_MS = 30000;
 
-export async function startBrowser() {
-  const server = await startServer(SITE, 0);
+export async function startBrowser(site = SITE) {
+  const server = await startServer(site, 0);
   const root = process.getuid && process.getuid() === 0;
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',

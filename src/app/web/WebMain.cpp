@@ -85,7 +85,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE double BrimvaleFrame(double elapsedSeconds) {
   if (!app) return -1;
   app->Frame(static_cast<float>(std::clamp(elapsedSeconds, 0.0, Engine::Application::MAX_FRAME_SECONDS)));
-  if (platform->NeedsRedraw() && !app->LastFrameChanged()) platform->Redraw();
+  if (platform->NeedsRedraw() && !app->LastFrameChanged()) platform->DrawAgain();
   return platform->HasQueuedInput() ? 0 : app->IdleTimeout();
 }
 
@@ -95,8 +95,9 @@ EMSCRIPTEN_KEEPALIVE void BrimvalePointer(int kind, int pointerId, int touch, fl
     platform->QueuePointer({static_cast<Engine::WebInput::Kind>(kind), pointerId, touch != 0, {x, y}});
 }
 
-EMSCRIPTEN_KEEPALIVE void BrimvaleResized() {
-  if (platform) platform->Resized();
+// The page changed size or turned, or an image arrived: the last frame is drawn again.
+EMSCRIPTEN_KEEPALIVE void BrimvaleRedraw() {
+  if (platform) platform->Redraw();
 }
 
 // For the page's tests: where an object of the open screen ("PlayButton", "Seat3/Pocket1") is, in

@@ -58,8 +58,17 @@ mergeInto(LibraryManager.library, {
       return gl;
     },
 
-    // A texture from pixels (a canvas, an image bitmap, or bytes with their size); returns its id.
-    upload: function (source, width, height) {
+    // An id for a texture whose pixels come later; drawing with it draws nothing until then.
+    reserve: function () {
+      var free = BrimvaleGl.textures.indexOf(null, 1);
+      var id = free > 0 ? free : BrimvaleGl.textures.length;
+      BrimvaleGl.textures[id] = undefined;
+      return id;
+    },
+
+    // A texture from pixels (a canvas, an image bitmap, or bytes with their size), under a
+    // reserved id or a new one; returns the id.
+    upload: function (source, width, height, reserved) {
       var gl = BrimvaleGl.gl;
       var texture = gl.createTexture();
       gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -72,8 +81,7 @@ mergeInto(LibraryManager.library, {
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
-      var free = BrimvaleGl.textures.indexOf(null, 1);
-      var id = free > 0 ? free : BrimvaleGl.textures.length;
+      var id = reserved || BrimvaleGl.reserve();
       BrimvaleGl.textures[id] = texture;
       return id;
     },
@@ -164,30 +172,32 @@ mergeInto(LibraryManager.library, {
     var gl = BrimvaleGl.gl;
     if (blend) gl.enable(gl.BLEND);
     else gl.disable(gl.BLEND);
-    gl.bindTexture(gl.TEXTURE_2D, BrimvaleGl.textures[texture] || BrimvaleGl.textures[BrimvaleGl.white]);
+    var image = BrimvaleGl.textures[texture || BrimvaleGl.white];
+    if (!image) return;  // its pixels are still on their way
+    gl.bindTexture(gl.TEXTURE_2D, image);
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + count * 20), gl.STREAM_DRAW);
     gl.drawArrays(gl.TRIANGLES, 0, count);
   },
 
   brimvale_end_frame: function () {
-    if (Module.brimvale.framesDrawn++ === 0) Module.brimvale.firstFrameAt = performance.now();
+    Module.brimvale.frameDrawn();
   },
 
-  // A decoded image of the site by its resource path; its texture id, or 0 when there is none.
+  // An image of the site by its resource path: its texture id (0 when there is none) and size.
+  // The first ask fetches and decodes it; the page draws the frame again once it is in.
   brimvale_image__deps: ['$BrimvaleGl'],
   brimvale_image: function (path, size) {
     BrimvaleGl.init();
-    var name = UTF8ToString(path);
-    var images = Module.brimvale.images;
-    var image = images.get(name);
+    var image = Module.brimvale.images.get(UTF8ToString(path));
     if (!image) return 0;
     if (!image.texture) {
-      image.texture = BrimvaleGl.upload(image.bitmap);
-      image.width = image.bitmap.width;
-      image.height = image.bitmap.height;
-      // The GPU keeps the pixels; the decoded copy is not needed again.
-      image.bitmap.close();
-      image.bitmap = null;
+      var texture = (image.texture = BrimvaleGl.reserve());
+      Module.brimvale.fetchImage(image).then(function (bitmap) {
+        BrimvaleGl.upload(bitmap, 0, 0, texture);
+        // The GPU keeps the pixels; the decoded copy is not needed again.
+        bitmap.close();
+        Module.brimvale.imageArrived();
+      });
     }
     HEAP32[size >> 2] = image.width;
     HEAP32[(size >> 2) + 1] = image.height;
@@ -210,18 +220,24 @@ mergeInto(LibraryManager.library, {
     HEAP32[(size >> 2) + 1] = line.height;
   },
 
-  // A decoded sound by its resource path: its id (0 when there is none) and its length in seconds.
+  // A sound of the site by its resource path: its id (0 when there is none); the first ask fetches
+  // and decodes it, and it plays once it is in.
   brimvale_sound: function (path, seconds) {
     var sound = Module.brimvale.sounds.get(UTF8ToString(path));
     if (!sound) return 0;
-    HEAPF32[seconds >> 2] = sound.buffer.duration;
+    if (!sound.id) {
+      sound.id = Module.brimvale.soundsById.length;
+      Module.brimvale.soundsById.push(sound);
+      Module.brimvale.fetchSound(sound);
+    }
+    HEAPF32[seconds >> 2] = sound.seconds;
     return sound.id;
   },
 
   brimvale_play_clip: function (id, volume) {
     var audio = Module.brimvale.audio;
     var sound = Module.brimvale.soundsById[id];
-    if (!audio || !sound || audio.state !== 'running') return;
+    if (!audio || !sound || !sound.buffer || audio.state !== 'running') return;
     var source = audio.createBufferSource();
     var gain = audio.createGain();
     gain.gain.value = volume;

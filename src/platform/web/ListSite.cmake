@@ -1,5 +1,5 @@
-# Writes SITE/files.json: every file of the site with its size, and a version that changes with
-# any file's contents (the service worker's cache is named after it).
+# Writes SITE/files.json: every file of the site with its size (and an image's width and height),
+# and a version that changes with any file's contents (the service worker's cache is named after it).
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files files.json)
 list(SORT files)
@@ -8,7 +8,24 @@ set(digests)
 foreach(path IN LISTS files)
   file(SIZE ${SITE}/${path} size)
   file(SHA256 ${SITE}/${path} digest)
-  list(APPEND entries "    {\"path\": \"${path}\", \"size\": ${size}}")
+  set(extra "")
+  if(path MATCHES "\\.png$")
+    # The page needs an image's size before its pixels arrive: the PNG header has it.
+    file(READ ${SITE}/${path} header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING ${header} 0 8 width_hex)
+    string(SUBSTRING ${header} 8 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    set(extra ", \"width\": ${width}, \"height\": ${height}")
+  elseif(path MATCHES "\\.wav$")
+    # And a sound's length: the data after the 44-byte header at the header's byte rate.
+    file(READ ${SITE}/${path} rate OFFSET 28 LIMIT 4 HEX)
+    string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" rate ${rate})
+    math(EXPR rate "0x${rate}")
+    math(EXPR milliseconds "(${size} - 44) * 1000 / ${rate}")
+    set(extra ", \"milliseconds\": ${milliseconds}")
+  endif()
+  list(APPEND entries "    {\"path\": \"${path}\", \"size\": ${size}${extra}}")
   string(APPEND digests "${path}${digest}")
 endforeach()
 string(SHA256 version "${digests}")

@@ -70,7 +70,7 @@ void WebPlatform::Render(const DrawList& list) {
   _redraw = false;
 }
 
-void WebPlatform::Redraw() { Render(DrawList(_shown)); }
+void WebPlatform::DrawAgain() { Render(DrawList(_shown)); }
 
 Vector2 WebPlatform::MeasureText(const std::string& text, float size, bool bold) {
   return _renderer.MeasureText(text, size, bold);

@@ -25,11 +25,11 @@ class WebPlatform final : public IPlatform, private IRenderer {
 
   void QueuePointer(const WebInput::PointerEvent& event) { _input.Queue(event); }
   bool HasQueuedInput() const { return _input.HasQueued(); }
-  // The page changed size or turned: the last frame is drawn again at the new size.
-  void Resized() { _redraw = true; }
-  // Whether a frame must be drawn although the game drew nothing new.
+  // The page changed size or turned, or an image arrived: the next frame is drawn even if the
+  // game draws nothing new.
+  void Redraw() { _redraw = true; }
   bool NeedsRedraw() const { return _redraw; }
-  void Redraw();
+  void DrawAgain();
   const Letterbox& CurrentLetterbox() { return _renderer.RefreshLetterbox(); }
 
  private:

@@ -64,14 +64,10 @@
                                          premultipliedAlpha: false, preserveDrawingBuffer: false });
   if (!gl) return showProblem(texts.noWebGl);
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('service-worker.js').catch(() => {});
-  }
-
   // What the game reads through BrowserServices.js.
   const brimvale = {
     canvas, gl,
-    images: new Map(),
+    images: new Map(),  // by resource path: size, width, height and texture once asked for
     sounds: new Map(),
     soundsById: [null],
     audio: null,
@@ -115,18 +111,7 @@
   const textFiles = [];
   async function take(file, bytes) {
     const path = file.path;
-    if (path.endsWith('.png')) {
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                                             { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-      brimvale.images.set(path.replace(/^resources\//, ''), { bitmap, texture: 0, width: 0, height: 0 });
-    } else if (path.endsWith('.wav')) {
-      if (!brimvale.audio) return;
-      const buffer = await brimvale.audio.decodeAudioData(bytes.buffer);
-      const id = brimvale.soundsById.length;
-      const sound = { id, buffer };
-      brimvale.soundsById.push(sound);
-      brimvale.sounds.set(path.replace(/^resources\//, ''), sound);
-    } else if (path.endsWith('.woff')) {
+    if (path.endsWith('.woff')) {
       const family = path.includes('Bold') ? 'BrimvaleSansBold' : 'BrimvaleSans';
       const face = new FontFace(family, bytes.buffer, { weight: path.includes('Bold') ? 'bold' : 'normal' });
       document.fonts.add(await face.load());
@@ -135,7 +120,7 @@
     } else if (path === 'currencies.json') {
       brimvale.currencies = JSON.parse(new TextDecoder().decode(bytes));
     }
-    if (path.startsWith('resources/')) textFiles.push({ path, bytes: path.match(/\.(png|wav)$/) ? null : bytes });
+    if (path.startsWith('resources/') && !path.endsWith('.woff')) textFiles.push({ path, bytes });
   }
 
   // A few fetches at a time, each file decoded as soon as it is in.
@@ -188,7 +173,6 @@
     const elapsed = lastFrameAt === null ? 0 : (now - lastFrameAt) / 1000;
     lastFrameAt = now;
     const idle = Module._BrimvaleFrame(elapsed);
-    if (brimvale.framesDrawn > 0 && !$('loading').hidden) $('loading').hidden = true;
     if (idle < 0) return;
     if (idle === 0) requestFrame();
     else wakeTimer = setTimeout(() => { wakeTimer = 0; requestFrame(); }, idle * 1000);
@@ -226,13 +210,14 @@
   }
 
   function onResize() {
-    if (fitCanvas() && Module._BrimvaleResized) {
-      Module._BrimvaleResized();
+    if (fitCanvas() && Module._BrimvaleRedraw) {
+      Module._BrimvaleRedraw();
       requestFrame();
     }
   }
 
   function start() {
+    performance.mark('brimvale-game-started');
     for (const type of Object.keys(POINTER_KINDS)) canvas.addEventListener(type, onPointer, { passive: false });
     for (const type of ['touchstart', 'touchmove', 'gesturestart', 'contextmenu', 'dblclick'])
       document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
@@ -270,14 +255,24 @@
     return textBuffer;
   }
 
-  // The game's script and wasm are fetched with everything else; the game starts once every file is in.
+  // The game's script and wasm, its texts, fonts and currency table come first; each image and
+  // sound is fetched when the game first asks for it, so the lobby waits only for its own art.
   const PAGE_FILES = new Set(['index.html', 'loader.js', 'service-worker.js', 'manifest.webmanifest']);
   const gameFiles = new Map();
+  const isArt = (path) => /\.(png|wav)$/.test(path);
   async function load() {
     const site = await (await fetch('files.json', { cache: 'no-cache' })).json();
     const files = site.files.filter((file) => !PAGE_FILES.has(file.path) && !file.path.startsWith('icons/'));
-    totalBytes = files.reduce((sum, file) => sum + file.size, 0) || 1;
-    await fetchAll(files);
+    for (const file of files.filter((file) => isArt(file.path))) {
+      const name = file.path.replace(/^resources\//, '');
+      if (file.path.endsWith('.png')) brimvale.images.set(name, { ...file, texture: 0 });
+      else brimvale.sounds.set(name, { ...file, seconds: file.milliseconds / 1000, id: 0, buffer: null });
+      textFiles.push({ path: file.path, bytes: null });
+    }
+    const first = files.filter((file) => !isArt(file.path));
+    totalBytes = first.reduce((sum, file) => sum + file.size, 0) || 1;
+    await fetchAll(first);
+    performance.mark('brimvale-files-in');
     Module.wasmBinary = gameFiles.get('holdem.wasm');
     Module.preRun.push(writeResources);
     Module.postRun.push(start);
@@ -285,6 +280,43 @@
     script.src = URL.createObjectURL(new Blob([gameFiles.get('holdem.js')], { type: 'text/javascript' }));
     document.body.appendChild(script);
   }
+
+  // Images the screen asked for that are not in yet: the loading screen stays until they are.
+  let imagesOnTheWay = 0;
+  brimvale.fetchImage = async (image) => {
+    ++imagesOnTheWay;
+    if (!$('loading').hidden) {
+      totalBytes += image.size;
+      showProgress();
+    }
+    try {
+      const bytes = await fetchCounted(image.path);
+      return await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                     { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+    } finally {
+      --imagesOnTheWay;
+    }
+  };
+  brimvale.imageArrived = () => {
+    if (Module._BrimvaleRedraw) Module._BrimvaleRedraw();
+    requestFrame();
+  };
+  brimvale.fetchSound = async (sound) => {
+    if (!brimvale.audio) return;
+    const bytes = await fetchCounted(sound.path);
+    sound.buffer = await brimvale.audio.decodeAudioData(bytes.buffer);
+  };
+  // The first frame with all its art takes the loading screen's place.
+  brimvale.frameDrawn = () => {
+    ++brimvale.framesDrawn;
+    if (brimvale.firstFrameAt !== null || imagesOnTheWay > 0) return;
+    brimvale.firstFrameAt = performance.now();
+    $('loading').hidden = true;
+    // Only now the service worker fetches the whole site for offline play, off the lobby's way.
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
+  };
 
   // The game lists folders and reads its texts through files: images and sounds are there by name
   // only (the browser holds them decoded), texts whole.
