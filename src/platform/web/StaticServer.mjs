@@ -1,6 +1,7 @@
 // Serves the built site (build-web/site) on localhost with the content types browsers insist on
 // (application/wasm above all), compressing what compresses. Node's own modules only.
 //   node StaticServer.mjs SITE_FOLDER [PORT]     PORT 0 picks a free one; the address is printed.
+// It listens on this machine only, unless HOST names another interface (HOST=0.0.0.0: all of them).
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -22,7 +23,7 @@ const TYPES = {
 // PNG and WOFF are compressed already.
 const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.wasm', '.json', '.webmanifest', '.wav', '']);
 
-export function startServer(siteFolder, port) {
+export function startServer(siteFolder, port, host = '127.0.0.1') {
   const root = resolve(siteFolder);
   const compressed = new Map();
   const server = createServer(async (request, response) => {
@@ -50,7 +51,7 @@ export function startServer(siteFolder, port) {
       response.end(missing ? 'Not found\n' : 'Server error\n');
     }
   });
-  return new Promise((resolveStart) => server.listen(port, '127.0.0.1', () => resolveStart(server)));
+  return new Promise((resolveStart) => server.listen(port, host, () => resolveStart(server)));
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
@@ -59,6 +60,6 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     console.error('usage: node StaticServer.mjs SITE_FOLDER [PORT]');
     process.exit(2);
   }
-  const server = await startServer(siteFolder, Number(port));
+  const server = await startServer(siteFolder, Number(port), process.env.HOST || '127.0.0.1');
   console.log(`Brimvale Hold'em is served on http://localhost:${server.address().port}/`);
 }
