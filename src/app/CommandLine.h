@@ -12,7 +12,6 @@ class CommandLine {
  public:
   static LaunchOptions Parse(const std::vector<std::string>& arguments);
   static std::string Usage();
-  static constexpr int USAGE_EXIT_CODE = 2;
 };
 
 }  // namespace Brimvale

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
-#include "app/UsageError.h"
+#include "commandline/CommandLineProgram.h"
+#include "commandline/UsageError.h"
 #include "configuration/AdvertisingConfiguration.h"
+#include "engine/Advertisement.h"
 #include "engine/Application.h"
 #include "engine/CurrencyFormat.h"
 #include "engine/Preferences.h"
@@ -22,6 +25,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/UserDataFolder.h"
 #include "scenes/Screens.h"
+#include "screens/HouseAdvert.h"
 
 namespace Brimvale {
 
@@ -42,20 +46,11 @@ double SecondsBetween(GameLauncher::Clock::time_point from, GameLauncher::Clock:
 }  // namespace
 
 int GameLauncher::Main(const std::vector<std::string>& arguments, Clock::time_point launched) {
-  try {
+  const CommandLineProgram program("holdem", CommandLine::Usage());
+  return program.Run([&] {
     LaunchOptions options = CommandLine::Parse(arguments);
-    if (options.help) {
-      std::cout << CommandLine::Usage();
-      return 0;
-    }
-    return Run(options, launched);
-  } catch (const UsageError& error) {
-    std::cerr << "holdem: " << error.what() << "\nTry 'holdem --help' for the options.\n";
-    return CommandLine::USAGE_EXIT_CODE;
-  } catch (const std::exception& error) {
-    std::cerr << "holdem: " << error.what() << "\n";
-    return 1;
-  }
+    return options.help ? program.ShowUsage() : Run(options, launched);
+  });
 }
 
 int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) {
@@ -87,6 +82,7 @@ void GameLauncher::SetUpServices(const LaunchOptions& options) {
   }
   if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
   Quellory::Configuration::AdvertisingConfiguration::SetGameId(AdvertisingGameId(options));
+  Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
   if (options.seed) {
     Engine::Random::Seed(*options.seed);
   } else {

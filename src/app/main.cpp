@@ -1,9 +1,7 @@
-#include <string>
-#include <vector>
-
 #include "app/GameLauncher.h"
+#include "commandline/CommandLineProgram.h"
 
 int main(int argc, char** argv) {
   auto launched = Brimvale::GameLauncher::Clock::now();
-  return Brimvale::GameLauncher::Main(std::vector<std::string>(argv + 1, argv + argc), launched);
+  return Brimvale::GameLauncher::Main(Brimvale::CommandLineProgram::Arguments(argc, argv), launched);
 }

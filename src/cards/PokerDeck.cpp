@@ -66,7 +66,7 @@ void PokerDeck::CreateSpriteNameConversionDictionary() {
   cardName.clear();
   int sheetIndex = 0;
   auto add = [&](std::string logicalName) {
-    cardName["Cards_" + std::to_string(sheetIndex++)] = std::move(logicalName);
+    cardName[AssetNames::CARD_PREFIX + std::to_string(sheetIndex++)] = std::move(logicalName);
   };
   for (Suit suit : SHEET_SUIT_ORDER)
     for (Rank rank : ALL_RANKS) add(FaceName(suit, rank));

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/IPokerDeck.h"
 #include "engine/Component.h"
@@ -28,7 +29,7 @@ class PokerDeck : public Engine::ComponentOf<PokerDeck>, public IPokerDeck {
   // Height step between neighbouring cards of the pile.
   static constexpr float CARD_SEPARATION_IN_DECK = 0.01f;
   static constexpr int MAX_DECK_CARDS = 15;
-  static constexpr const char* CARDS_FOLDER = "Textures/Cards";
+  static constexpr const char* CARDS_FOLDER = AssetNames::CARDS_FOLDER;
   static constexpr const char* EMPTY_DECK_MESSAGE = "Deck has not more cards to deal.";
 
   // Copied to make each card: a Card with "Front" and "Back" faces; kept inactive by the screen.

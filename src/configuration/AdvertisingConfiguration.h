@@ -4,9 +4,10 @@
 
 namespace Quellory::Configuration {
 
-// The advertising service's game identifier. It belongs to whoever publishes the
-// game, so it is never written in the code: the program sets it at start-up from
-// its command line or environment. Empty until then.
+// The advertising service's game identifier on a real advertising network. It
+// belongs to whoever publishes the game, so it is never written in the code: the
+// program sets it at start-up from its command line or environment. Empty unless
+// given; the game's own house adverts need none.
 class AdvertisingConfiguration {
  public:
   static const std::string& GameId();

@@ -1,12 +1,12 @@
 #include "configuration/Settings.h"
 
-#include <charconv>
 #include <iostream>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "engine/Preferences.h"
+#include "engine/WallClock.h"
 
 namespace Quellory::Configuration {
 
@@ -36,12 +36,9 @@ void CycleIndex(std::string_view key, std::int32_t count, std::int32_t defaultIn
   Store().SetInt(Key(key), candidate);
 }
 
-// A tick text that is not a whole signed 64-bit number reads as 0, the start of the calendar.
+// A tick text that is no instant of the calendar reads as 0, the start of the calendar.
 std::int64_t ReadTicks(std::string_view key, std::string_view defaultText) {
-  const std::string text = Store().GetString(Key(key), Key(defaultText));
-  std::int64_t ticks = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  return error == std::errc() && end == text.data() + text.size() ? ticks : 0;
+  return Engine::WallClock::ParseTicks(Store().GetString(Key(key), Key(defaultText)));
 }
 
 void WriteTicks(std::string_view key, std::int64_t ticks) { Store().SetString(Key(key), std::to_string(ticks)); }

@@ -30,6 +30,7 @@ constexpr Color PILL_TINT{0.16f, 0.16f, 0.20f, 0.82f};
 constexpr Color PROGRESS_TRACK{0, 0, 0, 0.45f};
 constexpr Color PROGRESS_FILL{0.98f, 0.80f, 0.30f, 1};
 constexpr Color TEXT_COLOR{1, 1, 1, 1};
+constexpr Vector2 SHADOW_OFFSET{2, 3};
 
 UIImage& Image(Scene& scene, GameObject& parent, const char* name, Vector2 center, Vector2 size, SpritePtr sprite,
                Color color) {
@@ -43,6 +44,13 @@ UIImage& Image(Scene& scene, GameObject& parent, const char* name, Vector2 cente
   return image;
 }
 
+// A plain box of one colour: the background and the progress bar.
+UIImage& Box(Scene& scene, GameObject& parent, const char* name, Vector2 center, Vector2 size, Color color) {
+  UIImage& box = Image(scene, parent, name, center, size, nullptr, color);
+  box.fillWithoutSprite = true;
+  return box;
+}
+
 UIText& Label(Scene& scene, GameObject& parent, const char* name, Vector2 size, float characterSize) {
   GameObject& object = scene.CreateObject(name, &parent);
   auto& text = object.AddComponent<UIText>();
@@ -50,6 +58,23 @@ UIText& Label(Scene& scene, GameObject& parent, const char* name, Vector2 size, 
   text.style = {characterSize, true, TEXT_COLOR, TextAlign::Center};
   text.raycastTarget = false;
   return text;
+}
+
+// A caption's text, and its shadow first so that the text is drawn over it.
+void Caption(Scene& scene, GameObject& parent, const AdvertCaption& caption) {
+  auto place = [&](const std::string& name, Vector2 center, Color color) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    object.transform().localPosition = {center.x, center.y, 0};
+    auto& text = object.AddComponent<UIText>();
+    text.size = caption.size;
+    text.text = caption.text;
+    text.style = caption.style;
+    text.style.color = color;
+    text.raycastTarget = false;
+  };
+  if (caption.shadow.a > 0)
+    place(caption.name + "Shadow", caption.center + SHADOW_OFFSET, caption.shadow);
+  place(caption.name, caption.center, caption.style.color);
 }
 
 }  // namespace
@@ -72,9 +97,11 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
 
   // The picture takes every tap, so nothing underneath is touched while it plays.
   GameObject& root = gameObject();
-  Image(scene, root, "AdvertBackground", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, nullptr, BACKGROUND);
+  Box(scene, root, "AdvertBackground", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, BACKGROUND);
   Image(scene, root, "AdvertPicture", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, Resources::LoadSprite(options.advertImage),
         Color::White());
+  if (options.captions)
+    for (const AdvertCaption& caption : options.captions()) Caption(scene, root, caption);
 
   UIImage& countdown =
       Image(scene, root, "AdvertCountdown", {MARGIN + PILL.x / 2, MARGIN + PILL.y / 2}, PILL, pill, PILL_TINT);
@@ -91,10 +118,10 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
     Label(scene, badge.gameObject(), "AdvertTestBadgeText", {104, 32}, 20).text = "TEST";
   }
 
-  Image(scene, root, "AdvertProgressTrack", {WIDTH / 2, HEIGHT - PROGRESS_HEIGHT / 2}, {WIDTH, PROGRESS_HEIGHT},
-        nullptr, PROGRESS_TRACK);
-  _progressFill = &Image(scene, root, "AdvertProgressFill", {0, HEIGHT - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT},
-                         nullptr, PROGRESS_FILL);
+  Box(scene, root, "AdvertProgressTrack", {WIDTH / 2, HEIGHT - PROGRESS_HEIGHT / 2}, {WIDTH, PROGRESS_HEIGHT},
+      PROGRESS_TRACK);
+  _progressFill =
+      &Box(scene, root, "AdvertProgressFill", {0, HEIGHT - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT}, PROGRESS_FILL);
   ShowProgress(0);
 }
 

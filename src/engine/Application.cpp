@@ -39,6 +39,7 @@ void Application::Frame(float deltaTime) {
   if (!_platform.PollInput(state)) _quit = true;
   Input::BeginFrame(state);
   if (_scene) {
+    _scene->StartComponents();
     _events.DeliverClicks(*_scene);
     _scene->UpdateComponents();
     _scene->ResumeRoutines();

@@ -11,8 +11,8 @@ namespace Engine {
 class IPlatform;
 class Scene;
 
-// The frame loop: input, clicks, per-frame steps, routines, drawing, deferred
-// destruction and the screen switch, in that order.
+// The frame loop: input, the start of new components, clicks, per-frame steps,
+// routines, drawing, deferred destruction and the screen switch, in that order.
 class Application {
  public:
   static constexpr float FIXED_STEP = 1.f / 60.f;

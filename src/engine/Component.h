@@ -13,8 +13,8 @@ class Transform;
 
 // A behaviour attached to a scene object. The engine calls Awake when the
 // object is created (after the screen layout has filled the component's
-// fields), Start before its first Update, Update every frame while active, and
-// OnDestroy when the object is destroyed.
+// fields), Start before its first Update and before any tap reaches it, Update
+// every frame while active, and OnDestroy when the object is destroyed.
 class Component : public std::enable_shared_from_this<Component> {
  public:
   virtual ~Component() = default;

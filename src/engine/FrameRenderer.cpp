@@ -43,7 +43,7 @@ bool OnScreen(const Vector2 (&corners)[4]) {
 void AddSprite(const Camera& camera, const SpriteRenderer& renderer, std::size_t order, std::vector<WorldItem>& items) {
   const Transform& t = renderer.transform();
   Vector3 facing = t.Rotation() * Vector3{0, 0, -1};
-  if (facing.y <= 1e-4f || renderer.color.a <= 0) return;
+  if (facing.y <= 1e-4f || renderer.color.a <= 0 || (!renderer.sprite && !renderer.fillWithoutSprite)) return;
   float w = renderer.size.x / 2, h = renderer.size.y / 2;
   QuadCommand quad;
   quad.sprite = renderer.sprite;
@@ -107,7 +107,7 @@ void AddInterface(const std::vector<const GameObject*>& objects, DrawList& list)
     for (auto& component : object->Components()) {
       if (!component->enabled) continue;
       if (auto* image = dynamic_cast<const UIImage*>(component.get())) {
-        if (image->color.a <= 0) continue;
+        if (image->color.a <= 0 || (!image->sprite && !image->fillWithoutSprite)) continue;
         Rect r = image->ScreenRect();
         QuadCommand quad;
         quad.sprite = image->sprite;

@@ -19,16 +19,13 @@ void LocalAdvertService::RemoveListener(IAdvertisingListener& listener) { std::e
 
 void LocalAdvertService::Initialize(const std::string& gameId, bool testMode) {
   EnsureNotifier();
-  if (gameId.empty()) {
-    PostNow([](IAdvertisingListener& l) { l.OnAdvertError(NO_GAME_ID_MESSAGE); });
-    return;
-  }
   if (_initialized) {
     // Still loading: the ready notices are already on their way.
     if (!_showing && Time::Now() >= _readyAt) PostReadyNotices(Time::Now());
     return;
   }
   _initialized = true;
+  _gameId = gameId.empty() ? DEFAULT_GAME_ID : gameId;
   _testMode = testMode;
   StartLoading();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AdvertCaption.h"
 #include "engine/IAdvertisingService.h"
 #include "engine/Ref.h"
 #include "engine/ShowResult.h"
@@ -22,7 +23,9 @@ class AdvertNotifier;
 class LocalAdvertService final : public IAdvertisingService,
                                  public std::enable_shared_from_this<LocalAdvertService> {
  public:
-  static constexpr const char* NO_GAME_ID_MESSAGE = "The advertising service was given no game identifier.";
+  // The house adverts belong to no network account: without an identifier of its own
+  // the service plays them under this one.
+  static constexpr const char* DEFAULT_GAME_ID = "brimvale-house-adverts";
 
   struct Options {
     std::vector<std::string> placements{"rewardedVideo"};
@@ -30,6 +33,8 @@ class LocalAdvertService final : public IAdvertisingService,
     std::string buttonImage = "Textures/UI/Button";
     double loadSeconds = 0.75;  // until an advert is ready, after initialising or after the last showing
     double advertSeconds = 5;   // how long the advert plays before it counts as watched
+    // The texts over the picture, asked for at each showing so that they are in the language of the moment.
+    std::function<std::vector<AdvertCaption>()> captions;
   };
 
   LocalAdvertService() : LocalAdvertService(Options{}) {}
@@ -37,8 +42,8 @@ class LocalAdvertService final : public IAdvertisingService,
 
   void AddListener(IAdvertisingListener& listener) override;
   void RemoveListener(IAdvertisingListener& listener) override;
-  // Without a game identifier the service reports an error and never becomes ready.
-  // Initialising again keeps the first identifier and announces the adverts already loaded.
+  // An empty game identifier means DEFAULT_GAME_ID. Initialising again keeps the
+  // first identifier and announces the adverts already loaded.
   void Initialize(const std::string& gameId, bool testMode) override;
   bool IsReady(const std::string& placementId) const override;
   // A placement that is not ready reports an error and a failed showing.
@@ -47,6 +52,7 @@ class LocalAdvertService final : public IAdvertisingService,
   const Options& options() const { return _options; }
   bool IsShowing() const { return _showing; }
   bool TestMode() const { return _testMode; }
+  const std::string& GameId() const { return _gameId; }
 
   // For the notifier, every frame: tells the listeners whatever has come due.
   void DeliverDueNotices();
@@ -70,6 +76,7 @@ class LocalAdvertService final : public IAdvertisingService,
   std::vector<IAdvertisingListener*> _listeners;
   std::vector<Notice> _notices;
   Ref<AdvertNotifier> _notifier;
+  std::string _gameId;
   bool _initialized = false;
   bool _testMode = false;
   bool _showing = false;

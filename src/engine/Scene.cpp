@@ -135,18 +135,26 @@ void Scene::AwakeTree(GameObject& object) {
   }
 }
 
+bool Scene::StartIfNew(Component& component) {
+  if (!component._awoken || component._gameObject->IsDestroyed() || !component.IsActiveAndEnabled()) return false;
+  if (!component._started) {
+    component._started = true;
+    component.Start();
+  }
+  return component.IsActiveAndEnabled();
+}
+
+void Scene::StartComponents() {
+  // A Start may create components that start in this same pass; index, do not iterate.
+  for (std::size_t i = 0; i < _components.size(); ++i) StartIfNew(*_components[i]);
+}
+
 void Scene::UpdateComponents() {
+  // Components created during this frame's clicks start here, before their first Update.
   std::size_t count = _components.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = _components[i];
-    if (!component->_awoken || component->_gameObject->IsDestroyed()) continue;
-    if (!component->IsActiveAndEnabled()) continue;
-    if (!component->_started) {
-      component->_started = true;
-      component->Start();
-      if (!component->IsActiveAndEnabled()) continue;
-    }
-    component->Update();
+    if (StartIfNew(*component)) component->Update();
   }
 }
 

@@ -48,6 +48,9 @@ class Scene {
 
   // Frame phases, called by the application in order.
   void AwakeAll();  // once the layout builder has filled every field
+  // Starts every active component that has not started, so that no tap of a
+  // frame reaches a component before its Start has run.
+  void StartComponents();
   void UpdateComponents();
   void ResumeRoutines();
   void DestroyMarked();
@@ -84,6 +87,8 @@ class Scene {
   }
 
   void Register(Component& component);
+  // Starts the component if it is awake, active and new; whether it may update now.
+  bool StartIfNew(Component& component);
   void AwakeTree(GameObject& object);
   void DestroyTree(GameObject& object);
   std::shared_ptr<GameObject> CloneTree(const GameObject& original);

@@ -1,5 +1,6 @@
 #include "engine/WallClock.h"
 
+#include <charconv>
 #include <ctime>
 
 namespace Engine {
@@ -29,6 +30,21 @@ std::int64_t WallClock::NowTicks() {
 }
 
 void WallClock::UseSource(std::function<std::int64_t()> source) { Source() = std::move(source); }
+
+std::int64_t WallClock::ParseTicks(std::string_view text) {
+  std::int64_t ticks = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, ticks);
+  const bool whole = error == std::errc() && stop == end;
+  return whole && ticks >= 0 && ticks <= MAX_TICKS ? ticks : 0;
+}
+
+// Whole seconds and the ticks left over are subtracted apart: neither difference can overflow.
+double WallClock::SecondsBetween(std::int64_t from, std::int64_t to) {
+  const std::int64_t seconds = to / TICKS_PER_SECOND - from / TICKS_PER_SECOND;
+  const std::int64_t ticks = to % TICKS_PER_SECOND - from % TICKS_PER_SECOND;
+  return static_cast<double>(seconds) + static_cast<double>(ticks) / static_cast<double>(TICKS_PER_SECOND);
+}
 
 std::int64_t WallClock::UtcTicks(std::chrono::system_clock::time_point instant) {
   return UNIX_EPOCH_TICKS + std::chrono::floor<Ticks>(instant.time_since_epoch()).count();

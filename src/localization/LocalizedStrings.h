@@ -59,7 +59,12 @@
   KEY(CANCEL)                        \
   KEY(FREE_CHIPS)                    \
   KEY(FREE_CHIPS_IN)                 \
-  KEY(GET_FREE_CHIPS)
+  KEY(GET_FREE_CHIPS)                \
+  KEY(GAME_SUBTITLE)                 \
+  KEY(ADVERT_TAGLINE)                \
+  KEY(ADVERT_SLOGAN)                 \
+  KEY(ADVERT_BURST_FIRST_LINE)       \
+  KEY(ADVERT_BURST_SECOND_LINE)
 
 namespace Brimvale {
 

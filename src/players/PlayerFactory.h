@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/AssetNames.h"
 #include "engine/Component.h"
 #include "engine/Sprite.h"
 #include "players/IBetControls.h"
@@ -20,8 +21,8 @@ namespace Brimvale {
 // Loads every avatar picture when its object is created.
 class PlayerFactory final : public Engine::ComponentOf<PlayerFactory> {
  public:
-  static constexpr std::string_view AVATARS_FOLDER = "Textures/Avatars";
-  static constexpr std::string_view AVATARS_PREFIX = "Avatars_";
+  static constexpr std::string_view AVATARS_FOLDER = AssetNames::AVATARS_FOLDER;
+  static constexpr std::string_view AVATARS_PREFIX = AssetNames::AVATAR_PREFIX;
   static constexpr int AVATARS_BASE = 28;
   static constexpr int MAX_BOT_AVATARS = 28;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetNames.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -32,7 +33,7 @@ constexpr Color GOLD = {0.98f, 0.82f, 0.36f, 1};
 constexpr Color CARD_FALLBACK = {0.95f, 0.93f, 0.88f, 1};
 constexpr float CARD_HEIGHT = 2.1f;
 constexpr float VIEW_HALF_HEIGHT = 5;  // world units: the felt image fills the view
-constexpr const char* CARD_NAMES[] = {"Cards_0", "Cards_12", "Cards_25", "Cards_38", "Cards_51"};
+constexpr int CARD_IMAGES[] = {0, 12, 25, 38, 51};
 
 // Lying flat on the table, image top toward the far side.
 Quaternion FaceUp() { return Quaternion::Euler(90, 0, 0); }
@@ -46,6 +47,7 @@ GameObject& Flat(Scene& scene, const std::string& name, Engine::SpritePtr sprite
   renderer.sprite = std::move(sprite);
   // Without the generated art the same places show as plain coloured quads.
   renderer.color = renderer.sprite ? Color::White() : fallback;
+  renderer.fillWithoutSprite = true;
   renderer.size = size;
   renderer.sortingOrder = sortingOrder;
   return object;
@@ -64,7 +66,7 @@ void BuildTable(Scene& scene) {
   camera.backgroundColor = FELT;
   camera.isMain = true;
 
-  if (auto felt = Engine::Resources::LoadSprite("Textures/Table/Table")) {
+  if (auto felt = Engine::Resources::LoadSprite(AssetNames::TABLE)) {
     float height = 2 * VIEW_HALF_HEIGHT, width = height * Engine::Camera::SCREEN_WIDTH / Engine::Camera::SCREEN_HEIGHT;
     Flat(scene, "Table", felt, {width, height}, {0, 0, 0}, FELT, -10);
   }
@@ -72,21 +74,22 @@ void BuildTable(Scene& scene) {
   constexpr float GAP = 0.35f;
   std::vector<Engine::SpritePtr> cards;
   float rowWidth = -GAP;
-  for (const char* name : CARD_NAMES) {
-    cards.push_back(Engine::Resources::LoadSprite(std::string("Textures/Cards/") + name));
+  for (int image : CARD_IMAGES) {
+    cards.push_back(Engine::Resources::LoadSprite(AssetNames::CardImage(image)));
     rowWidth += CardSize(cards.back()).x + GAP;
   }
   float left = -rowWidth / 2;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     Vector2 size = CardSize(cards[i]);
-    GameObject& card = Flat(scene, CARD_NAMES[i], cards[i], size, {left + size.x / 2, 0.1f, 0.9f}, CARD_FALLBACK, 0);
+    GameObject& card = Flat(scene, AssetNames::CARD_PREFIX + std::to_string(CARD_IMAGES[i]), cards[i], size,
+                            {left + size.x / 2, 0.1f, 0.9f}, CARD_FALLBACK, 0);
     // The last card is dimmed the way a folded hand is, to show the tint.
     if (i + 1 == cards.size()) card.GetComponent<Engine::SpriteRenderer>()->color = Color{0.55f, 0.55f, 0.6f, 1};
     left += size.x + GAP;
   }
 
-  auto& chip = Flat(scene, "Shuttle", Engine::Resources::LoadSprite("Textures/Table/Chip"), {0.9f, 0.9f},
-                    {-6, 0.2f, -1.6f}, GOLD, 1);
+  auto& chip =
+      Flat(scene, "Shuttle", Engine::Resources::LoadSprite(AssetNames::CHIP), {0.9f, 0.9f}, {-6, 0.2f, -1.6f}, GOLD, 1);
   auto& shuttle = chip.AddComponent<DemoShuttle>();
   shuttle.from = {-6, 0.2f, -1.6f};
   shuttle.to = {2.5f, 0.2f, -1.6f};
@@ -115,8 +118,9 @@ void BuildPanel(Scene& scene) {
   GameObject& panel = scene.CreateObject("Panel");
   panel.transform().localPosition = {1040, 590, 0};
   auto& image = panel.AddComponent<Engine::UIImage>();
-  image.sprite = Engine::Resources::LoadSprite("Textures/UI/Panel");
+  image.sprite = Engine::Resources::LoadSprite(AssetNames::PANEL);
   image.color = image.sprite ? Color::White() : Color{0.1f, 0.12f, 0.16f, 0.9f};
+  image.fillWithoutSprite = true;
   image.sliceBorder = 24;
   image.size = {400, 200};
 
@@ -127,8 +131,9 @@ void BuildPanel(Scene& scene) {
   GameObject& button = scene.CreateObject("PressButton", &panel);
   button.transform().localPosition = {0, 44, 0};
   auto& face = button.AddComponent<Engine::UIImage>();
-  face.sprite = Engine::Resources::LoadSprite("Textures/UI/ButtonGreen");
+  face.sprite = Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN);
   face.color = face.sprite ? Color::White() : Color{0.16f, 0.55f, 0.27f, 1};
+  face.fillWithoutSprite = true;
   face.sliceBorder = 16;
   face.size = {220, 64};
   auto& control = button.AddComponent<Engine::UIButton>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -62,6 +63,7 @@ Engine::SpriteRenderer& Shade(LayoutKit& kit, const std::string& name, float lef
   Engine::SpriteRenderer& quad = kit.FlatSprite(name, nullptr, nullptr, WorldSize(width, height),
                                                 Under(left + width / 2, top + height / 2, 0.5f), sortingOrder);
   quad.color = color;
+  quad.fillWithoutSprite = true;
   return quad;
 }
 
@@ -99,7 +101,7 @@ void BuildPlayerHelp(LayoutKit& kit, HelpDealer& dealer) {
   Shade(kit, "InstructionBarEdge", COLUMN_WIDTH, BAR_TOP, Engine::Camera::SCREEN_WIDTH - COLUMN_WIDTH, 3, GOLD, 301);
   float middle = (COLUMN_WIDTH + Engine::Camera::SCREEN_WIDTH) / 2;
   Engine::UIImage& panel = kit.Panel("PlayerHelp", nullptr, {middle, 660}, {880, 88},
-                                     Engine::Resources::LoadSprite("Textures/UI/Panel"));
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
   dealer.playerHelp = &panel.gameObject();
   dealer.playerHelpText = &kit.Text("PlayerHelpText", &panel.gameObject(), {0, 0}, {840, 60},
                                     {26, true, GOLD, Engine::TextAlign::Center});
@@ -125,13 +127,13 @@ void HelpScreen::Build(Engine::Scene& scene) {
   dealer.dealButton = &parts.DealButton();
   dealer.potText = &parts.PotLabel();
   dealer.floatingTextTemplate = &parts.FloatingTextTemplate();
-  dealer.shuffleCardsSound = Engine::Resources::LoadClip("Sounds/Shuffle");
-  dealer.dealCardSound = Engine::Resources::LoadClip("Sounds/DealCard");
+  dealer.shuffleCardsSound = Engine::Resources::LoadClip(AssetNames::SHUFFLE_SOUND);
+  dealer.dealCardSound = Engine::Resources::LoadClip(AssetNames::DEAL_CARD_SOUND);
 
   BuildHandRankings(kit);
   BuildPlayerHelp(kit, dealer);
   dealer.backButtonText = kit.Button("BackButton", nullptr, {95, 40}, {160, 56},
-                                     Engine::Resources::LoadSprite("Textures/UI/Button"),
+                                     Engine::Resources::LoadSprite(AssetNames::BUTTON),
                                      [&dealer] { dealer.OnBackClicked(); }, 22, LayoutKit::SLATE)
                               .caption;
 }

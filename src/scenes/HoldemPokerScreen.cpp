@@ -1,5 +1,6 @@
 #include "scenes/HoldemPokerScreen.h"
 
+#include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -31,24 +32,24 @@ constexpr Vector2 RAISE_PAIR_BUTTON{170, 46};
 constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
 
 void LoadSounds(HoldemPokerDealer& dealer) {
-  auto clip = [](const char* name) { return Engine::Resources::LoadClip(std::string("Sounds/") + name); };
-  dealer.shuffleCardsSound = clip("Shuffle");
-  dealer.dealCardSound = clip("DealCard");
-  dealer.takeBetsSound = clip("TakeBets");
-  dealer.checkSound = clip("Check");
-  dealer.callSound = clip("Call");
-  dealer.raiseSound = clip("Raise");
-  dealer.foldSound = clip("Fold");
-  dealer.allInSound = clip("AllIn");
-  dealer.payWinnerSound = clip("PayWinner");
+  using Engine::Resources;
+  dealer.shuffleCardsSound = Resources::LoadClip(AssetNames::SHUFFLE_SOUND);
+  dealer.dealCardSound = Resources::LoadClip(AssetNames::DEAL_CARD_SOUND);
+  dealer.takeBetsSound = Resources::LoadClip(AssetNames::TAKE_BETS_SOUND);
+  dealer.checkSound = Resources::LoadClip(AssetNames::CHECK_SOUND);
+  dealer.callSound = Resources::LoadClip(AssetNames::CALL_SOUND);
+  dealer.raiseSound = Resources::LoadClip(AssetNames::RAISE_SOUND);
+  dealer.foldSound = Resources::LoadClip(AssetNames::FOLD_SOUND);
+  dealer.allInSound = Resources::LoadClip(AssetNames::ALL_IN_SOUND);
+  dealer.payWinnerSound = Resources::LoadClip(AssetNames::PAY_WINNER_SOUND);
 }
 
 // The betting buttons at the bottom right, play again above them.
 void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
-  Engine::SpritePtr green = Engine::Resources::LoadSprite("Textures/UI/ButtonGreen");
-  Engine::SpritePtr red = Engine::Resources::LoadSprite("Textures/UI/ButtonRed");
-  Engine::SpritePtr gold = Engine::Resources::LoadSprite("Textures/UI/ButtonGold");
-  Engine::SpritePtr plain = Engine::Resources::LoadSprite("Textures/UI/Button");
+  Engine::SpritePtr green = Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN);
+  Engine::SpritePtr red = Engine::Resources::LoadSprite(AssetNames::BUTTON_RED);
+  Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
 
   GameObject& bottom = kit.Empty("BottomCommandsPanel");
   d.bottomCommandsPanel = &bottom;
@@ -86,11 +87,11 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
   Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 446}, {470, 200},
-                                     Engine::Resources::LoadSprite("Textures/UI/Panel"));
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
-  Engine::SpritePtr plain = Engine::Resources::LoadSprite("Textures/UI/Button");
-  Engine::SpritePtr gold = Engine::Resources::LoadSprite("Textures/UI/ButtonGold");
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
+  Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
   d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -70}, {440, 40},
                                 {34, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)(),
@@ -131,8 +132,7 @@ constexpr int EXAMPLE_HANDS[10][5] = {
 
 void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
   for (int c = 0; c < 5; ++c) {
-    std::string sheetName = "Textures/Cards/Cards_" + std::to_string(EXAMPLE_HANDS[line][c]);
-    kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(sheetName), {0.52f, 0.73f},
+    kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(AssetNames::CardImage(EXAMPLE_HANDS[line][c])), {0.52f, 0.73f},
                    {1.2f + static_cast<float>(c) * 0.58f, 0.05f, z}, 1);
   }
 }

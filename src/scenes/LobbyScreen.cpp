@@ -1,5 +1,6 @@
 #include "scenes/LobbyScreen.h"
 
+#include "assets/AssetNames.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -28,11 +29,11 @@ constexpr float CHIPS_COIN_SIDE = 60;
 // Play in the middle under the wallet, the free chips screen beneath it; settings and help in the top corners.
 void BuildMenu(LayoutKit& kit, LobbyManager& lobby) {
   auto play = kit.Button("PlayButton", nullptr, {640, 368}, PLAY_BUTTON,
-                         Engine::Resources::LoadSprite("Textures/UI/ButtonGold"), [&lobby] { lobby.OnPlayHoldEmGame(); },
+                         Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&lobby] { lobby.OnPlayHoldEmGame(); },
                          46);
   lobby.playText = play.caption;
 
-  Engine::SpritePtr plain = Engine::Resources::LoadSprite("Textures/UI/Button");
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   auto button = [&](const char* name, Vector2 at, Vector2 size, float captionSize, void (LobbyManager::*handler)()) {
     return kit
         .Button(name, nullptr, at, size, plain, [&lobby, handler] { (lobby.*handler)(); }, captionSize,
@@ -49,7 +50,7 @@ void BuildMenu(LayoutKit& kit, LobbyManager& lobby) {
 // The chips button: a coin, its caption on top and the advert's state beneath.
 void BuildChipsOffer(LayoutKit& kit, LobbyManager& lobby) {
   auto chips = kit.Button("GetChipsButton", nullptr, {640, 590}, CHIPS_BUTTON,
-                          Engine::Resources::LoadSprite("Textures/UI/ButtonGreen"), [&lobby] { lobby.OnWatchClicked(); },
+                          Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN), [&lobby] { lobby.OnWatchClicked(); },
                           30);
   GameObject& button = chips.button->gameObject();
   lobby.getChipsButton = chips.button;
@@ -60,7 +61,7 @@ void BuildChipsOffer(LayoutKit& kit, LobbyManager& lobby) {
   chips.caption->size = {textWidth, 38};
 
   Engine::UIImage& coin = kit.Panel("GetChipsCoin", &button, {-(CHIPS_BUTTON.x / 2) + 22 + CHIPS_COIN_SIDE / 2, 0},
-                                    {CHIPS_COIN_SIDE, CHIPS_COIN_SIDE}, Engine::Resources::LoadSprite("Textures/UI/Coin"));
+                                    {CHIPS_COIN_SIDE, CHIPS_COIN_SIDE}, Engine::Resources::LoadSprite(AssetNames::COIN));
   coin.sliceBorder = 0;
   coin.raycastTarget = false;
   Engine::UIText& state = kit.Text("GetChipsButtonStateText", &button, {textX, 20}, {textWidth, 32},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "configuration/Settings.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -35,9 +36,9 @@ constexpr float ARROW_OFFSET = 132;
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
 
-std::vector<Engine::SpritePtr> NumberedImages(const std::string& prefix, int first, int count) {
+std::vector<Engine::SpritePtr> NumberedImages(std::string (*name)(int), int first, int count) {
   std::vector<Engine::SpritePtr> images;
-  for (int i = 0; i < count; ++i) images.push_back(Engine::Resources::LoadSprite(prefix + std::to_string(first + i)));
+  for (int i = 0; i < count; ++i) images.push_back(Engine::Resources::LoadSprite(name(first + i)));
   return images;
 }
 
@@ -50,11 +51,11 @@ struct Chooser {
 Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, void (SettingsFacade::*previous)(),
                      void (SettingsFacade::*next)(), SettingsFacade& facade) {
   Engine::UIImage& panel =
-      kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE, Engine::Resources::LoadSprite("Textures/UI/Panel"));
+      kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE, Engine::Resources::LoadSprite(AssetNames::PANEL));
   Engine::UIText& heading =
       kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 44}, {CHOOSER_SIZE.x - 32, 40},
                {24, true, GOLD, TextAlign::Center});
-  Engine::SpritePtr arrow = Engine::Resources::LoadSprite("Textures/UI/Button");
+  Engine::SpritePtr arrow = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   kit.Button("Previous" + name + "Button", &panel.gameObject(), {-ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
              [&facade, previous] { (facade.*previous)(); }, 26, LayoutKit::SLATE)
       .caption->text = "\u25C0";
@@ -68,9 +69,11 @@ void BuildBackdrop(LayoutKit& kit) {
   kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
   TableParts(kit).Felt();
   // The felt dimmed under the controls, so that they read as the screen's foreground.
-  kit.Panel("Shade", nullptr, {Engine::Camera::SCREEN_WIDTH / 2, Engine::Camera::SCREEN_HEIGHT / 2},
-            {Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT}, nullptr, {0, 0, 0, 0.45f})
-      .raycastTarget = false;
+  Engine::UIImage& shade =
+      kit.Panel("Shade", nullptr, {Engine::Camera::SCREEN_WIDTH / 2, Engine::Camera::SCREEN_HEIGHT / 2},
+                {Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT}, nullptr, {0, 0, 0, 0.45f});
+  shade.fillWithoutSprite = true;
+  shade.raycastTarget = false;
 }
 
 }  // namespace
@@ -83,13 +86,12 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   facadeObject.AddComponent<Engine::AudioSource>();
   auto& facade = facadeObject.AddComponent<SettingsFacade>();
   facade.cardBacks =
-      NumberedImages("Textures/Cards/Cards_", FIRST_CARD_BACK_IMAGE, Quellory::Configuration::Settings::MAX_CARD_DECKS);
-  facade.avatars = NumberedImages(std::string(PlayerFactory::AVATARS_FOLDER) + "/" +
-                                      std::string(PlayerFactory::AVATARS_PREFIX),
-                                  PlayerFactory::AVATARS_BASE, Quellory::Configuration::Settings::MAX_AVATARS);
-  facade.clickSound = Engine::Resources::LoadClip("Sounds/Click");
+      NumberedImages(AssetNames::CardImage, FIRST_CARD_BACK_IMAGE, Quellory::Configuration::Settings::MAX_CARD_DECKS);
+  facade.avatars = NumberedImages(AssetNames::AvatarImage, PlayerFactory::AVATARS_BASE,
+                                  Quellory::Configuration::Settings::MAX_AVATARS);
+  facade.clickSound = Engine::Resources::LoadClip(AssetNames::CLICK_SOUND);
 
-  Engine::SpritePtr plain = Engine::Resources::LoadSprite("Textures/UI/Button");
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   facade.backText = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&facade] { facade.OnBackClicked(); }, 22,
                                    LayoutKit::SLATE)
                         .caption;
@@ -99,7 +101,7 @@ void SettingsScreen::Build(Engine::Scene& scene) {
                                   &SettingsFacade::OnNextLanguageClicked, facade);
   facade.chooseYourLanguageText = language.heading;
   facade.languageText = kit.Button("LanguageButton", language.panel, {0, 24}, {196, 80},
-                                   Engine::Resources::LoadSprite("Textures/UI/ButtonGold"),
+                                   Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
                                    [&facade] { facade.OnNextLanguageClicked(); }, 28)
                             .caption;
 
@@ -114,7 +116,7 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, 24}, {180, 180}, nullptr);
 
   Engine::UIImage& soundBar =
-      kit.Panel("SoundPanel", nullptr, {640, 625}, {560, 96}, Engine::Resources::LoadSprite("Textures/UI/Panel"));
+      kit.Panel("SoundPanel", nullptr, {640, 625}, {560, 96}, Engine::Resources::LoadSprite(AssetNames::PANEL));
   // A settings row: the label from the left edge, the switch at the right edge.
   facade.enableSoundEffectsText = &kit.Text("EnableSoundEffectsText", &soundBar.gameObject(), {-80, 0}, {340, 48},
                                             {26, true, CREAM, TextAlign::Left});
@@ -123,8 +125,8 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   auto& toggle = toggleImage.gameObject().AddComponent<Engine::UIToggle>();
   toggle.onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };
   auto& look = toggleImage.gameObject().AddComponent<ToggleImage>();
-  look.onSprite = Engine::Resources::LoadSprite("Textures/UI/ToggleOn");
-  look.offSprite = Engine::Resources::LoadSprite("Textures/UI/ToggleOff");
+  look.onSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_ON);
+  look.offSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_OFF);
   facade.enableSoundEffectsToggle = &toggle;
 }
 

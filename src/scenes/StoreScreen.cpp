@@ -1,5 +1,6 @@
 #include "scenes/StoreScreen.h"
 
+#include "assets/AssetNames.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -27,7 +28,7 @@ const Color DARK_TEXT = Color::FromBytes(74, 34, 0);
 
 // Coins piled above the button, the middle one in front.
 void BuildCoins(LayoutKit& kit, GameObject& panel) {
-  Engine::SpritePtr coin = Engine::Resources::LoadSprite("Textures/UI/Coin");
+  Engine::SpritePtr coin = Engine::Resources::LoadSprite(AssetNames::COIN);
   const struct {
     const char* name;
     Vector2 at;
@@ -50,16 +51,16 @@ void StoreScreen::Build(Engine::Scene& scene) {
   // The wallet, so that the chips just taken show at once.
   controller.AddComponent<WalletDisplay>().walletText = &WalletBadge::Build(kit, {640, 264});
 
-  auto back = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, Engine::Resources::LoadSprite("Textures/UI/Button"),
+  auto back = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, Engine::Resources::LoadSprite(AssetNames::BUTTON),
                          [&store] { store.OnBackClicked(); }, 22, LayoutKit::SLATE);
   store.backText = back.caption;
 
   Engine::UIImage& panel =
-      kit.Panel("FreeChipsPanel", nullptr, PANEL_CENTER, PANEL, Engine::Resources::LoadSprite("Textures/UI/Panel"));
+      kit.Panel("FreeChipsPanel", nullptr, PANEL_CENTER, PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   BuildCoins(kit, panel.gameObject());
 
   auto button = kit.Button("GetFreeChipsButton", &panel.gameObject(), {0, 70}, FREE_CHIPS_BUTTON,
-                           Engine::Resources::LoadSprite("Textures/UI/ButtonGold"), [&store] { store.OnFreeChipsClicked(); },
+                           Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&store] { store.OnFreeChipsClicked(); },
                            30);
   store.getFreeChipsButton = button.button;
   store.freeChipsText = button.caption;

@@ -1,5 +1,6 @@
 #include "scenes/TableParts.h"
 
+#include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
 #include "cards/PokerDeck.h"
@@ -26,6 +27,7 @@ constexpr Vector2 CARD_SIZE{1.0f, 1.4f};
 constexpr float AVATAR_SIZE = 1.3f;
 constexpr float BOARD_Y = 345;
 constexpr float BOARD_SPACING = 80;
+constexpr int BLANK_CARD_IMAGE = 54;  // the sheet's empty card, outlining a place still to be dealt
 const Color LABEL_COLOR = Color::FromBytes(245, 240, 225);
 const Color ACTION_COLOR = Color::FromBytes(255, 214, 102);
 const Color MONEY_COLOR = Color::FromBytes(255, 223, 120);
@@ -40,7 +42,7 @@ const std::array<Vector2, 5>& TableParts::SeatCenters() {
 }
 
 void TableParts::Felt() {
-  _kit.FlatSprite("Table", nullptr, Engine::Resources::LoadSprite("Textures/Table/Table"),
+  _kit.FlatSprite("Table", nullptr, Engine::Resources::LoadSprite(AssetNames::TABLE),
                   {Engine::Camera::SCREEN_WIDTH / LayoutKit::POINTS_PER_UNIT,
                    Engine::Camera::SCREEN_HEIGHT / LayoutKit::POINTS_PER_UNIT},
                   {0, -0.1f, 0}, -10);
@@ -48,7 +50,7 @@ void TableParts::Felt() {
 
 std::array<Seat*, 5> TableParts::Seats() {
   std::array<Seat*, 5> seats{};
-  Engine::SpritePtr plate = Engine::Resources::LoadSprite("Textures/Table/SeatPlate");
+  Engine::SpritePtr plate = Engine::Resources::LoadSprite(AssetNames::SEAT_PLATE);
   for (int i = 0; i < 5; ++i) {
     Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
@@ -68,7 +70,7 @@ std::array<Seat*, 5> TableParts::Seats() {
 
 CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
   GameObject& board = _kit.Empty("Board", nullptr, LayoutKit::OnTable(640, BOARD_Y));
-  Engine::SpritePtr outline = Engine::Resources::LoadSprite("Textures/Cards/Cards_54");
+  Engine::SpritePtr outline = Engine::Resources::LoadSprite(AssetNames::CardImage(BLANK_CARD_IMAGE));
   const char* names[] = {CommunityCards::POCKET1, CommunityCards::POCKET2, CommunityCards::POCKET3,
                          CommunityCards::POCKET4, CommunityCards::POCKET5};
   for (int k = 0; k < 5; ++k) {
@@ -106,13 +108,13 @@ PlayerFactory& TableParts::Factory() { return _kit.Empty("PlayerFactory").AddCom
 
 GameObject& TableParts::DealButton() {
   Engine::SpriteRenderer& token = _kit.FlatSprite("DealButton", nullptr,
-                                                  Engine::Resources::LoadSprite("Textures/Table/DealerButton"),
+                                                  Engine::Resources::LoadSprite(AssetNames::DEALER_BUTTON),
                                                   {0.55f, 0.55f}, LayoutKit::OnTable(640, 470, 0.03f), 2);
   return token.gameObject();
 }
 
 Engine::WorldText& TableParts::PotLabel() {
-  _kit.FlatSprite("PotChips", nullptr, Engine::Resources::LoadSprite("Textures/Table/ChipStack"), {0.75f, 0.75f},
+  _kit.FlatSprite("PotChips", nullptr, Engine::Resources::LoadSprite(AssetNames::CHIP_STACK), {0.75f, 0.75f},
                   LayoutKit::OnTable(640, 222), 1);
   return _kit.TableLabel("PotText", nullptr, LayoutKit::OnTable(640, 268, 0.1f), 0.36f, MONEY_COLOR, true);
 }

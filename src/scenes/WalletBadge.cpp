@@ -1,5 +1,6 @@
 #include "scenes/WalletBadge.h"
 
+#include "assets/AssetNames.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/UIImage.h"
@@ -16,10 +17,10 @@ constexpr Engine::Color PILL_TINT{0.07f, 0.09f, 0.08f, 0.8f};
 
 Engine::UIText& WalletBadge::Build(LayoutKit& kit, Engine::Vector2 center) {
   Engine::UIImage& pill =
-      kit.Panel("WalletPanel", nullptr, center, PILL, Engine::Resources::LoadSprite("Textures/UI/Button"), PILL_TINT);
+      kit.Panel("WalletPanel", nullptr, center, PILL, Engine::Resources::LoadSprite(AssetNames::BUTTON), PILL_TINT);
   pill.raycastTarget = false;
   Engine::UIImage& coin = kit.Panel("WalletCoin", &pill.gameObject(), {-(PILL.x / 2) + 8 + COIN_SIDE / 2, 0},
-                                    {COIN_SIDE, COIN_SIDE}, Engine::Resources::LoadSprite("Textures/UI/Coin"));
+                                    {COIN_SIDE, COIN_SIDE}, Engine::Resources::LoadSprite(AssetNames::COIN));
   coin.sliceBorder = 0;
   coin.raycastTarget = false;
   Engine::UIText& amount = kit.Text("WalletText", &pill.gameObject(), {COIN_SIDE / 2, 0},

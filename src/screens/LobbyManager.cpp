@@ -69,14 +69,22 @@ void LobbyManager::OnHelpClicked() { Engine::SceneManager::LoadScene("Help"); }
 void LobbyManager::OnStoreClicked() { Engine::SceneManager::LoadScene("Store"); }
 
 void LobbyManager::OnWatchClicked() {
+  // A tap that reaches the button while the hour runs or an advert is awaited asks for nothing.
+  if (!CanWatchAdd()) return;
   _displayingAdd = true;
   if (Engine::Advertisement::IsReady(placementId)) Engine::Advertisement::Show(placementId);
 }
 
 bool LobbyManager::CanWatchAdd() const { return SecondsSinceLastAdd() > SECONDS_TO_WATCH_ADD && !_displayingAdd; }
 
-// Only an advert watched to the end pays; whatever else the service says changes nothing.
-void LobbyManager::OnAdvertReady(const std::string&) {}
+// A button left waiting (a tap before the advert loaded, an advert skipped or failed)
+// offers the advert again once one is ready; the service is not ready while it shows one.
+void LobbyManager::OnAdvertReady(const std::string& readyPlacementId) {
+  if (_displayingAdd && readyPlacementId == placementId && Engine::Advertisement::IsReady(placementId))
+    _displayingAdd = false;
+}
+
+// Only an advert watched to the end pays; errors and starts change nothing.
 void LobbyManager::OnAdvertError(const std::string&) {}
 void LobbyManager::OnAdvertStarted(const std::string&) {}
 
@@ -92,8 +100,7 @@ void LobbyManager::OnAdvertFinished(const std::string&, Engine::ShowResult resul
 void LobbyManager::ShowWallet() { walletText->text = Engine::CurrencyFormat::Format(iSettings->CurrentWallet()); }
 
 double LobbyManager::SecondsSinceLastAdd() const {
-  return static_cast<double>(Engine::WallClock::NowTicks() - _lastTimeWatchedAdd) /
-         static_cast<double>(Engine::WallClock::TICKS_PER_SECOND);
+  return Engine::WallClock::SecondsBetween(_lastTimeWatchedAdd, Engine::WallClock::NowTicks());
 }
 
 void LobbyManager::UpdateGetChipsButton() {

@@ -34,9 +34,14 @@ void StoreFacade::LocalizeScene() {
   freeChipsText->text = LocalizedStrings::FREE_CHIPS();
 }
 
+// The button shows its state before the screen's first tap can reach it.
+void StoreFacade::Start() { UpdateFreeChipsButton(); }
+
 void StoreFacade::Update() { UpdateFreeChipsButton(); }
 
 void StoreFacade::OnFreeChipsClicked() {
+  // A tap that reaches the button while the four hours run takes nothing.
+  if (!CanGetFreeChips()) return;
   _lastTimeGotFreeChips = Engine::WallClock::NowTicks();
   iSettings->SetLastTimeGotFreeChips(_lastTimeGotFreeChips);
   iSettings->SetCurrentWallet(iSettings->CurrentWallet() + FREE_REWARD_AMOUNT);
@@ -47,8 +52,7 @@ void StoreFacade::OnBackClicked() { Engine::SceneManager::LoadScene("Lobby"); }
 bool StoreFacade::CanGetFreeChips() const { return SecondsSinceFreeChips() > SECONDS_TO_GET_FREE_CHIPS; }
 
 double StoreFacade::SecondsSinceFreeChips() const {
-  return static_cast<double>(Engine::WallClock::NowTicks() - _lastTimeGotFreeChips) /
-         static_cast<double>(Engine::WallClock::TICKS_PER_SECOND);
+  return Engine::WallClock::SecondsBetween(_lastTimeGotFreeChips, Engine::WallClock::NowTicks());
 }
 
 void StoreFacade::UpdateFreeChipsButton() {

@@ -32,6 +32,7 @@ class StoreFacade : public Engine::ComponentOf<StoreFacade> {
   Engine::UIText* freeChipsButtonText = nullptr;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
   void OnFreeChipsClicked();

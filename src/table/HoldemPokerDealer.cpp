@@ -129,13 +129,13 @@ void HoldemPokerDealer::DealNextCommunityCards() {
     case DealerState::PreFlopBetting: StartRoutine(DealFlop()); return;
     case DealerState::PreTurnBetting: StartRoutine(DealTurn()); return;
     case DealerState::PreRiverBetting: StartRoutine(DealRiver()); return;
-    case DealerState::PreShowdownBetting: StartRoutine(DoShowdown()); return;
+    case DealerState::PreShowdownBetting: StartRoutine(DoShowdown(PayShowdown())); return;
     default: throw NotImplementedError("DealerState", ToString(dealerState));
   }
 }
 
 Routine HoldemPokerDealer::DealFlop() {
-  co_await CleanUpPreviousBettingRound();
+  co_await CleanUpPreviousBettingRound(CollectBets());
   co_await DealFlopCards();
   SetupBettingRound(_currentSeatForDealButton, 0);
   dealerState = DealerState::PreTurnBetting;
@@ -152,7 +152,7 @@ Routine HoldemPokerDealer::DealFlopCards() {
 }
 
 Routine HoldemPokerDealer::DealTurn() {
-  co_await CleanUpPreviousBettingRound();
+  co_await CleanUpPreviousBettingRound(CollectBets());
   DealCommunityCardAnimation(TURN_CARD);
   Play(dealCardSound);
   co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
@@ -163,7 +163,7 @@ Routine HoldemPokerDealer::DealTurn() {
 }
 
 Routine HoldemPokerDealer::DealRiver() {
-  co_await CleanUpPreviousBettingRound();
+  co_await CleanUpPreviousBettingRound(CollectBets());
   DealCommunityCardAnimation(RIVER_CARD);
   Play(dealCardSound);
   co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,7 +66,6 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   static constexpr float SECONDS_TO_FLOAT_TEXT = 1.5f;
   static constexpr float SCALE_MIN = 0, SCALE_MAX = 0.3f;
   static constexpr float SCALE_SPEED = 50, SCALE_DELTA = 0.015f;
-  static constexpr const char* ZERO_AMOUNT = "$0";
   static constexpr const char* WALLET_TEXT = "WalletText";
   static constexpr float WAIT_TIME_BETWEEN_SHOWN_HANDS = 0.5f;
   static constexpr float WAIT_TIME_TO_COLLECT_BETS = 0.5f;
@@ -217,15 +217,39 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   PlayAction AskCurrentPlayer();
   void EndHumanTurn(PlayAction action);
 
-  // Showdown and payout.
-  Engine::Routine CleanUpPreviousBettingRound();
-  Engine::Routine TakeBetsFromPlayers();
+  // Showdown and payout. The chips of a round's bets go into the pots the moment the
+  // round ends; what the players see of it follows, as flying amounts and labels.
+  struct BetShown {
+    IPlayer* player;
+    std::string amount;
+  };
+  struct CollectedBets {
+    std::vector<BetShown> bets;  // what flies from each wallet label to the pot
+    std::string potAmount;       // the pot label once they have arrived
+  };
+  // A hand that everybody else folded: paid when the last fold leaves one player in, shown afterwards.
+  struct UncontestedWin {
+    Seat* seat;
+    IPlayer* winner;
+    Engine::Money amount;
+    CollectedBets lastBets;
+  };
+  CollectedBets CollectBets();
+  Engine::Routine CleanUpPreviousBettingRound(CollectedBets collected);
+  Engine::Routine TakeBetsFromPlayers(CollectedBets collected);
+  void PayUncontestedWin();
+  int PlayersInTheHand() const;
+  // The showdown: every pot judged and paid at once, then shown pot by pot.
+  CollectedBets PayShowdown();
   Engine::Routine DoWinner();
-  Engine::Routine DoShowdown();
+  Engine::Routine DoShowdown(CollectedBets lastBets);
   MoveTowardsMoneyText& GenerateMovingBet(Engine::WorldText& source, Engine::WorldText& destination,
                                           const std::string& moneyToMove, std::optional<std::string> finalAmount);
-  // An amount won flies from the pot to the winner's wallet label, which then shows the new wallet.
-  void GenerateMovingWinnings(const IPlayer& winner, const std::string& amount);
+  // Credited winnings stay off the winner's wallet label until their amount flies there.
+  void HoldBackFromWalletLabel(const IPlayer& winner, const Engine::Money& amount);
+  std::string ShownWalletText(const IPlayer& player) const;
+  // An amount won flies from the pot to the winner's wallet label, which then shows the wallet.
+  void GenerateMovingWinnings(const IPlayer& winner, const Engine::Money& amount);
   void FlipPlayerCards(const IPlayer& player);
   void EnableNextRound();
 
@@ -233,6 +257,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void DisplayAmountToRaise();
   void EnableRaiseButtons();
   Engine::Money HalfPot() const;
+  // The wallet shown on the human's seat and the raise panel's limits follow a change made during the turn.
+  void OnHumanWalletChanged();
   void EnableHandRankingsDisplay(bool enable);
 
   // Sounds.
@@ -258,6 +284,9 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   bool _handRankingsShown = false;
   Engine::Money _amountToRaise;
   Engine::Money _paidForPeeks;
+  std::optional<UncontestedWin> _uncontestedWin;
+  // Per winner, the chips already in its wallet whose amount has not yet set off to its label.
+  std::map<const IPlayer*, Engine::Money> _winningsNotYetShown;
   // Winnings still on their way to the human's wallet label: a peek paid meanwhile
   // changes the wallet they will show when they arrive.
   std::vector<Engine::Ref<MoveTowardsMoneyText>> _winningsFlyingToHuman;

@@ -118,6 +118,8 @@ bool HoldemPokerDealer::ApplyPlayerResponse(PlayAction action) {
     case PlayAction::Fold:
       player.SetFolded(true);
       seat.SetAction(LocalizedStrings::FOLD());
+      // Nobody is left to contest the pots: they are won now, before the table shows it.
+      if (PlayersInTheHand() == 1 && !potManager.HasSidePots()) PayUncontestedWin();
       break;
     case PlayAction::Check:
       seat.SetAction(LocalizedStrings::CHECK());

@@ -5,7 +5,9 @@
 #include "engine/SceneManager.h"
 #include "engine/UIText.h"
 #include "players/IPlayer.h"
+#include "presentation/MoveTowardsMoneyText.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/Seat.h"
 
 namespace Brimvale {
 
@@ -74,6 +76,14 @@ void HoldemPokerDealer::EnableRaiseButtons() {
   halfPotButtonWithCaption->Enabled(halfPot > Money(0) && halfPot <= wallet);
   okButtonWithCaption->Enabled(_amountToRaise > Money(0));
   cancelButtonWithCaption->Enabled(true);
+}
+
+void HoldemPokerDealer::OnHumanWalletChanged() {
+  GetSeat(MAIN_SEAT_2).SetWallet(ShownWalletText(*_humanPlayer));
+  for (const auto& flying : _winningsFlyingToHuman)
+    if (MoveTowardsMoneyText* mover = flying.Get())
+      mover->StarMovingTowardsTarget(GetWalletText(*_humanPlayer), ShownWalletText(*_humanPlayer));
+  if (raisePanel->ActiveSelf()) EnableRaiseButtons();
 }
 
 void HoldemPokerDealer::OnAllInAmountClicked() {

@@ -6,7 +6,6 @@
 #include "engine/WorldText.h"
 #include "players/IPlayer.h"
 #include "presentation/FloatingMessage.h"
-#include "presentation/MoveTowardsMoneyText.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -24,10 +23,7 @@ std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
   Money price = communityCard ? BlindAmount() : _halfBlindAmount;
   _humanPlayer->SetWallet(_humanPlayer->Wallet() - price);
   _paidForPeeks += price;
-  GetSeat(MAIN_SEAT_2).SetWallet(_humanPlayer->WalletText());
-  for (const auto& flying : _winningsFlyingToHuman)
-    if (MoveTowardsMoneyText* mover = flying.Get())
-      mover->StarMovingTowardsTarget(GetWalletText(*_humanPlayer), _humanPlayer->WalletText());
+  OnHumanWalletChanged();
   return Engine::CurrencyFormat::Format(price);
 }
 

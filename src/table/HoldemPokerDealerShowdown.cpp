@@ -2,9 +2,11 @@
 // the showdown, pot by pot, with the amounts flying to the winners.
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "cards/CommunityCards.h"
 #include "cards/ICard.h"
+#include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/WorldText.h"
@@ -13,6 +15,7 @@
 #include "pots/IWinner.h"
 #include "presentation/ButtonWithCaption.h"
 #include "presentation/MoveTowardsMoneyText.h"
+#include "table/CompleteBoard.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -29,22 +32,27 @@ bool PaidNothing(const IPot& pot) {
 }
 }  // namespace
 
-Routine HoldemPokerDealer::TakeBetsFromPlayers() {
+HoldemPokerDealer::CollectedBets HoldemPokerDealer::CollectBets() {
   std::vector<IPlayer*> players = GetPlayingPlayers();
-  bool anyBet = false;
-  for (IPlayer* player : players) anyBet = anyBet || player->CurrentBet() > Money(0);
-  if (anyBet) Play(takeBetsSound);
+  CollectedBets collected;
   for (IPlayer* player : players)
-    if (player->CurrentBet() > Money(0))
-      GenerateMovingBet(GetWalletText(*player), *potText, player->CurrentBetText(), std::nullopt);
-  co_await WaitSeconds{WAIT_TIME_TO_COLLECT_BETS};
+    if (player->CurrentBet() > Money(0)) collected.bets.push_back({player, player->CurrentBetText()});
   potManager.TakeBets(players);
-  potText->text = potManager.TotalAmountText();
+  collected.potAmount = potManager.TotalAmountText();
+  return collected;
+}
+
+Routine HoldemPokerDealer::TakeBetsFromPlayers(CollectedBets collected) {
+  if (!collected.bets.empty()) Play(takeBetsSound);
+  for (const BetShown& bet : collected.bets)
+    GenerateMovingBet(GetWalletText(*bet.player), *potText, bet.amount, std::nullopt);
+  co_await WaitSeconds{WAIT_TIME_TO_COLLECT_BETS};
+  potText->text = collected.potAmount;
   co_await WaitSeconds{WAIT_TIME_TO_COLLECT_BETS};
 }
 
-Routine HoldemPokerDealer::CleanUpPreviousBettingRound() {
-  co_await TakeBetsFromPlayers();
+Routine HoldemPokerDealer::CleanUpPreviousBettingRound(CollectedBets collected) {
+  co_await TakeBetsFromPlayers(std::move(collected));
   for (Seat* seat : seats) {
     seat->SetAction("");
     if (IPlayer* player = seat->Player()) {
@@ -78,8 +86,23 @@ MoveTowardsMoneyText& HoldemPokerDealer::GenerateMovingBet(Engine::WorldText& so
   return mover;
 }
 
-void HoldemPokerDealer::GenerateMovingWinnings(const IPlayer& winner, const std::string& amount) {
-  MoveTowardsMoneyText& mover = GenerateMovingBet(*potText, GetWalletText(winner), amount, winner.WalletText());
+void HoldemPokerDealer::HoldBackFromWalletLabel(const IPlayer& winner, const Money& amount) {
+  if (amount > Money(0)) _winningsNotYetShown[&winner] += amount;
+}
+
+std::string HoldemPokerDealer::ShownWalletText(const IPlayer& player) const {
+  auto heldBack = _winningsNotYetShown.find(&player);
+  if (heldBack == _winningsNotYetShown.end()) return player.WalletText();
+  return Engine::CurrencyFormat::Format(player.Wallet() - heldBack->second);
+}
+
+void HoldemPokerDealer::GenerateMovingWinnings(const IPlayer& winner, const Money& amount) {
+  if (auto heldBack = _winningsNotYetShown.find(&winner); heldBack != _winningsNotYetShown.end()) {
+    heldBack->second -= amount;
+    if (!(heldBack->second > Money(0))) _winningsNotYetShown.erase(heldBack);
+  }
+  MoveTowardsMoneyText& mover = GenerateMovingBet(*potText, GetWalletText(winner),
+                                                  Engine::CurrencyFormat::Format(amount), ShownWalletText(winner));
   if (!IsHumanPlayer(&winner)) return;
   std::erase_if(_winningsFlyingToHuman, [](const auto& flying) { return flying.Get() == nullptr; });
   _winningsFlyingToHuman.push_back(mover.gameObject().RefTo<MoveTowardsMoneyText>());
@@ -97,58 +120,71 @@ void HoldemPokerDealer::EnableNextRound() {
   nextRoundButtonWithCaption->Enabled(true);
 }
 
-Routine HoldemPokerDealer::DoWinner() {
-  if (potManager.HasSidePots()) {
-    // Somebody is all in for a side pot: run the board out and show the hands.
-    switch (dealerState) {
-      case DealerState::PreTurnBetting:
-        DealTurnCard(false);
-        co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
-        DealRiverCard(false);
-        co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
-        StartRoutine(DoShowdown());
-        co_return;
-      case DealerState::PreRiverBetting:
-        DealRiverCard(false);
-        co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
-        StartRoutine(DoShowdown());
-        co_return;
-      case DealerState::PreShowdownBetting:
-        StartRoutine(DoShowdown());
-        co_return;
-      default:
-        break;
-    }
-  }
-  co_await CleanUpPreviousBettingRound();
-  int winnerSeat = NextSeatIndexWithPlayingPlayer(_currentSeatForDealButton);
-  Seat& seat = GetSeat(winnerSeat);
+int HoldemPokerDealer::PlayersInTheHand() const {
+  int count = 0;
+  for (int i = 0; i < SEAT_COUNT; ++i)
+    if (SeatHasPlayingPlayer(i)) ++count;
+  return count;
+}
+
+void HoldemPokerDealer::PayUncontestedWin() {
+  CollectedBets lastBets = CollectBets();
+  Seat& seat = GetSeat(NextSeatIndexWithPlayingPlayer(_currentSeatForDealButton));
   IPlayer& winner = *seat.Player();
-  seat.SetAction(LocalizedStrings::WINNER());
-  std::string potAmount = potManager.TotalAmountText();
-  winner.SetWallet(winner.Wallet() + potManager.TotalAmount());
+  const Money amount = potManager.TotalAmount();
+  winner.SetWallet(winner.Wallet() + amount);
   // The pots are paid out: emptied now, so no chip is counted twice until the next hand.
   for (auto& pot : potManager.Pots()) pot->SetAmount(0);
-  GenerateMovingWinnings(winner, potAmount);
-  potText->text = ZERO_AMOUNT;
+  HoldBackFromWalletLabel(winner, amount);
+  _uncontestedWin = UncontestedWin{&seat, &winner, amount, std::move(lastBets)};
+}
+
+HoldemPokerDealer::CollectedBets HoldemPokerDealer::PayShowdown() {
+  CollectedBets lastBets = CollectBets();
+  potManager.Showdown(CompleteBoard(*communityCards, _actualCommunityCards), GetPlayingPlayers());
+  for (const auto& pot : potManager.Pots())
+    for (const auto& winner : pot->Winners()) HoldBackFromWalletLabel(*winner->Player(), winner->Amount());
+  return lastBets;
+}
+
+Routine HoldemPokerDealer::DoWinner() {
+  if (!_uncontestedWin) {
+    // Somebody is all in for a side pot: the hands are judged and paid now, the board
+    // run out and the hands shown afterwards.
+    CollectedBets lastBets = PayShowdown();
+    if (dealerState == DealerState::PreTurnBetting) {
+      DealTurnCard(false);
+      co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
+    }
+    if (dealerState == DealerState::PreTurnBetting || dealerState == DealerState::PreRiverBetting) {
+      DealRiverCard(false);
+      co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
+    }
+    StartRoutine(DoShowdown(std::move(lastBets)));
+    co_return;
+  }
+  UncontestedWin win = *std::exchange(_uncontestedWin, std::nullopt);
+  co_await CleanUpPreviousBettingRound(std::move(win.lastBets));
+  win.seat->SetAction(LocalizedStrings::WINNER());
+  GenerateMovingWinnings(*win.winner, win.amount);
+  potText->text = potManager.TotalAmountText();
   co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
   EnableNextRound();
 }
 
-Routine HoldemPokerDealer::DoShowdown() {
-  co_await CleanUpPreviousBettingRound();
-  potManager.Showdown(*communityCards, GetPlayingPlayers());
+Routine HoldemPokerDealer::DoShowdown(CollectedBets lastBets) {
+  co_await CleanUpPreviousBettingRound(std::move(lastBets));
   const auto& pots = potManager.Pots();
   for (auto pot = pots.rbegin(); pot != pots.rend(); ++pot) {
     // The pot opened after the last all in may have had nothing bet into it: it pays
-    // nobody, so it shows no "$0" and no winner (its players are shown with the older pots).
+    // nobody, so it shows no empty amount and no winner (its players are shown with the older pots).
     if (PaidNothing(**pot)) continue;
     for (const auto& loser : (*pot)->Lossers()) {
       loser->Player()->Seat()->SetAction(GetLocalizedHandRank(loser->WinningHand().HandRank()));
       FlipPlayerCards(*loser->Player());
       co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
     }
-    for (const auto& winner : (*pot)->Winners()) GenerateMovingWinnings(*winner->Player(), winner->AmountText());
+    for (const auto& winner : (*pot)->Winners()) GenerateMovingWinnings(*winner->Player(), winner->Amount());
     for (const auto& winner : (*pot)->Winners()) {
       winner->Player()->Seat()->SetAction(LocalizedStrings::WINNER() + " " +
                                           GetLocalizedHandRank(winner->WinningHand().HandRank()));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/UsageError.h"
+#include "commandline/UsageError.h"
 
 using Brimvale::CommandLine;
 using Brimvale::LaunchOptions;
@@ -51,6 +51,17 @@ TEST(CommandLine, ReadsTheLanguageOfTheRunAndTheAdvertisingGameIdentifier) {
   EXPECT_FALSE(CommandLine::Parse({}).adGameId) << "left to the environment";
 }
 
+TEST(CommandLine, TakesNumbersAtTheEdgesOfTheirRanges) {
+  EXPECT_EQ(CommandLine::Parse({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+  EXPECT_EQ(CommandLine::Parse({"--seed", "0"}).seed, 0u);
+  EXPECT_DOUBLE_EQ(CommandLine::Parse({"--seconds", ".5"}).seconds.value(), 0.5);
+  EXPECT_DOUBLE_EQ(CommandLine::Parse({"--seconds", "3."}).seconds.value(), 3);
+  EXPECT_DOUBLE_EQ(CommandLine::Parse({"--seconds", "00.10"}).seconds.value(), 0.1);
+  EXPECT_DOUBLE_EQ(CommandLine::Parse({"--seconds", "1000000"}).seconds.value(), 1e6);
+  EXPECT_EQ(CommandLine::Parse({"--window", "16384X1"}).windowWidth, 16384);
+  EXPECT_EQ(CommandLine::Parse({"--locale=de_DE@euro"}).locale, "de_DE@euro");
+}
+
 TEST(CommandLine, RefusesWhatItCannotFollow) {
   const std::vector<std::vector<std::string>> bad = {
       {"--fast"},
@@ -58,9 +69,24 @@ TEST(CommandLine, RefusesWhatItCannotFollow) {
       {"--seed"},
       {"--seed", "-1"},
       {"--seed", "12abc"},
+      {"--seed", "+5"},
+      {"--seed", " 5"},
+      {"--seed", "18446744073709551616"},
       {"--seconds", "-2"},
       {"--seconds", "soon"},
       {"--seconds", "inf"},
+      {"--seconds", "nan"},
+      {"--seconds", "0x10"},
+      {"--seconds", "2s"},
+      {"--seconds", "1e3"},
+      {"--seconds", "+1"},
+      {"--seconds", "."},
+      {"--seconds", "1.2.3"},
+      {"--seconds", "1000001"},
+      {"--locale", "--headless"},
+      {"--locale=--headless"},
+      {"--screenshot", "--seed", "1"},
+      {"--window", "+800x600"},
       {"--window", "800"},
       {"--window", "0x600"},
       {"--window", "800x600x2"},

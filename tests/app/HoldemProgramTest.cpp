@@ -133,8 +133,9 @@ TEST(HoldemProgram, RunsHeadlessAndExitsCleanly) {
 
 TEST(HoldemProgram, ACommandLineItCannotFollowExitsWithStatusTwo) {
   TemporaryFolder folder;
-  for (const char* arguments : {"--no-such-option", "--seed many", "--window big", "--headless --screen NoSuchScreen",
-                                "--resources /no/such/folder --headless"}) {
+  for (const char* arguments :
+       {"--no-such-option", "--seed many", "--window big", "--headless --screen NoSuchScreen",
+        "--resources /no/such/folder --headless", "--headless --seconds 0x10", "--locale --headless"}) {
     SCOPED_TRACE(arguments);
     ProgramRun run = Holdem(arguments, folder);
     EXPECT_EQ(run.exitCode, 2);

@@ -2,6 +2,7 @@
 // and transparent edges, the clips' format, length and clean ends, and the
 // same bytes from every run.
 #include <cairo.h>
+#include "assets/AssetNames.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace Names = Brimvale::AssetNames;
 
 fs::path ScratchFolder(const std::string& name)
 {
@@ -131,25 +133,25 @@ struct PictureSize {
 };
 
 const PictureSize FIXED_PICTURES[] = {
-    {"Textures/Table/Table.png", 1280, 720, false},
-    {"Textures/Table/DealerButton.png", 96, 96, true},
-    {"Textures/Table/Chip.png", 64, 64, true},
-    {"Textures/Table/ChipStack.png", 96, 96, true},
-    {"Textures/Table/SeatPlate.png", 220, 70, true},
-    {"Textures/Table/Pot.png", 160, 112, true},
-    {"Textures/UI/Button.png", 300, 84, true},
-    {"Textures/UI/ButtonGreen.png", 300, 84, true},
-    {"Textures/UI/ButtonRed.png", 300, 84, true},
-    {"Textures/UI/ButtonGold.png", 300, 84, true},
-    {"Textures/UI/Panel.png", 600, 400, true},
-    {"Textures/UI/ToggleOn.png", 120, 60, true},
-    {"Textures/UI/ToggleOff.png", 120, 60, true},
-    {"Textures/UI/LobbyBackdrop.png", 1280, 720, false},
-    {"Textures/UI/Advert.png", 1280, 720, false},
-    {"Textures/UI/Coin.png", 64, 64, true},
-    {"Icons/icon-192.png", 192, 192, true},
-    {"Icons/icon-512.png", 512, 512, true},
-    {"Icons/icon-maskable-512.png", 512, 512, false},
+    {Names::TABLE, 1280, 720, false},
+    {Names::DEALER_BUTTON, 96, 96, true},
+    {Names::CHIP, 64, 64, true},
+    {Names::CHIP_STACK, 96, 96, true},
+    {Names::SEAT_PLATE, 220, 70, true},
+    {Names::POT, 160, 112, true},
+    {Names::BUTTON, 300, 84, true},
+    {Names::BUTTON_GREEN, 300, 84, true},
+    {Names::BUTTON_RED, 300, 84, true},
+    {Names::BUTTON_GOLD, 300, 84, true},
+    {Names::PANEL, 600, 400, true},
+    {Names::TOGGLE_ON, 120, 60, true},
+    {Names::TOGGLE_OFF, 120, 60, true},
+    {Names::LOBBY_BACKDROP, 1280, 720, false},
+    {Names::ADVERT, 1280, 720, false},
+    {Names::COIN, 64, 64, true},
+    {"Icons/icon-192", 192, 192, true},
+    {"Icons/icon-512", 512, 512, true},
+    {"Icons/icon-maskable-512", 512, 512, false},
 };
 
 struct ClipLength {
@@ -160,17 +162,18 @@ struct ClipLength {
 
 // What each clip is heard as decides how long it may be.
 const ClipLength CLIPS[] = {
-    {"Shuffle", 0.8, 1.3},     // a riffle of about a second
-    {"DealCard", 0.08, 0.35},  // a short snap
-    {"TakeBets", 0.4, 1.2},
-    {"Check", 0.2, 0.6},       // two knocks
-    {"Call", 0.15, 0.6},
-    {"Raise", 0.3, 0.9},
-    {"Fold", 0.2, 0.6},
-    {"AllIn", 0.8, 2.0},
-    {"PayWinner", 0.8, 2.5},
-    {"Click", 0.02, 0.15},
+    {Names::SHUFFLE_SOUND, 0.8, 1.3},     // a riffle of about a second
+    {Names::DEAL_CARD_SOUND, 0.08, 0.35},  // a short snap
+    {Names::TAKE_BETS_SOUND, 0.4, 1.2},
+    {Names::CHECK_SOUND, 0.2, 0.6},       // two knocks
+    {Names::CALL_SOUND, 0.15, 0.6},
+    {Names::RAISE_SOUND, 0.3, 0.9},
+    {Names::FOLD_SOUND, 0.2, 0.6},
+    {Names::ALL_IN_SOUND, 0.8, 2.0},
+    {Names::PAY_WINNER_SOUND, 0.8, 2.5},
+    {Names::CLICK_SOUND, 0.02, 0.15},
 };
+static_assert(std::size(CLIPS) == Names::SOUNDS.size(), "every clip the game loads has a length to meet");
 
 constexpr int CARD_WIDTH = 240;
 constexpr int CARD_HEIGHT = 336;
@@ -203,20 +206,20 @@ protected:
 TEST_F(GeneratedAssetsTest, WritesEveryCardAndPortraitTheGameLoadsAndNothingElseInTheirFolders)
 {
     std::set<fs::path> expected;
-    for (int i = 0; i < 70; ++i)
-        expected.insert("Cards_" + std::to_string(i) + ".png");
-    EXPECT_EQ(FilesBelow(Output("Textures/Cards")), expected);
+    for (int i = 0; i < Names::CARD_COUNT; ++i)
+        expected.insert(fs::path(Names::CardImage(i) + ".png").filename());
+    EXPECT_EQ(FilesBelow(Output(Names::CARDS_FOLDER)), expected);
 
     expected.clear();
-    for (int i = 0; i < 46; ++i)
-        expected.insert("Avatars_" + std::to_string(i) + ".png");
-    EXPECT_EQ(FilesBelow(Output("Textures/Avatars")), expected);
+    for (int i = 0; i < Names::AVATAR_COUNT; ++i)
+        expected.insert(fs::path(Names::AvatarImage(i) + ".png").filename());
+    EXPECT_EQ(FilesBelow(Output(Names::AVATARS_FOLDER)), expected);
 }
 
 TEST_F(GeneratedAssetsTest, WritesTheTableAndInterfacePicturesAtTheirSizesWithClearCorners)
 {
     for (const PictureSize& size : FIXED_PICTURES) {
-        Picture picture(Output(size.Path));
+        Picture picture(Output(std::string(size.Path) + ".png"));
         ASSERT_TRUE(picture.Loaded()) << size.Path;
         EXPECT_EQ(picture.Width(), size.Width) << size.Path;
         EXPECT_EQ(picture.Height(), size.Height) << size.Path;
@@ -231,9 +234,9 @@ TEST_F(GeneratedAssetsTest, WritesTheTableAndInterfacePicturesAtTheirSizesWithCl
 
 TEST_F(GeneratedAssetsTest, CardsAreOpaqueInsideAndTransparentBeyondTheirRoundedCorners)
 {
-    for (int i = 0; i < 70; ++i) {
-        const std::string name = "Cards_" + std::to_string(i);
-        Picture card(Output("Textures/Cards/" + name + ".png"));
+    for (int i = 0; i < Names::CARD_COUNT; ++i) {
+        const std::string name = Names::CardImage(i);
+        Picture card(Output(name + ".png"));
         ASSERT_TRUE(card.Loaded()) << name;
         ASSERT_EQ(card.Width(), CARD_WIDTH) << name;
         ASSERT_EQ(card.Height(), CARD_HEIGHT) << name;
@@ -251,9 +254,9 @@ TEST_F(GeneratedAssetsTest, PortraitsAreRoundAndTransparentOutsideTheirCircle)
 {
     const int middle = AVATAR_SIZE / 2;
     const int last = AVATAR_SIZE - 1;
-    for (int i = 0; i < 46; ++i) {
-        const std::string name = "Avatars_" + std::to_string(i);
-        Picture portrait(Output("Textures/Avatars/" + name + ".png"));
+    for (int i = 0; i < Names::AVATAR_COUNT; ++i) {
+        const std::string name = Names::AvatarImage(i);
+        Picture portrait(Output(name + ".png"));
         ASSERT_TRUE(portrait.Loaded()) << name;
         ASSERT_EQ(portrait.Width(), AVATAR_SIZE) << name;
         ASSERT_EQ(portrait.Height(), AVATAR_SIZE) << name;
@@ -270,7 +273,7 @@ TEST_F(GeneratedAssetsTest, ClipsAreCdQualityWavesOfTheirLengthWithHeadroomAndSi
     constexpr int NEAR_SILENT = FULL_SCALE / 200;
     for (const ClipLength& length : CLIPS) {
         const std::string name = length.Name;
-        const Clip clip = ReadClip(Output("Sounds/" + name + ".wav"));
+        const Clip clip = ReadClip(Output(name + ".wav"));
         ASSERT_EQ(clip.Format, 1) << name << " is not PCM";
         EXPECT_EQ(clip.SampleRate, 44100u) << name;
         EXPECT_EQ(clip.Bits, 16) << name;
@@ -289,7 +292,7 @@ TEST_F(GeneratedAssetsTest, TwoRunsWriteTheSameFilesByteForByte)
 {
     const std::set<fs::path> first = FilesBelow(ScratchFolder("first"));
     ASSERT_EQ(first, FilesBelow(ScratchFolder("second")));
-    EXPECT_EQ(first.size(), 70u + 46 + std::size(FIXED_PICTURES) + std::size(CLIPS));
+    EXPECT_EQ(first.size(), Names::CARD_COUNT + Names::AVATAR_COUNT + std::size(FIXED_PICTURES) + std::size(CLIPS));
     for (const fs::path& file : first)
         EXPECT_TRUE(ReadBytes(ScratchFolder("first") / file) == ReadBytes(ScratchFolder("second") / file)) << file;
 }

@@ -11,6 +11,7 @@
 #include "cards/Card.h"
 #include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
+#include "engine/AdvertOverlay.h"
 #include "engine/Advertisement.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -29,6 +30,7 @@
 #include "platform/sdl/OffscreenPlatform.h"
 #include "scenes/Screens.h"
 #include "screens/HelpDealer.h"
+#include "screens/HouseAdvert.h"
 #include "table/Seat.h"
 
 namespace Brimvale::Testing {
@@ -42,7 +44,7 @@ class CaptionsFitTest : public testing::TestWithParam<Language> {
     Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
     Engine::CurrencyFormat::SetLocale("en_US");
     Quellory::Configuration::AdvertisingConfiguration::SetGameId("brimvale-captions");
-    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>());
+    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
     Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(GetParam());
     Settings().SetCurrentLanguage(GetParam());
     Engine::Time::Reset();
@@ -86,6 +88,14 @@ TEST_P(CaptionsFitTest, LobbyWithTheAdvertOfferedAndWhileItCoolsDown) {
   EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
   Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
   Open("Lobby");
+  EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+}
+
+TEST_P(CaptionsFitTest, HouseAdvertOverTheLobby) {
+  Open("Lobby");
+  Engine::Advertisement::Show("rewardedVideo");
+  _app.RunFrames(1);
+  ASSERT_NE(_app.CurrentScene()->FindObjectOfType<Engine::AdvertOverlay>(), nullptr) << "the advert did not open";
   EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
 }
 

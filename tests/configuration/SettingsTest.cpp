@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "configuration/Settings.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
+#include "engine/WallClock.h"
 
 namespace Quellory::Configuration {
 namespace {
@@ -81,8 +81,7 @@ TEST_F(SettingsTest, ValuesReadBackAsWritten) {
   EXPECT_EQ(_settings.CurrentCardDeck(), 1);
   _settings.SetCurrentAvatar(9);
   EXPECT_EQ(_settings.CurrentAvatar(), 9);
-  for (std::int64_t ticks : {std::int64_t{0}, std::int64_t{638'448'066'152'500'000},
-                             std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+  for (std::int64_t ticks : {std::int64_t{0}, std::int64_t{638'448'066'152'500'000}, Engine::WallClock::MAX_TICKS}) {
     _settings.SetLastTimeWatchedAd(ticks);
     _settings.SetLastTimeGotFreeChips(ticks);
     EXPECT_EQ(_settings.LastTimeWatchedAd(), ticks);
@@ -178,8 +177,9 @@ TEST_F(SettingsTest, StoredValuesOutsideTheirRangeReadAsTheDefaults) {
   EXPECT_EQ(_settings.CurrentCardDeck(), 0);
 }
 
-TEST_F(SettingsTest, ATickTextThatIsNotANumberReadsAsZero) {
-  for (const char* text : {"", "abc", "12x", " 12", "+12", "1.5", "99999999999999999999"}) {
+TEST_F(SettingsTest, ATickTextThatIsNoInstantOfTheCalendarReadsAsZero) {
+  for (const char* text : {"", "abc", "12x", " 12", "+12", "1.5", "99999999999999999999", "-9223372036854775808",
+                           "9223372036854775807", "-1"}) {
     _store->SetString("LastTimeWatchedAd", text);
     _store->SetString("LastTimeGotFreeChips", text);
     EXPECT_EQ(_settings.LastTimeWatchedAd(), 0) << "[" << text << "]";

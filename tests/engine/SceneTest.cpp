@@ -6,6 +6,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
 #include "support/HeadlessApp.h"
 
 using namespace Engine;
@@ -39,6 +41,45 @@ TEST(Scene, AwakeRunsAfterTheLayoutIsFilledAndStartBeforeTheFirstUpdate) {
   h.app.RunFrames(2);
   EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.Start"}));
   EXPECT_EQ(component->updates, 2);
+}
+
+// A controller that makes in Start what its button's handler needs, as screens do.
+struct StartsItsButton : ComponentOf<StartsItsButton> {
+  UIButton* button = nullptr;
+  std::string label;
+  void Start() override {
+    events.push_back(label + ".Start");
+    button->onClick = [this] { events.push_back(label + ".Click"); };
+  }
+};
+
+TEST(Scene, ATapInTheFirstFrameOfAComponentReachesItOnlyAfterItsStart) {
+  events.clear();
+  TestSupport::HeadlessApp h;
+  GameObject* panel = nullptr;
+  h.Open("FirstFrameTap", [&](Scene& s) {
+    auto add = [&s](const char* label, Vector2 at, GameObject* parent) {
+      GameObject& object = s.CreateObject(label, parent);
+      object.transform().localPosition = {at.x, at.y, 0};
+      object.AddComponent<UIImage>().size = {100, 100};
+      auto& controller = object.AddComponent<StartsItsButton>();
+      controller.button = &object.AddComponent<UIButton>();
+      controller.label = label;
+    };
+    add("screen", {100, 100}, nullptr);
+    panel = &s.CreateObject("panel");
+    add("shownLater", {400, 100}, panel);
+    panel->SetActive(false);
+  });
+  Input::InjectTap({100, 100});
+  h.app.RunFrames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"screen.Start", "screen.Click"})) << "the screen's very first frame";
+
+  events.clear();
+  panel->SetActive(true);
+  Input::InjectTap({400, 100});
+  h.app.RunFrames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"shownLater.Start", "shownLater.Click"})) << "a panel just shown";
 }
 
 TEST(Scene, InactiveObjectsNeitherAwakeNorUpdateUntilShown) {

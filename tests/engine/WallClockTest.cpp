@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -69,6 +70,47 @@ TEST(WallClock, NowIsTheLocalClockUnlessATestSetsTheTime) {
   EXPECT_EQ(WallClock::NowTicks(), 42);
   WallClock::UseSource({});
   EXPECT_GT(WallClock::NowTicks(), expected - WallClock::TICKS_PER_SECOND);
+}
+
+TEST(WallClock, AStoredInstantIsAPlainTickCountWithinTheCalendarOrReadsAsZero) {
+  const struct {
+    const char* text;
+    std::int64_t ticks;
+  } cases[] = {
+      {"0", 0},
+      {"638448066152500000", 638'448'066'152'500'000},
+      {"3155378975999999999", WallClock::MAX_TICKS},
+      {"3155378976000000000", 0},  // the first tick of the year 10000
+      {"9223372036854775807", 0},
+      {"-9223372036854775808", 0},
+      {"-1", 0},
+      {"99999999999999999999", 0},
+      {"", 0},
+      {" 12", 0},
+      {"+12", 0},
+      {"12x", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WallClock::ParseTicks(c.text), c.ticks) << "[" << c.text << "]";
+}
+
+TEST(WallClock, SecondsBetweenAnyTwoTickCountsKeepEveryTickAndNeverOverflow) {
+  constexpr std::int64_t MIN = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t MAX = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t NOW = 639'079'632'000'000'000;
+  const struct {
+    std::int64_t from, to;
+    double seconds;
+  } cases[] = {
+      {NOW, NOW + 3600 * WallClock::TICKS_PER_SECOND + 1, 3600.0000001},
+      {NOW + 1, NOW, -0.0000001},
+      {-1, 1, 0.0000002},
+      {0, WallClock::MAX_TICKS, 315'537'897'599.9999999},
+      {MIN, NOW, 922'337'203'685.4775808 + 63'907'963'200.0},
+      {MIN, MAX, 1'844'674'407'370.9551615},
+      {MAX, MIN, -1'844'674'407'370.9551615},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(WallClock::SecondsBetween(c.from, c.to), c.seconds) << c.from << " to " << c.to;
 }
 
 }  // namespace

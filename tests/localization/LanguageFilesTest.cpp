@@ -25,9 +25,9 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-TEST(LocalizedStringsKeysTest, ListsFiftyTwoDistinctKeys) {
+TEST(LocalizedStringsKeysTest, ListsFiftySevenDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 52u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 57u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 

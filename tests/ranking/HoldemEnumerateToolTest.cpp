@@ -44,11 +44,11 @@ TEST(HoldemEnumerateToolTest, CountsEverySevenCardHandByCategory) {
 }
 
 TEST(HoldemEnumerateToolTest, RefusesAnyOtherCardCount) {
-  for (const char* arguments : {"", "6", "five"}) {
+  for (const char* arguments : {"", "6", "five", "5 7", "05"}) {
     const ToolRun run = RunTool("holdem-enumerate", arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_EQ(run.output, "") << arguments;
-    EXPECT_NE(run.errors.find("usage: holdem-enumerate 5|7"), std::string::npos) << arguments;
+    EXPECT_NE(run.errors.find("holdem-enumerate --help"), std::string::npos) << arguments;
   }
 }
 

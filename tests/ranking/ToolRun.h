@@ -18,9 +18,10 @@ struct ToolRun {
   int exitCode;
 };
 
-// Runs build/bin/<tool> with the arguments and the given standard input, and
-// collects what it wrote and how it ended.
-inline ToolRun RunTool(const std::string& tool, const std::string& arguments, const std::string& input = "") {
+// Runs build/bin/<tool> with the arguments and the given standard input, in the
+// given working folder (or this one), and collects what it wrote and how it ended.
+inline ToolRun RunTool(const std::string& tool, const std::string& arguments, const std::string& input = "",
+                       const std::filesystem::path& workingFolder = {}) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / (tool + "-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
@@ -28,7 +29,8 @@ inline ToolRun RunTool(const std::string& tool, const std::string& arguments, co
   const std::filesystem::path errorFile = folder / "errors.txt";
   std::ofstream(inputFile) << input;
 
-  const std::string command = std::string(BRIMVALE_BIN_DIR) + "/" + tool + " " + arguments + " < '" +
+  const std::string changeFolder = workingFolder.empty() ? "" : "cd '" + workingFolder.string() + "' && ";
+  const std::string command = changeFolder + std::string(BRIMVALE_BIN_DIR) + "/" + tool + " " + arguments + " < '" +
                               inputFile.string() + "' 2> '" + errorFile.string() + "'";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) throw std::runtime_error("could not start " + command);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/AdvertOverlay.h"
@@ -105,6 +106,35 @@ TEST_F(LobbyTest, TheCountdownReadsMinutesAndSecondsLeftOfTheHourAndTheOfferRetu
   }
 }
 
+TEST_F(LobbyTest, AStoredTimeNoClockCouldGiveCountsAsLongAgo) {
+  for (const char* stored : {"-9223372036854775808", "9223372036854775807", "-1"}) {
+    SCOPED_TRACE(stored);
+    Engine::Preferences::Current().SetString("LastTimeWatchedAd", stored);
+    OpenLobby();
+    EXPECT_EQ(ChipsButtonText(), "Watch Video");
+    EXPECT_TRUE(ChipsButtonEnabled());
+  }
+}
+
+TEST_F(LobbyTest, ATapThatReachesTheHandlerWhileTheHourRunsOrAnAdvertPlaysAsksForNothing) {
+  SetWallClock(START, true);
+  WatchedAdvertAgo(10 * SECOND);
+  LobbyManager& lobby = OpenLobby();
+  app.app.RunSeconds(1);
+  lobby.OnWatchClicked();
+  app.app.RunFrames(2);
+  EXPECT_EQ(Advert(), nullptr);
+  EXPECT_EQ(ChipsButtonText(), "Video in 59:48");
+
+  WatchedAdvertAgo(2 * 3600 * SECOND);
+  LobbyManager& another = OpenLobby();
+  app.app.RunSeconds(1);
+  another.OnWatchClicked();
+  another.OnWatchClicked();
+  app.app.RunSeconds(5.2);
+  EXPECT_EQ(settings().CurrentWallet(), Engine::Money(5250000)) << "one advert, one reward";
+}
+
 TEST_F(LobbyTest, TheOfferComesBackOnceTheHourIsOver) {
   WatchedAdvertAgo(3599 * SECOND);
   SetWallClock(START, true);
@@ -144,42 +174,46 @@ TEST_F(LobbyTest, AnAdvertWatchedToTheEndPaysTheRewardAndStartsTheHour) {
   EXPECT_EQ(ChipsButtonText(), "Video in 59:59");
 }
 
-TEST_F(LobbyTest, ASkippedAdvertPaysNothingAndTheButtonWaitsUntilTheLobbyOpensAgain) {
+TEST_F(LobbyTest, ASkippedAdvertPaysNothingAndTheButtonOffersTheNextOneOnceItIsReady) {
   SetWallClock(START, true);
   LobbyManager& lobby = OpenLobby();
   app.app.RunSeconds(1);
   Tap(*lobby.getChipsButton);
   app.app.RunSeconds(2);
   Tap(*Advert()->gameObject().FindChild("AdvertSkipButton")->GetComponent<Engine::UIImage>());
-  app.app.RunSeconds(2);
+  app.app.RunSeconds(0.3);
   EXPECT_EQ(Advert(), nullptr);
   EXPECT_EQ(settings().CurrentWallet(), Engine::Money(5000000));
   EXPECT_EQ(settings().LastTimeWatchedAd(), 0);
   EXPECT_EQ(ChipsButtonText(), "Loading…");
   EXPECT_FALSE(ChipsButtonEnabled());
 
-  OpenLobby();
+  app.app.RunSeconds(0.6);
   EXPECT_EQ(ChipsButtonText(), "Watch Video");
+  EXPECT_TRUE(ChipsButtonEnabled());
+  Tap(*lobby.getChipsButton);
+  EXPECT_NE(Advert(), nullptr);
 }
 
-TEST_F(LobbyTest, AClickBeforeTheAdvertIsReadyOnlyWaits) {
+TEST_F(LobbyTest, AClickBeforeTheAdvertIsReadyWaitsUntilItIsThenOffersIt) {
   LobbyManager& lobby = OpenLobby();
   Tap(*lobby.getChipsButton);
-  app.app.RunSeconds(10);
-  EXPECT_EQ(Advert(), nullptr);
   EXPECT_EQ(ChipsButtonText(), "Loading…");
+  app.app.RunSeconds(1);
+  EXPECT_EQ(Advert(), nullptr) << "the advert is offered, not forced on the player";
+  EXPECT_EQ(ChipsButtonText(), "Watch Video");
+  EXPECT_TRUE(ChipsButtonEnabled());
   EXPECT_EQ(settings().CurrentWallet(), Engine::Money(5000000));
 }
 
-TEST_F(LobbyTest, WithNoAdvertisingGameIdentifierNoAdvertEverShows) {
+TEST_F(LobbyTest, WithNoAdvertisingGameIdentifierTheHouseAdvertStillPlaysAndPays) {
   Quellory::Configuration::AdvertisingConfiguration::SetGameId("");
   LobbyManager& lobby = OpenLobby();
-  app.app.RunSeconds(2);
-  EXPECT_TRUE(ChipsButtonEnabled());
+  app.app.RunSeconds(1);
   Tap(*lobby.getChipsButton);
-  app.app.RunSeconds(2);
-  EXPECT_EQ(Advert(), nullptr);
-  EXPECT_EQ(ChipsButtonText(), "Loading…");
+  ASSERT_NE(Advert(), nullptr);
+  app.app.RunSeconds(5.2);
+  EXPECT_EQ(settings().CurrentWallet(), Engine::Money(5250000));
 }
 
 TEST_F(LobbyTest, TheFourButtonsLeadToTheirScreens) {
@@ -196,6 +230,20 @@ TEST_F(LobbyTest, TheFourButtonsLeadToTheirScreens) {
     LobbyManager& lobby = OpenLobby();
     Tap(*(lobby.*b.caption)->gameObject().Parent()->GetComponent<Engine::UIImage>());
     EXPECT_EQ(app.app.CurrentScene()->Name(), b.screen);
+  }
+}
+
+// The kind of game under the backdrop's name is text, not part of the picture, so it follows the language.
+TEST_F(LobbyTest, TheSubtitleUnderTheGamesNameIsInThePlayersLanguage) {
+  const std::pair<Quellory::Localization::Language, std::string> subtitles[] = {
+      {Quellory::Localization::Language::English, "NO-LIMIT TEXAS HOLD'EM"},
+      {Quellory::Localization::Language::Spanish, "TEXAS HOLD'EM SIN L\u00cdMITE"}};
+  for (const auto& [language, subtitle] : subtitles) {
+    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(language);
+    OpenLobby();
+    auto drawn = app.app.LastDrawList().TextsFrom("Subtitle");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn.front()->text, subtitle);
   }
 }
 

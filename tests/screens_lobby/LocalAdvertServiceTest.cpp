@@ -8,6 +8,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/UIImage.h"
+#include "localization/Localization.h"
+#include "screens/HouseAdvert.h"
 #include "screens_lobby/ScreenFixture.h"
 
 namespace Brimvale::Testing {
@@ -36,7 +38,9 @@ class AdvertServiceTest : public ScreenFixture {
     app.Open("AdvertTestScreen", [this](Engine::Scene& scene) {
       Engine::GameObject& object = scene.CreateObject("ScreenButton");
       object.transform().localPosition = {640, 360, 0};
-      object.AddComponent<Engine::UIImage>().size = {1280, 720};
+      auto& image = object.AddComponent<Engine::UIImage>();
+      image.size = {1280, 720};
+      image.fillWithoutSprite = true;  // drawn, so that the advert is seen to cover it
       object.AddComponent<Engine::UIButton>().onClick = [this] { ++screenClicks; };
     });
     Engine::Advertisement::AddListener(listener);
@@ -129,12 +133,17 @@ TEST_F(AdvertServiceTest, ShowingAPlacementThatIsNotReadyFails) {
                                                       "finished rewardedVideo failed"}));
 }
 
-TEST_F(AdvertServiceTest, WithoutAGameIdentifierItReportsAnErrorAndIsNeverReady) {
+TEST_F(AdvertServiceTest, WithoutAGameIdentifierItPlaysTheHouseAdvertsUnderItsOwn) {
   Engine::Advertisement::Initialize("", false);
-  app.app.RunSeconds(10);
-  EXPECT_FALSE(Engine::Advertisement::IsReady(PLACEMENT));
-  EXPECT_EQ(listener.heard,
-            (std::vector<std::string>{std::string("error ") + Engine::LocalAdvertService::NO_GAME_ID_MESSAGE}));
+  app.app.RunSeconds(1);
+  EXPECT_TRUE(Engine::Advertisement::IsReady(PLACEMENT));
+  EXPECT_EQ(dynamic_cast<Engine::LocalAdvertService&>(Engine::Advertisement::Service()).GameId(),
+            Engine::LocalAdvertService::DEFAULT_GAME_ID);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"ready rewardedVideo"}));
+
+  auto configured = std::make_shared<Engine::LocalAdvertService>();
+  configured->Initialize("5712", false);
+  EXPECT_EQ(configured->GameId(), "5712") << "a given identifier wins";
 }
 
 TEST_F(AdvertServiceTest, LeavingTheScreenWhileTheAdvertPlaysIsAFailedShowing) {
@@ -155,6 +164,32 @@ TEST_F(AdvertServiceTest, TestModeMarksTheAdvert) {
   auto badge = app.app.LastDrawList().TextsFrom("AdvertTestBadgeText");
   ASSERT_EQ(badge.size(), 1u);
   EXPECT_EQ(badge.front()->text, "TEST");
+}
+
+// The house advert's words are text over the picture, read when it shows, so a
+// language chosen after the service was made still reaches them.
+TEST_F(AdvertServiceTest, TheHouseAdvertWritesItsWordsInTheLanguageOfTheMomentOverTheirShadows) {
+  Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
+  Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Quellory::Localization::Language::Spanish);
+  ShowWhenReady();
+  Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Quellory::Localization::Language::English);
+
+  const Engine::DrawList& drawn = app.app.LastDrawList();
+  auto textOf = [&drawn](const std::string& source) {
+    auto texts = drawn.TextsFrom(source);
+    return texts.size() == 1 ? texts.front()->text : "";
+  };
+  EXPECT_EQ(textOf("AdvertSlogan"), "¡Mira cualquier carta!");
+  EXPECT_EQ(textOf("AdvertBurstFirstLine"), "¡FICHAS");
+  EXPECT_EQ(textOf("AdvertBurstSecondLine"), "GRATIS!");
+  EXPECT_EQ(textOf("AdvertTagline"), textOf("AdvertTaglineShadow"));
+  auto order = [&drawn](const std::string& source) {
+    for (std::size_t i = 0; i < drawn.commands.size(); ++i)
+      if (auto* text = std::get_if<Engine::TextCommand>(&drawn.commands[i]); text && text->source == source) return i;
+    return drawn.commands.size();
+  };
+  EXPECT_LT(order("AdvertTaglineShadow"), order("AdvertTagline"));
+  EXPECT_LT(order("AdvertTagline"), drawn.commands.size());
 }
 
 }  // namespace

@@ -113,6 +113,24 @@ TEST_F(StoreTest, TheCountdownReadsHoursMinutesAndSecondsAndTheOfferReturnsOnlyA
   }
 }
 
+TEST_F(StoreTest, AStoredTimeNoClockCouldGiveCountsAsLongAgo) {
+  for (const char* stored : {"-9223372036854775808", "9223372036854775807", "-1"}) {
+    SCOPED_TRACE(stored);
+    Engine::Preferences::Current().SetString("LastTimeGotFreeChips", stored);
+    OpenStore();
+    EXPECT_EQ(FreeChipsButtonText(), "Get $25,000");
+    EXPECT_TRUE(FreeChipsButtonEnabled());
+  }
+}
+
+TEST_F(StoreTest, ATapThatReachesTheHandlerWhileTheFourHoursRunTakesNothing) {
+  TookFreeChipsAgo(10 * SECOND);
+  StoreFacade& store = OpenStore();
+  store.OnFreeChipsClicked();
+  EXPECT_EQ(settings().CurrentWallet(), Engine::Money(5000000));
+  EXPECT_EQ(settings().LastTimeGotFreeChips(), START - 10 * SECOND);
+}
+
 TEST_F(StoreTest, TheOfferComesBackWhenTheFourHoursAreOver) {
   TookFreeChipsAgo(14399 * SECOND);
   SetWallClock(START, true);

@@ -62,7 +62,7 @@ TEST_F(HandTest, EveryoneFoldsToTheHumanInTheBigBlind) {
 
   ASSERT_TRUE(RunUntil([&] { return ActionLabel(HUMAN_SEAT) == "Winner"; }));
   EXPECT_FALSE(IsEnabled(dealer.foldButton)) << "the human was never asked";
-  EXPECT_EQ(PotLabel(), "$0");
+  EXPECT_EQ(PotLabel(), Chips(0));
   EXPECT_EQ(FlyingAmounts(), std::vector<std::string>{Chips(60)});
   EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(4960)) << "the label waits for the flying amount";
   EXPECT_EQ(Settings().CurrentWallet(), Money(5020));
@@ -92,6 +92,83 @@ TEST_F(HandTest, EveryoneFoldsToTheHumanInTheBigBlind) {
   EXPECT_EQ((std::vector<IPlayer*>{&PlayerAt(0), &PlayerAt(1), &PlayerAt(3), &PlayerAt(4)}),
             (std::vector<IPlayer*>(std::begin(bots), std::end(bots))));
   EXPECT_EQ(PotLabel(), Chips(0)) << "a new hand starts with empty pots";
+}
+
+// The pot is won the moment the last bot folds: leaving before the table has
+// shown it keeps it. The bets' way to the pot and the turn's end take 0.4 s or more.
+TEST_F(HandTest, LeavingRightAfterTheLastFoldKeepsThePot) {
+  OpenTable(5000, 4);
+  for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
+  ASSERT_TRUE(RunUntil([&] { return ActionLabel(3) == "Fold"; })) << "the small blind folds last";
+  Run(0.3);
+  EXPECT_EQ(ActionLabel(HUMAN_SEAT), "Blind " + Chips(40)) << "nothing shows the win yet";
+  Press(ButtonOf(Dealer().backButtonText));
+  ASSERT_EQ(SceneName(), "Lobby");
+  EXPECT_EQ(Settings().CurrentWallet(), Money(5020));
+}
+
+// Token on the human: seats 4, 3 and the big blind fold, the small blind calls and
+// checks down with the human, whose check on the river closes the betting. The pot
+// is paid as the showdown begins, before its clean-up and the hands are shown.
+TEST_F(HandTest, LeavingAsTheShowdownBeginsKeepsWhatTheHumanWon) {
+  HoldemPokerDealer& dealer = OpenTable(5000, HUMAN_SEAT);
+  Script(4, {Move::Fold()});
+  Script(3, {Move::Fold()});
+  Script(0, {Move::Fold()});
+  ASSERT_TRUE(RunUntilHumansTurn());
+  Press(dealer.callButton);
+  while (true) {
+    ASSERT_TRUE(RunUntilHumansTurn());
+    Press(dealer.checkButton);
+    if (dealer.dealerState == DealerState::PreShowdownBetting) break;
+  }
+  Run(0.4 + 0.3);
+  EXPECT_EQ(Count("PayWinner"), 0) << "no hand is shown yet";
+  Money won = 0;
+  for (const auto& pot : dealer.potManager.Pots())
+    for (const auto& winner : pot->Winners())
+      if (winner->Player() == &Human()) won += winner->Amount();
+  ASSERT_GT(won, Money(0)) << "the pot is paid";
+  EXPECT_EQ(won, Money(3 * 40 / 2)) << "this fixture's deal splits the three big blinds with seat 1";
+  Press(ButtonOf(dealer.backButtonText));
+  ASSERT_EQ(SceneName(), "Lobby");
+  EXPECT_EQ(Settings().CurrentWallet(), Money(5000 - 40) + won);
+}
+
+// Token on seat 0: the human goes all in first, seat 1 calls and the others fold,
+// blinds included. Once the flop is out nobody can bet: the pots are paid before
+// the turn and the river are run out, so leaving as the turn appears keeps them.
+TEST_F(HandTest, LeavingWhileTheBoardIsRunOutKeepsWhatTheHumanWon) {
+  HoldemPokerDealer& dealer = OpenTable(1000, 0);
+  Script(3, {Move::Fold()});
+  Script(0, {Move::Fold()});
+  Script(4, {Move::Fold()});
+  ASSERT_TRUE(RunUntilHumansTurn());
+  Press(dealer.raiseButton);
+  Press(dealer.allInButton);
+  Press(dealer.okButton);
+  ASSERT_TRUE(RunUntil([&] { return dealer.communityCards->Turn() != nullptr; }));
+  EXPECT_EQ(dealer.communityCards->River(), nullptr);
+  Money won = 0;
+  for (const auto& pot : dealer.potManager.Pots())
+    for (const auto& winner : pot->Winners())
+      if (winner->Player() == &Human()) won += winner->Amount();
+  EXPECT_EQ(won, Money(1000 + 1000 + 20 + 40)) << "this fixture's deal gives the human both stacks and the blinds";
+  Press(ButtonOf(dealer.backButtonText));
+  ASSERT_EQ(SceneName(), "Lobby");
+  EXPECT_EQ(Settings().CurrentWallet(), won);
+}
+
+// In a euro locale the emptied pot reads like every other amount.
+TEST_F(HandTest, ThePotWonWithoutAShowdownEmptiesToTheLocalesZero) {
+  Engine::CurrencyFormat::SetLocale("es_ES.UTF-8");
+  struct RestoreLocale {
+    ~RestoreLocale() { Engine::CurrencyFormat::SetLocale(""); }
+  } restore;
+  OpenTable(5000, 4);
+  for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
+  ASSERT_TRUE(RunUntil([&] { return ActionLabel(HUMAN_SEAT) == "Winner"; }));
+  EXPECT_EQ(PotLabel(), "0\u00a0€");
 }
 
 // Token on the human: the passes start at seat 1 and go 1, 0, 4, 3, 2; the

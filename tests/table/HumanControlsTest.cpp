@@ -158,6 +158,35 @@ TEST_F(HumanControlsTest, HalfPotRoundsHalvesToEvenAndAllInBetsTheWholeWallet) {
   EXPECT_EQ(ChipsOnTable(), chips);
 }
 
+// The token on seat 0 keeps the human out of the blinds; everybody calls, so 200
+// lie in the pot on the flop. A peek paid with the raise panel open takes the
+// wallet below what its buttons offer, and they follow it at once.
+TEST_F(HumanControlsTest, APeekWithTheRaisePanelOpenReappliesItsLimits) {
+  HoldemPokerDealer& d = OpenTable(5000, 0);
+  ASSERT_TRUE(RunUntilHumansTurn());
+  Press(d.callButton);
+  ASSERT_TRUE(RunUntilHumansTurn());
+  ASSERT_EQ(d.potManager.TotalAmount(), Money(200));
+
+  Settings().SetCurrentWallet(210);
+  Press(d.raiseButton);
+  EXPECT_EQ(RaisePanelButtons(), "1011101") << "a full pot of 200 fits in 210";
+  TapCard(d.GetSeat(4).FirstCard());
+  ASSERT_EQ(Settings().CurrentWallet(), Money(190));
+  EXPECT_EQ(RaisePanelButtons(), "1011001") << "but not in 190";
+
+  Press(d.increasePotButton);
+  Press(d.increasePotButton);
+  Press(d.increasePotButton);
+  EXPECT_EQ(RaiseAmount(), Chips(120));
+  EXPECT_EQ(RaisePanelButtons(), "1111011");
+  TapCard(d.GetSeat(3).FirstCard());
+  TapCard(d.GetSeat(3).SecondCard());
+  ASSERT_EQ(Settings().CurrentWallet(), Money(150));
+  EXPECT_EQ(RaisePanelButtons(), "1101011") << "120 and one more blind do not fit in 150";
+  EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(150));
+}
+
 // A call the wallet can only just cover is an all in.
 TEST_F(HumanControlsTest, CallingWithExactlyTheAskedChipsGoesAllIn) {
   HoldemPokerDealer& d = OpenTable(100, HUMAN_SEAT);

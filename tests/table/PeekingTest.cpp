@@ -140,6 +140,22 @@ TEST_F(PeekingTest, APeekWhileTheWinningsFlyLeavesTheWalletLabelRight) {
   EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(5000));
 }
 
+// The pot is the human's from the last fold on, but its label shows it only when
+// the amount lands: a peek paid before that takes the price off the old wallet.
+TEST_F(PeekingTest, APeekBeforeTheWinningsFlyKeepsThemOffTheWalletLabel) {
+  HoldemPokerDealer& d = OpenTable(5000, 4);
+  for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
+  ASSERT_TRUE(RunUntil([&] { return ActionLabel(3) == "Fold"; })) << "the small blind folds last";
+  Run(0.3);
+  TapCard(d.GetSeat(0).FirstCard());
+  EXPECT_EQ(Settings().CurrentWallet(), Money(5000 + 20 - 20));
+  EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(4960 - 20));
+  ASSERT_TRUE(RunUntil([&] { return !FlyingAmounts().empty() && ActionLabel(HUMAN_SEAT) == "Winner"; }));
+  EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(4960 - 20));
+  ASSERT_TRUE(RunUntil([&] { return FlyingAmounts().empty(); }, 5));
+  EXPECT_EQ(WalletLabel(HUMAN_SEAT), Chips(5000));
+}
+
 // Between the end of a hand and the end of the next deal there is no board to peek at.
 TEST_F(PeekingTest, PlacesRefuseTouchesFromTheEndOfAHandToTheEndOfTheNextDeal) {
   HoldemPokerDealer& d = OpenTable(5000, 4);

@@ -1,17 +1,19 @@
 #include "AssetCatalog.h"
 
-#include "AppIconPainter.h"
-#include "AvatarPainter.h"
-#include "AvatarSheet.h"
-#include "Canvas.h"
-#include "CardSheet.h"
-#include "CardStock.h"
-#include "InterfaceArtPainter.h"
-#include "ParallelRunner.h"
-#include "PosterPainter.h"
-#include "SoundEffects.h"
-#include "TableArtPainter.h"
-#include "WavWriter.h"
+#include "assets/AssetNames.h"
+
+#include "cards/CardSheet.h"
+#include "cards/CardStock.h"
+#include "common/Canvas.h"
+#include "common/ParallelRunner.h"
+#include "interface/AppIconPainter.h"
+#include "interface/InterfaceArtPainter.h"
+#include "interface/PosterPainter.h"
+#include "portraits/AvatarPainter.h"
+#include "portraits/AvatarSheet.h"
+#include "sound/SoundEffects.h"
+#include "sound/WavWriter.h"
+#include "table/TableArtPainter.h"
 
 #include <set>
 
@@ -19,9 +21,9 @@ namespace Brimvale::AssetGen {
 
 namespace {
 
-AssetJob Picture(std::filesystem::path relative, int width, int height, std::function<void(cairo_t*)> paint)
+AssetJob Picture(const std::string& name, int width, int height, std::function<void(cairo_t*)> paint)
 {
-    return {std::move(relative), [width, height, paint](const std::filesystem::path& path) {
+    return {name + ".png", [width, height, paint](const std::filesystem::path& path) {
                 Canvas canvas(width, height);
                 paint(canvas.Context());
                 canvas.SavePng(path);
@@ -32,49 +34,47 @@ AssetJob Picture(std::filesystem::path relative, int width, int height, std::fun
 
 std::vector<AssetJob> AssetCatalog::All()
 {
+    namespace Names = AssetNames;
     std::vector<AssetJob> jobs;
-    const std::filesystem::path cards = "Textures/Cards";
     for (int i = 0; i < CardSheet::COUNT; ++i)
-        jobs.push_back(Picture(cards / (CardSheet::ImageName(i) + ".png"), CardStock::WIDTH, CardStock::HEIGHT,
+        jobs.push_back(Picture(Names::CardImage(i), CardStock::WIDTH, CardStock::HEIGHT,
             [i](cairo_t* cr) { CardSheet::Paint(cr, i); }));
 
-    const std::filesystem::path avatars = "Textures/Avatars";
     for (int i = 0; i < AvatarSheet::COUNT; ++i)
-        jobs.push_back(Picture(avatars / (AvatarSheet::ImageName(i) + ".png"), AvatarPainter::SIZE, AvatarPainter::SIZE,
+        jobs.push_back(Picture(Names::AvatarImage(i), AvatarPainter::SIZE, AvatarPainter::SIZE,
             [i](cairo_t* cr) { AvatarSheet::Paint(cr, i); }));
 
-    const std::filesystem::path table = "Textures/Table";
-    jobs.push_back(Picture(table / "Table.png", TableArtPainter::TABLE_WIDTH, TableArtPainter::TABLE_HEIGHT, TableArtPainter::Table));
-    jobs.push_back(Picture(table / "DealerButton.png", 96, 96, TableArtPainter::DealerButton));
-    jobs.push_back(Picture(table / "Chip.png", 64, 64, TableArtPainter::Chip));
-    jobs.push_back(Picture(table / "ChipStack.png", 96, 96, TableArtPainter::ChipStack));
-    jobs.push_back(Picture(table / "Pot.png", 160, 112, TableArtPainter::Pot));
-    jobs.push_back(Picture(table / "SeatPlate.png", 220, 70, TableArtPainter::SeatPlate));
+    jobs.push_back(Picture(Names::TABLE, TableArtPainter::TABLE_WIDTH, TableArtPainter::TABLE_HEIGHT, TableArtPainter::Table));
+    jobs.push_back(Picture(Names::DEALER_BUTTON, 96, 96, TableArtPainter::DealerButton));
+    jobs.push_back(Picture(Names::CHIP, 64, 64, TableArtPainter::Chip));
+    jobs.push_back(Picture(Names::CHIP_STACK, 96, 96, TableArtPainter::ChipStack));
+    jobs.push_back(Picture(Names::POT, 160, 112, TableArtPainter::Pot));
+    jobs.push_back(Picture(Names::SEAT_PLATE, 220, 70, TableArtPainter::SeatPlate));
 
-    const std::filesystem::path ui = "Textures/UI";
     const int bw = InterfaceArtPainter::BUTTON_WIDTH;
     const int bh = InterfaceArtPainter::BUTTON_HEIGHT;
-    jobs.push_back(Picture(ui / "Button.png", bw, bh, [](cairo_t* cr) { InterfaceArtPainter::Button(cr, InterfaceArtPainter::NEUTRAL); }));
-    jobs.push_back(Picture(ui / "ButtonGreen.png", bw, bh, [](cairo_t* cr) { InterfaceArtPainter::Button(cr, InterfaceArtPainter::GREEN); }));
-    jobs.push_back(Picture(ui / "ButtonRed.png", bw, bh, [](cairo_t* cr) { InterfaceArtPainter::Button(cr, InterfaceArtPainter::RED); }));
-    jobs.push_back(Picture(ui / "ButtonGold.png", bw, bh, [](cairo_t* cr) { InterfaceArtPainter::Button(cr, InterfaceArtPainter::GOLD); }));
-    jobs.push_back(Picture(ui / "Panel.png", 600, 400, InterfaceArtPainter::Panel));
-    jobs.push_back(Picture(ui / "ToggleOn.png", 120, 60, [](cairo_t* cr) { InterfaceArtPainter::Toggle(cr, true); }));
-    jobs.push_back(Picture(ui / "ToggleOff.png", 120, 60, [](cairo_t* cr) { InterfaceArtPainter::Toggle(cr, false); }));
-    jobs.push_back(Picture(ui / "Coin.png", 64, 64, InterfaceArtPainter::Coin));
-    jobs.push_back(Picture(ui / "LobbyBackdrop.png", PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::LobbyBackdrop));
-    jobs.push_back(Picture(ui / "Advert.png", PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::Advert));
+    jobs.push_back(Picture(Names::BUTTON, bw, bh, [](cairo_t* cr) { InterfaceArtPainter::Button(cr, InterfaceArtPainter::NEUTRAL); }));
+    jobs.push_back(Picture(Names::BUTTON_GREEN, bw, bh, [](cairo_t* cr) { InterfaceArtPainter::Button(cr, InterfaceArtPainter::GREEN); }));
+    jobs.push_back(Picture(Names::BUTTON_RED, bw, bh, [](cairo_t* cr) { InterfaceArtPainter::Button(cr, InterfaceArtPainter::RED); }));
+    jobs.push_back(Picture(Names::BUTTON_GOLD, bw, bh, [](cairo_t* cr) { InterfaceArtPainter::Button(cr, InterfaceArtPainter::GOLD); }));
+    jobs.push_back(Picture(Names::PANEL, 600, 400, InterfaceArtPainter::Panel));
+    jobs.push_back(Picture(Names::TOGGLE_ON, 120, 60, [](cairo_t* cr) { InterfaceArtPainter::Toggle(cr, true); }));
+    jobs.push_back(Picture(Names::TOGGLE_OFF, 120, 60, [](cairo_t* cr) { InterfaceArtPainter::Toggle(cr, false); }));
+    jobs.push_back(Picture(Names::COIN, 64, 64, InterfaceArtPainter::Coin));
+    jobs.push_back(Picture(Names::LOBBY_BACKDROP, PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::LobbyBackdrop));
+    jobs.push_back(Picture(Names::ADVERT, PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::Advert));
 
-    // The browser build's home-screen icons.
-    const std::filesystem::path icons = "Icons";
+    // The browser build's home-screen icons, which only its page names.
     for (int size : {192, 512})
-        jobs.push_back(Picture(icons / ("icon-" + std::to_string(size) + ".png"), size, size,
+        jobs.push_back(Picture("Icons/icon-" + std::to_string(size), size, size,
             [size](cairo_t* cr) { AppIconPainter::Paint(cr, size, false); }));
-    jobs.push_back(Picture(icons / "icon-maskable-512.png", 512, 512, [](cairo_t* cr) { AppIconPainter::Paint(cr, 512, true); }));
+    jobs.push_back(Picture("Icons/icon-maskable-512", 512, 512, [](cairo_t* cr) { AppIconPainter::Paint(cr, 512, true); }));
 
-    for (const std::string& name : SoundEffects::Names())
-        jobs.push_back({std::filesystem::path("Sounds") / (name + ".wav"),
-            [name](const std::filesystem::path& path) { WavWriter::Write(path, SoundEffects::Make(name).Samples); }});
+    // Each clip is made from its file's own name.
+    for (const std::filesystem::path sound : Names::SOUNDS)
+        jobs.push_back({std::filesystem::path(sound).concat(".wav"), [sound](const std::filesystem::path& path) {
+                            WavWriter::Write(path, SoundEffects::Make(sound.filename().string()).Samples);
+                        }});
     return jobs;
 }
 

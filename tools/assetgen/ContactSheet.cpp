@@ -1,13 +1,13 @@
 #include "ContactSheet.h"
 
-#include "AvatarPainter.h"
-#include "AvatarSheet.h"
-#include "Canvas.h"
-#include "CardSheet.h"
-#include "CardStock.h"
-#include "Drawing.h"
-#include "FontLibrary.h"
-#include "ParallelRunner.h"
+#include "cards/CardSheet.h"
+#include "cards/CardStock.h"
+#include "common/Canvas.h"
+#include "common/Drawing.h"
+#include "common/FontLibrary.h"
+#include "common/ParallelRunner.h"
+#include "portraits/AvatarPainter.h"
+#include "portraits/AvatarSheet.h"
 
 #include <functional>
 #include <memory>

@@ -1,17 +1,30 @@
 #include "AssetCatalog.h"
 #include "ContactSheet.h"
+#include "commandline/CommandLineProgram.h"
+#include "commandline/OptionParser.h"
+#include "commandline/UsageError.h"
 
-#include <cstring>
-#include <exception>
-#include <iostream>
 #include <string>
 
 namespace {
 
-int Usage()
+constexpr const char* USAGE = R"(Usage: holdem-assets [--out RESOURCE_ROOT] [--contact-sheet FOLDER]
+Draws and synthesises the game's art and sound.
+
+  --out RESOURCE_ROOT       write every picture and sound under this folder
+  --contact-sheet FOLDER    write sheets of every picture side by side, for review
+  --help                    show this help
+)";
+
+int Generate(const std::string& out, const std::string& contactSheet)
 {
-    std::cerr << "usage: holdem-assets [--out RESOURCE_ROOT] [--contact-sheet FOLDER]\n";
-    return 2;
+    if (out.empty() && contactSheet.empty())
+        throw Brimvale::UsageError("nothing to do: give --out, --contact-sheet or both");
+    if (!out.empty())
+        Brimvale::AssetGen::AssetCatalog::WriteAll(out);
+    if (!contactSheet.empty())
+        Brimvale::AssetGen::ContactSheet::Write(contactSheet);
+    return 0;
 }
 
 }
@@ -20,25 +33,10 @@ int main(int argc, char** argv)
 {
     std::string out;
     std::string contactSheet;
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--out") == 0 && hasValue)
-            out = argv[++i];
-        else if (std::strcmp(argv[i], "--contact-sheet") == 0 && hasValue)
-            contactSheet = argv[++i];
-        else
-            return Usage();
-    }
-    if (out.empty() && contactSheet.empty())
-        return Usage();
-    try {
-        if (!out.empty())
-            Brimvale::AssetGen::AssetCatalog::WriteAll(out);
-        if (!contactSheet.empty())
-            Brimvale::AssetGen::ContactSheet::Write(contactSheet);
-    } catch (const std::exception& error) {
-        std::cerr << "holdem-assets: " << error.what() << "\n";
-        return 1;
-    }
-    return 0;
+    Brimvale::OptionParser options;
+    options.Value("--out", [&](const std::string& value) { out = value; })
+        .Value("--contact-sheet", [&](const std::string& value) { contactSheet = value; });
+    return Brimvale::CommandLineProgram("holdem-assets", USAGE)
+        .Run(options, Brimvale::CommandLineProgram::Arguments(argc, argv),
+            [&] { return Generate(out, contactSheet); });
 }

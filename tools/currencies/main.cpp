@@ -1,13 +1,24 @@
-// Prints the currency of every region ICU knows, as JSON ({"ES":"EUR","US":"USD",...}): the browser
-// build's table, so that amounts in the browser use the currency the desktop game uses for a locale.
-#include <unicode/uloc.h>
+// holdem-currencies: the currency of every region (see USAGE).
 #include <unicode/ucurr.h>
+#include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
 #include <iostream>
 #include <string>
 
-int main() {
+#include "commandline/CommandLineProgram.h"
+#include "commandline/OptionParser.h"
+
+namespace {
+
+constexpr const char* USAGE = R"(Usage: holdem-currencies
+Prints the currency of every region ICU knows as JSON ({"ES":"EUR","US":"USD",...}): the browser
+build's table, so that amounts in the browser use the currency the desktop game uses for a locale.
+
+  --help                show this help
+)";
+
+int PrintCurrencies() {
   std::cout << '{';
   bool first = true;
   for (const char* const* region = uloc_getISOCountries(); *region != nullptr; ++region) {
@@ -23,4 +34,11 @@ int main() {
   }
   std::cout << "}\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Brimvale::CommandLineProgram("holdem-currencies", USAGE)
+      .Run(Brimvale::OptionParser(), Brimvale::CommandLineProgram::Arguments(argc, argv), PrintCurrencies);
 }

@@ -1,20 +1,28 @@
-// holdem-enumerate 5|7: ranks every five-card or every seven-card hand of the
-// deck, prints how many fall in each category ("Category count", best first)
-// and, as the last line, the seconds the ranking took.
+// holdem-enumerate: counts the hands of each category (see USAGE).
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "cards/CardCombinations.h"
 #include "cards/PlainCard.h"
+#include "commandline/CommandLineProgram.h"
+#include "commandline/OptionParser.h"
+#include "commandline/UsageError.h"
 #include "ranking/HoldemHandRanker.h"
 #include "ranking/PokerHandRank.h"
 #include "ranking/PokerHandRanker.h"
 
 namespace {
+
+constexpr const char* USAGE = R"(Usage: holdem-enumerate 5|7
+Ranks every five-card or every seven-card hand of the deck and prints how many fall in each category,
+best first, then the seconds the ranking took.
+
+  --help                show this help
+)";
 
 using Brimvale::ICard;
 using Brimvale::PokerHandRank;
@@ -39,14 +47,9 @@ void CountSevenCardHands(std::span<ICard* const> deck, CategoryCounts& counts) {
   });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::string_view cardCount = argc == 2 ? argv[1] : "";
-  if (cardCount != "5" && cardCount != "7") {
-    std::fprintf(stderr, "usage: holdem-enumerate 5|7\n");
-    return 2;
-  }
+int Enumerate(const std::string& cardCount) {
+  if (cardCount != "5" && cardCount != "7")
+    throw Brimvale::UsageError("the card count is 5 or 7, not '" + cardCount + "'");
 
   std::vector<Brimvale::PlainCard> cards = Brimvale::PlainCard::FullDeck();
   std::vector<ICard*> deck;
@@ -68,4 +71,14 @@ int main(int argc, char** argv) {
   }
   std::printf("%.3f\n", elapsed.count());
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string cardCount;
+  Brimvale::OptionParser options;
+  options.Argument("the card count (5 or 7)", [&](const std::string& v) { cardCount = v; });
+  return Brimvale::CommandLineProgram("holdem-enumerate", USAGE)
+      .Run(options, Brimvale::CommandLineProgram::Arguments(argc, argv), [&] { return Enumerate(cardCount); });
 }

@@ -1,6 +1,4 @@
-// holdem-photos DIR: plays the table with the real renderer drawing offscreen
-// and saves the moments worth reviewing: the deal, a peeked card, the raise
-// panel, the hand-rankings view and a showdown with side pots.
+// holdem-photos: review screenshots of the table (see USAGE).
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -9,6 +7,8 @@
 
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
+#include "commandline/CommandLineProgram.h"
+#include "commandline/OptionParser.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -26,6 +26,13 @@
 #include "table/Seat.h"
 
 namespace {
+
+constexpr const char* USAGE = R"(Usage: holdem-photos DIR
+Plays the table with the real renderer drawing offscreen and saves the moments worth reviewing into DIR:
+the deal, a peeked card, the raise panel, the hand-rankings view and a showdown with side pots.
+
+  --help                show this help
+)";
 
 using Brimvale::HoldemPokerDealer;
 
@@ -76,14 +83,7 @@ bool ShowsSidePotShowdown(HoldemPokerDealer& dealer) {
   return winners > 0 && dealer.nextRoundButton->interactable;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: holdem-photos DIR\n";
-    return 2;
-  }
-  std::filesystem::path folder = argv[1];
+int TakePhotos(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
   Engine::Random::Seed(11);
@@ -127,7 +127,10 @@ int main(int argc, char** argv) {
             return false;
           }
           if (session.HumanToAct()) {
-            if (d.checkButton->interactable) d.checkButton->Click(); else d.callButton->Click();
+            if (d.checkButton->interactable)
+              d.checkButton->Click();
+            else
+              d.callButton->Click();
           }
           return false;
         },
@@ -140,4 +143,14 @@ int main(int argc, char** argv) {
   }
   std::cerr << "no showdown with side pots came up\n";
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path folder;
+  Brimvale::OptionParser options;
+  options.Argument("DIR", [&](const std::string& v) { folder = v; });
+  return Brimvale::CommandLineProgram("holdem-photos", USAGE)
+      .Run(options, Brimvale::CommandLineProgram::Arguments(argc, argv), [&] { return TakePhotos(folder); });
 }

@@ -1,8 +1,4 @@
-// holdem-rank: reads one hand per line from standard input, 5, 6 or 7 cards
-// such as "As Kd Tc 9h 2s" (with 6 or 7 cards the board first, in dealing
-// order, then the two hole cards), and prints "HandRank RankValue" and the five
-// cards of the best hand in order. A line that is not a hand is reported on
-// standard error with its number; the exit status is then 1.
+// holdem-rank: ranks the hands read from standard input (see USAGE).
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -11,11 +7,22 @@
 
 #include "cards/CardNotation.h"
 #include "cards/PlainCard.h"
+#include "commandline/CommandLineProgram.h"
+#include "commandline/OptionParser.h"
 #include "ranking/HoldemHandRanker.h"
 #include "ranking/PokerHandRank.h"
 #include "ranking/PokerHandRanker.h"
 
 namespace {
+
+constexpr const char* USAGE = R"(Usage: holdem-rank < HANDS
+Reads one hand per line from standard input, 5, 6 or 7 cards such as "As Kd Tc 9h 2s" (with 6 or 7 cards
+the board first, in dealing order, then the two hole cards), and prints "HandRank RankValue" and the five
+cards of the best hand in order. A line that is not a hand is reported on standard error; the exit status
+is then 1.
+
+  --help                show this help
+)";
 
 using Brimvale::PlainCard;
 using Brimvale::PokerHandRanker;
@@ -40,9 +47,7 @@ std::string Describe(const PokerHandRanker& hand) {
   return text;
 }
 
-}  // namespace
-
-int main() {
+int RankLines() {
   std::ios::sync_with_stdio(false);
   Brimvale::HoldemHandRanker ranker;
   std::string line;
@@ -61,4 +66,11 @@ int main() {
     }
   }
   return anyLineFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Brimvale::CommandLineProgram("holdem-rank", USAGE)
+      .Run(Brimvale::OptionParser(), Brimvale::CommandLineProgram::Arguments(argc, argv), RankLines);
 }

@@ -1,12 +1,18 @@
 // holdem-sim: plays hands at the real table on the headless backend and checks
 // after every step that no chip was created or lost.
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "TableSimulation.h"
+#include "commandline/CommandLineProgram.h"
+#include "commandline/OptionParser.h"
+#include "commandline/OptionValues.h"
 #include "engine/Application.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
@@ -19,42 +25,32 @@
 
 namespace {
 
+constexpr const char* USAGE = R"(Usage: holdem-sim [OPTIONS]
+Plays hands at the real table with no window and checks after every step that no chip was created or lost.
+
+  --hands N             hands to play, 1 to 100000000 (default: 100)
+  --seed S              seed of the shared random generator (default: 1)
+  --prefs PATH          keep the preferences in this database file (default: in memory)
+  --resources DIR       the folder of the game's images, sounds and texts
+  --help                show this help
+)";
+constexpr long long MAX_HANDS = 100'000'000;
+
 struct Options {
   long long hands = 100;
   std::uint64_t seed = 1;
-  std::string prefs;
-  std::string resources;
+  std::optional<std::filesystem::path> prefs;
+  std::optional<std::filesystem::path> resources;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-  std::cerr << "holdem-sim: " << problem << "\nusage: holdem-sim --hands N [--seed S] [--prefs PATH] [--resources DIR]\n";
-  std::exit(2);
-}
-
-Options Parse(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    std::string flag = argv[i];
-    if (i + 1 >= argc) Usage(flag + " needs a value");
-    std::string value = argv[++i];
-    try {
-      if (flag == "--hands") {
-        options.hands = std::stoll(value);
-      } else if (flag == "--seed") {
-        options.seed = std::stoull(value);
-      } else if (flag == "--prefs") {
-        options.prefs = value;
-      } else if (flag == "--resources") {
-        options.resources = value;
-      } else {
-        Usage("unknown option " + flag);
-      }
-    } catch (const std::logic_error&) {
-      Usage("bad value for " + flag + ": " + value);
-    }
-  }
-  if (options.hands <= 0) Usage("--hands must be positive");
-  return options;
+Brimvale::OptionParser SimulationOptions(Options& options) {
+  using namespace Brimvale::OptionValues;
+  Brimvale::OptionParser parser;
+  parser.Value("--hands", [&](const std::string& v) { options.hands = WholeNumber("--hands", v, 1LL, MAX_HANDS); })
+      .Value("--seed", [&](const std::string& v) { options.seed = Seed("--seed", v); })
+      .Value("--prefs", [&](const std::string& v) { options.prefs = v; })
+      .Value("--resources", [&](const std::string& v) { options.resources = v; });
+  return parser;
 }
 
 // Shuffles are seeded from a tick count; a counter makes them repeat with the seed.
@@ -63,20 +59,44 @@ std::int64_t SimulatedTicks() {
   return ++ticks;
 }
 
-}  // namespace
+// A preferences database can only be a file, new or old, in a folder that exists.
+void CheckPreferencesFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw std::runtime_error("--prefs names no file: '" + file.string() + "'");
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (!std::filesystem::is_directory(folder, error))
+    throw std::runtime_error("--prefs names a file in no folder: '" + file.string() + "'");
+}
 
-int main(int argc, char** argv) {
-  Options options = Parse(argc, argv);
-  if (options.prefs.empty()) {
+void UsePreferences(const Options& options) {
+  if (!options.prefs) {
     Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
-  } else {
-    Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(options.prefs));
+    return;
   }
-  if (!options.resources.empty()) Engine::Resources::SetRoot(options.resources);
+  CheckPreferencesFile(*options.prefs);
+  Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(*options.prefs));
+}
+
+// The table draws on the generated art even with no window; without it nothing can be played.
+void UseResources(const Options& options) {
+  if (options.resources) Engine::Resources::SetRoot(*options.resources);
+  std::error_code error;
+  if (!std::filesystem::is_directory(Engine::Resources::Root() / "Textures", error))
+    throw std::runtime_error("there is no art in '" + Engine::Resources::Root().string() +
+                             "' (the build generates it; --resources names another folder)");
+}
+
+void SetUpServices(const Options& options) {
+  UsePreferences(options);
+  UseResources(options);
   Engine::Random::Seed(options.seed);
   Engine::TickCount::UseSource(&SimulatedTicks);
   Brimvale::RegisterScreens();
+}
 
+int PlayHands(const Options& options) {
   Engine::HeadlessPlatform platform;
   Engine::Application app(platform);
   app.SetRendering(false);
@@ -104,4 +124,15 @@ int main(int argc, char** argv) {
             << "chips accounted: " << result.chipsAccounted.ToString() << "\n"
             << "hands per second: " << static_cast<double>(result.handsPlayed) / seconds << "\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  const Brimvale::CommandLineProgram program("holdem-sim", USAGE);
+  return program.Run(SimulationOptions(options), Brimvale::CommandLineProgram::Arguments(argc, argv), [&] {
+    SetUpServices(options);
+    return PlayHands(options);
+  });
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/UsageError.h"
+#include "commandline/UsageError.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/CurrencyFormat.h"

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/MediaFileInfo.h"
+#include "platform/sdl/AlsaMessages.h"
 
 namespace Engine {
 
@@ -50,6 +51,7 @@ void MixerAudio::Start() {
 }
 
 bool MixerAudio::Open() {
+  AlsaMessages::Silence();
   std::string reason;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     reason = std::string("no sound device (") + SDL_GetError() + ")";

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cards/SuitSymbol.h"
+
+#include <cairo.h>
+
+namespace Brimvale::AssetGen {
+
+// The jacks, queens and kings: a framed, double-ended bust of each figure,
+// with a crown for the king, a tiara and long hair for the queen and a feathered
+// cap for the jack, in robes coloured by suit.
+class CourtFigurePainter {
+public:
+    static void Paint(cairo_t* cr, SheetSuit suit, int rank);
+};
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/Color.h"
+
+#include <cairo.h>
+
+namespace Brimvale::AssetGen {
+
+// Suits in the order of the card sheet.
+enum class SheetSuit { Spades, Diamonds, Hearts, Clubs };
+
+// The four suit shapes, drawn from Bézier curves in a box one unit wide.
+class SuitSymbol {
+public:
+    static constexpr Color RED = Color::Hex(0xC8102E);
+    static constexpr Color BLACK = Color::Hex(0x15151A);
+
+    static Color ColorOf(SheetSuit suit);
+    static bool IsRed(SheetSuit suit);
+
+    // Adds the shape, width `size`, centred on (cx, cy), turned upside down if asked.
+    static void Path(cairo_t* cr, SheetSuit suit, double cx, double cy, double size, bool upsideDown = false);
+
+    // Fills the shape in its suit colour with a faint highlight, as printed pips look.
+    static void Paint(cairo_t* cr, SheetSuit suit, double cx, double cy, double size, bool upsideDown = false);
+
+    // Fills the shape in a colour of the caller's choosing.
+    static void Fill(cairo_t* cr, SheetSuit suit, double cx, double cy, double size, Color color, bool upsideDown = false);
+
+private:
+    static void UnitPath(cairo_t* cr, SheetSuit suit);
+};
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cairo.h>
+
+namespace Brimvale::AssetGen {
+
+// The two full-screen pictures: the lobby's backdrop with the game's name and
+// the house advert for the game itself. Both 1280 × 720. Apart from the name,
+// they carry no words: the game lays its texts over them in the player's language.
+class PosterPainter {
+public:
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 720;
+
+    static void LobbyBackdrop(cairo_t* cr);
+    static void Advert(cairo_t* cr);
+};
+
+}
