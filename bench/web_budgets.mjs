@@ -36,6 +36,18 @@ report('first lobby frame after navigation', firstFrame, 'ms', 1000);
 const marks = await phone.page.evaluate(() => performance.getEntriesByType('mark').map((m) => `${m.name} ${m.startTime.toFixed(0)} ms`));
 console.log('     of which: ' + marks.join(', '));
 
+// A later visit: the service worker serves every file from its cache.
+const warmContext = await session.browser.newContext(PHONE);
+const warm = new Phone(session, warmContext, await warmContext.newPage());
+await warm.load();
+await warm.page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 100));
+});
+await warm.reload();
+report('first lobby frame after navigation, files cached', await warm.page.evaluate(() => window.brimvale.state.firstFrameAt), 'ms', 1000);
+await warmContext.close();
+
 await phone.tap('PlayButton');
 await phone.waitForScreen('HoldemPoker');
 await phone.waitFor(() => {

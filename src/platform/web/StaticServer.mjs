@@ -3,7 +3,7 @@
 //   node StaticServer.mjs SITE_FOLDER [PORT]     PORT 0 picks a free one; the address is printed.
 // It listens on this machine only, unless HOST names another interface (HOST=0.0.0.0: all of them).
 import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
+import { readdir, readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
@@ -23,9 +23,22 @@ const TYPES = {
 // PNG and WOFF are compressed already.
 const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.wasm', '.json', '.webmanifest', '.wav', '']);
 
-export function startServer(siteFolder, port, host = '127.0.0.1') {
-  const root = resolve(siteFolder);
+// Every compressible file, compressed before the first visitor asks for it.
+async function compressAll(root) {
   const compressed = new Map();
+  for (const entry of await readdir(root, { recursive: true, withFileTypes: true })) {
+    const path = join(entry.path, entry.name);
+    if (entry.isFile() && COMPRESSIBLE.has(extname(path))) {
+      const body = await readFile(path);
+      compressed.set(path + ':' + body.length, gzipSync(body, { level: 9 }));
+    }
+  }
+  return compressed;
+}
+
+export async function startServer(siteFolder, port, host = '127.0.0.1') {
+  const root = resolve(siteFolder);
+  const compressed = await compressAll(root);
   const server = createServer(async (request, response) => {
     try {
       const url = new URL(request.url, 'http://localhost');

@@ -115,7 +115,10 @@
       const family = path.includes('Bold') ? 'BrimvaleSansBold' : 'BrimvaleSans';
       const face = new FontFace(family, bytes.buffer, { weight: path.includes('Bold') ? 'bold' : 'normal' });
       document.fonts.add(await face.load());
-    } else if (path === 'holdem.wasm' || path === 'holdem.js') {
+    } else if (path === 'holdem.wasm') {
+      // Compiled while the other files are still coming.
+      gameFiles.set(path, WebAssembly.compile(bytes));
+    } else if (path === 'holdem.js') {
       gameFiles.set(path, bytes);
     } else if (path === 'currencies.json') {
       brimvale.currencies = JSON.parse(new TextDecoder().decode(bytes));
@@ -273,7 +276,12 @@
     totalBytes = first.reduce((sum, file) => sum + file.size, 0) || 1;
     await fetchAll(first);
     performance.mark('brimvale-files-in');
-    Module.wasmBinary = gameFiles.get('holdem.wasm');
+    const compiled = await gameFiles.get('holdem.wasm');
+    Module.instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled),
+                                                     (error) => showProblem(texts.failed + error.message));
+      return {};
+    };
     Module.preRun.push(writeResources);
     Module.postRun.push(start);
     const script = document.createElement('script');
