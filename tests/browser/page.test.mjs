@@ -77,16 +77,31 @@ test('a phone held upright is asked to turn; turned, the canvas fills it at its 
   await phone.waitForScreen('Settings');
 });
 
-test('a browser without WebGL gets a clear message, not a blank page', async () => {
-  const context = await session.browser.newContext(PHONE);
-  await context.addInitScript(() => {
+// Each lack, made up before the page starts, and the word its message must name.
+const LACKS = [
+  ['WebGL', () => {
     const original = HTMLCanvasElement.prototype.getContext;
     HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
       return kind.startsWith('webgl') ? null : original.call(this, kind, ...rest);
     };
-  });
-  phone = new Phone(session, context, await context.newPage());
-  await phone.page.goto(session.address);
-  await phone.page.waitForSelector('#unsupported:not([hidden])');
-  assert.match(await phone.page.textContent('#unsupported-note'), /WebGL/);
+  }],
+  ['tail calls', () => {
+    WebAssembly.validate = () => false;
+  }],
+];
+
+test('a browser without WebGL or wasm tail calls gets a clear message, not a blank page', async () => {
+  for (const [lack, makeUp] of LACKS) {
+    const context = await session.browser.newContext(PHONE);
+    await context.addInitScript(makeUp);
+    phone = new Phone(session, context, await context.newPage());
+    await phone.page.goto(session.address);
+    await phone.page.waitForSelector('#unsupported:not([hidden])');
+    assert.match(await phone.page.textContent('#unsupported-note'), new RegExp(lack), lack);
+    assert.equal(await phone.page.isVisible('#loading'), false, 'the loading screen is not left spinning');
+    const problems = phone.problems;
+    await phone.close();
+    phone = null;
+    assert.deepEqual(problems, []);
+  }
 });
