@@ -105,3 +105,10 @@ test('a browser without WebGL or wasm tail calls gets a clear message, not a bla
     assert.deepEqual(problems, []);
   }
 });
+
+test('a mouse click works as a tap does', async () => {
+  phone = await openWith({ isMobile: false, hasTouch: false, deviceScaleFactor: 1, viewport: { width: 1280, height: 720 } });
+  const play = await phone.pointOf('PlayButton');
+  await phone.page.mouse.click(play.x, play.y);
+  await phone.waitForScreen('HoldemPoker');
+});
