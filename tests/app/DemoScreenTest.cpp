@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
 #include "scenes/DemoScreen.h"
 #include "scenes/Screens.h"
 #include "support/HeadlessApp.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -44,14 +44,11 @@ TEST(DemoScreen, TheButtonCountsItsPresses) {
   h.app.RunFrames(1);
   EXPECT_EQ(PressedLabel(h.app), Brimvale::DemoScreen::NOT_PRESSED_TEXT);
   Vector2 button = h.app.LastDrawList().QuadsFrom("PressButton").front()->corners[0] + Vector2{20, 20};
-  Input::InjectTap(button);
-  h.app.RunFrames(1);
+  TestSupport::TapAt(h.app, button);
   EXPECT_EQ(PressedLabel(h.app), "Pressed 1 time");
-  Input::InjectTap(button);
-  h.app.RunFrames(1);
+  TestSupport::TapAt(h.app, button);
   EXPECT_EQ(PressedLabel(h.app), "Pressed 2 times");
-  Input::InjectTap({20, 20});  // off the button
-  h.app.RunFrames(1);
+  TestSupport::TapAt(h.app, {20, 20});  // off the button
   EXPECT_EQ(PressedLabel(h.app), "Pressed 2 times");
 }
 

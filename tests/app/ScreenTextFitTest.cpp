@@ -1,23 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "configuration/Settings.h"
 #include "engine/Application.h"
-#include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/UIText.h"
 #include "engine/WallClock.h"
-#include "localization/Localization.h"
+#include "localization/Language.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "scenes/Screens.h"
 #include "screens/LobbyManager.h"
+#include "support/ScopedServices.h"
 
 namespace {
 
@@ -37,8 +34,8 @@ std::vector<std::string> TextsThatDoNotFit(const Engine::Scene& scene) {
 // The menu screens measured with DejaVu as the game draws it, in both languages, with the
 // longest texts they show: a wallet near a trillion, a countdown, the waiting advert, euros.
 TEST(ScreenTexts, EveryTextOfTheMenuScreensFitsWithTheRealFont) {
-  Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
-  Engine::WallClock::UseSource([] { return NOW; });
+  Brimvale::Testing::ScopedServices services;
+  services.UseWallClock([] { return NOW; });
   auto& settings = Quellory::Configuration::Settings::GetSettings();
   settings.SetCurrentWallet(Engine::Money::Parse("999999999999"));
   Engine::OffscreenPlatform platform(1280, 720, Engine::Resources::Root() / "Fonts");
@@ -46,9 +43,9 @@ TEST(ScreenTexts, EveryTextOfTheMenuScreensFitsWithTheRealFont) {
   Brimvale::RegisterScreens();
 
   for (const char* locale : {"en_US", "es_ES"}) {
-    Engine::CurrencyFormat::SetLocale(locale);
+    services.UseCurrencyLocale(locale);
     for (Language language : {Language::English, Language::Spanish}) {
-      Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(language);
+      services.UseLanguage(language);
       for (std::int64_t lastTime : {NOW - 10 * SECOND, std::int64_t{0}}) {
         settings.SetLastTimeWatchedAd(lastTime);
         settings.SetLastTimeGotFreeChips(lastTime);
@@ -65,10 +62,6 @@ TEST(ScreenTexts, EveryTextOfTheMenuScreensFitsWithTheRealFont) {
       }
     }
   }
-  Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Language::English);
-  Engine::CurrencyFormat::SetLocale("");
-  Engine::WallClock::UseSource({});
-  Engine::Preferences::Use(nullptr);
 }
 
 }  // namespace

@@ -4,33 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "cards/Card.h"
-#include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
 #include "engine/AdvertOverlay.h"
 #include "engine/Advertisement.h"
 #include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/LocalAdvertService.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/UIText.h"
 #include "engine/WallClock.h"
-#include "localization/Localization.h"
+#include "localization/Language.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "scenes/Screens.h"
 #include "screens/HelpDealer.h"
 #include "screens/HouseAdvert.h"
+#include "support/ScopedServices.h"
+#include "support/Taps.h"
 #include "table/Seat.h"
 
 namespace Brimvale::Testing {
@@ -41,21 +35,12 @@ using Quellory::Localization::Language;
 class CaptionsFitTest : public testing::TestWithParam<Language> {
  protected:
   CaptionsFitTest() {
-    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
-    Engine::CurrencyFormat::SetLocale("en_US");
-    Quellory::Configuration::AdvertisingConfiguration::SetGameId("brimvale-captions");
-    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
-    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(GetParam());
+    _services.UseCurrencyLocale("en_US")
+        .UseAdverts("brimvale-captions", HouseAdvert::Options())
+        .UseLanguage(GetParam());
     Settings().SetCurrentLanguage(GetParam());
     Engine::Time::Reset();
     RegisterScreens();
-  }
-  ~CaptionsFitTest() override {
-    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Language::English);
-    Engine::Advertisement::Use(nullptr);
-    Quellory::Configuration::AdvertisingConfiguration::SetGameId("");
-    Engine::CurrencyFormat::SetLocale("");
-    Engine::Preferences::Use(nullptr);
   }
 
   static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
@@ -79,6 +64,7 @@ class CaptionsFitTest : public testing::TestWithParam<Language> {
     return cramped;
   }
 
+  ScopedServices _services;
   Engine::OffscreenPlatform _platform{1280, 720, Engine::Resources::Root() / "Fonts"};
   Engine::Application _app{_platform};
 };
@@ -125,8 +111,8 @@ TEST_P(CaptionsFitTest, HelpScreenWithBothInstructions) {
   EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
 
   auto& botCard = dynamic_cast<Card&>(*dealer.seats[0]->FirstCard());
-  Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(botCard.transform().Position()));
-  _app.RunFrames(2);
+  TestSupport::TapWorld(_app, botCard.transform().Position());
+  _app.RunFrames(1);
   ASSERT_TRUE(botCard.IsFlipped()) << "the peek did not happen";
   EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
 }

@@ -14,13 +14,13 @@
 #include "cards/PokerDeck.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "presentation/MoveTowards.h"
 #include "support/HeadlessApp.h"
+#include "support/ScopedServices.h"
+#include "support/Taps.h"
 #include "support/TemporaryFolder.h"
 #include "table/CommunityCardPlace.h"
 #include "table/IPeekDealer.h"
@@ -105,18 +105,11 @@ class CardTableTest : public testing::Test {
   static constexpr Engine::Color FRONT_TINT{0.8f, 0.6f, 0.4f, 0.9f};
   static constexpr Engine::Color BACK_TINT{0.6f, 1.0f, 0.2f, 0.7f};
 
-  void SetUp() override {
-    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
-    UseShuffleSeed(1);
-  }
-  void TearDown() override {
-    Engine::TickCount::UseSource(nullptr);
-    Engine::Preferences::Use(nullptr);
-  }
+  void SetUp() override { UseShuffleSeed(1); }
 
-  static void UseShuffleSeed(std::int64_t seed) {
+  void UseShuffleSeed(std::int64_t seed) {
     ShuffleSeed() = seed;
-    Engine::TickCount::UseSource([] { return ShuffleSeed(); });
+    _services.UseTickCount([] { return ShuffleSeed(); });
   }
 
   CardTable& Open(bool withDealer = true) {
@@ -126,10 +119,7 @@ class CardTableTest : public testing::Test {
   }
 
   // A mouse click on the table at a world point, and the frame it happens in.
-  void Tap(Engine::Vector3 world) {
-    Engine::Input::InjectTap(_table.camera->WorldToScreenPoint(world));
-    _app.app.RunFrames(1);
-  }
+  void Tap(Engine::Vector3 world) { TestSupport::TapWorld(_app.app, world, *_table.camera); }
 
   // Takes the top card off the deck and lays it, still face down, at a seat.
   Card& DealToSeat(Engine::Vector3 seat) {
@@ -138,6 +128,7 @@ class CardTableTest : public testing::Test {
     return card;
   }
 
+  ScopedServices _services;
   TestSupport::HeadlessApp _app;
   CardResources _resources;
   CardTable _table;

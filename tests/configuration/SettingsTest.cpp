@@ -10,6 +10,7 @@
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
 #include "engine/WallClock.h"
+#include "support/ScopedServices.h"
 
 namespace Quellory::Configuration {
 namespace {
@@ -23,10 +24,10 @@ class SettingsTest : public testing::Test {
   void SetUp() override {
     auto store = std::make_unique<Engine::MemoryPreferences>();
     _store = store.get();
-    Engine::Preferences::Use(std::move(store));
+    _services.UsePreferences(std::move(store));
   }
-  void TearDown() override { Engine::Preferences::Use(nullptr); }
 
+  Brimvale::Testing::ScopedServices _services;
   Settings& _settings = Settings::GetSettings();
   Engine::IPreferences* _store = nullptr;
 };

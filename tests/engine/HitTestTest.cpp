@@ -7,6 +7,7 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "support/HeadlessApp.h"
+#include "support/Taps.h"
 
 using namespace Engine;
 
@@ -63,12 +64,10 @@ TEST(HitTest, ATapOnAnInterfaceElementClicksItAndIsOverTheInterface) {
   EXPECT_TRUE(EventSystem::IsPointerOverInterface({center.x - 30, center.y}));
   EXPECT_FALSE(EventSystem::IsPointerOverInterface({center.x + 20, center.y}));
 
-  Input::InjectTap({center.x - 30, center.y});
-  h.app.RunFrames(1);
+  TestSupport::TapAt(h.app, {center.x - 30, center.y});
   EXPECT_EQ(t.clicks, 1);
   t.button->interactable = false;
-  Input::InjectTap({center.x - 30, center.y});
-  h.app.RunFrames(1);
+  TestSupport::TapAt(h.app, {center.x - 30, center.y});
   EXPECT_EQ(t.clicks, 1) << "a button that is not interactable ignores taps";
   t.button->interactable = true;
   t.button->gameObject().SetActive(false);
@@ -81,15 +80,11 @@ TEST(HitTest, APressThatEndsElsewhereDoesNotClick) {
   h.Open("HitDrag", [&](Scene& s) { BuildTable(s, t); });
   Vector2 p = t.camera->WorldToScreenPoint({2, 0, 1});
   p.x -= 30;
-  Input::InjectTouch({0, p, TouchPhase::Began});
-  h.app.RunFrames(1);
-  Input::InjectTouch({0, {p.x + 200, p.y}, TouchPhase::Ended});
-  h.app.RunFrames(1);
+  TestSupport::Touch(h.app, {0, p, TouchPhase::Began});
+  TestSupport::Touch(h.app, {0, {p.x + 200, p.y}, TouchPhase::Ended});
   EXPECT_EQ(t.clicks, 0);
-  Input::InjectTouch({0, p, TouchPhase::Began});
-  h.app.RunFrames(1);
-  Input::InjectTouch({0, p, TouchPhase::Ended});
-  h.app.RunFrames(1);
+  TestSupport::Touch(h.app, {0, p, TouchPhase::Began});
+  TestSupport::Touch(h.app, {0, p, TouchPhase::Ended});
   EXPECT_EQ(t.clicks, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "support/HeadlessApp.h"
+#include "support/Taps.h"
 
 using namespace Engine;
 
@@ -71,14 +72,12 @@ TEST(Scene, ATapInTheFirstFrameOfAComponentReachesItOnlyAfterItsStart) {
     add("shownLater", {400, 100}, panel);
     panel->SetActive(false);
   });
-  Input::InjectTap({100, 100});
-  h.app.RunFrames(1);
+  TestSupport::TapAt(h.app, {100, 100});
   EXPECT_EQ(events, (std::vector<std::string>{"screen.Start", "screen.Click"})) << "the screen's very first frame";
 
   events.clear();
   panel->SetActive(true);
-  Input::InjectTap({400, 100});
-  h.app.RunFrames(1);
+  TestSupport::TapAt(h.app, {400, 100});
   EXPECT_EQ(events, (std::vector<std::string>{"shownLater.Start", "shownLater.Click"})) << "a panel just shown";
 }
 

@@ -4,6 +4,7 @@
 
 #include "localization/LocalizedStrings.h"
 #include "localization/LocalizationFixture.h"
+#include "support/CaseNames.h"
 
 namespace Quellory::Localization::Testing {
 namespace {
@@ -55,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Patterns, LocalizedFormatTest,
                                          FormatCase{"{0}", "", ""},
                                          FormatCase{"{0} and {0}", "x", "x and x"},
                                          FormatCase{"No placeholder", "x", "No placeholder"},
-                                         FormatCase{"Get {0}!", "{0}", "Get {0}!"}));
+                                         FormatCase{"Get {0}!", "{0}", "Get {0}!"}),
+                         [](const testing::TestParamInfo<FormatCase>& info) {
+                           return TestSupport::CaseName(std::string(info.param.pattern) + " with " +
+                                                        info.param.argument);
+                         });
 
 }  // namespace
 }  // namespace Quellory::Localization::Testing

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/Money.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -27,6 +28,16 @@ struct ArithmeticCase {
 
 void PrintTo(const ArithmeticCase& c, std::ostream* stream) {
   *stream << c.left << ' ' << c.operation << ' ' << c.right;
+}
+
+// The operation in the case's name, where its sign would be lost.
+const char* OperationWord(char operation) {
+  switch (operation) {
+    case '+': return "plus";
+    case '-': return "minus";
+    case '*': return "times";
+    default: return "over";
+  }
 }
 
 Money Apply(const ArithmeticCase& c) {
@@ -83,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"0.0000000000000000000000000001", '/', "2", "0.0000000000000000000000000000"},
         ArithmeticCase{"0.0000000000000000000000000003", '/', "2", "0.0000000000000000000000000002"},
         ArithmeticCase{"79228162514264337593543950335", '/', "1", "79228162514264337593543950335"},
-        ArithmeticCase{"79228162514264337593543950335", '/', "10", "7922816251426433759354395033.5"}));
+        ArithmeticCase{"79228162514264337593543950335", '/', "10", "7922816251426433759354395033.5"}),
+    [](const testing::TestParamInfo<ArithmeticCase>& info) {
+      return TestSupport::CaseName(std::string(info.param.left) + " " + OperationWord(info.param.operation) + " " +
+                                   info.param.right);
+    });
 
 TEST(Money, ResultsThatDoNotFitThrowOverflow) {
   const Money max = M(MAX_TEXT.c_str());

@@ -6,6 +6,7 @@
 
 #include "players/CompetentPlayStrategy.h"
 #include "players/StrategyTable.h"
+#include "support/CaseNames.h"
 
 namespace Brimvale {
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       6001,
                       0,
                       0}),
-    [](const testing::TestParamInfo<CompetentCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<CompetentCase>& info) { return TestSupport::CaseName(info.param.story); });
 
 INSTANTIATE_TEST_SUITE_P(
     AfterTheFlop, CompetentPlayStrategyTest,
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1000,
                       100,
                       0}),
-    [](const testing::TestParamInfo<CompetentCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<CompetentCase>& info) { return TestSupport::CaseName(info.param.story); });
 
 TEST(CompetentPlayStrategyErrorTest, ABettingRoundOutsideTheEnumerationIsNotImplemented) {
   Testing::StrategyTable table;

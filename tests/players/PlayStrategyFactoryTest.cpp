@@ -6,6 +6,7 @@
 #include "players/CompetentPlayStrategy.h"
 #include "players/PlayStrategyFactory.h"
 #include "players/Player.h"
+#include "support/ScopedServices.h"
 #include "support/ScriptedRandom.h"
 
 namespace Brimvale {
@@ -33,6 +34,7 @@ TEST(PlayStrategyFactoryTest, AKindOutsideTheEnumerationIsNotImplemented) {
 }
 
 TEST(PlayStrategyFactoryTest, TheRandomStrategyIsDrawnFromBothKinds) {
+  Testing::ScopedServices services;
   Testing::ScriptedRandom::Install().QueueInts({0, 1});
   Player player(nullptr);
   PlayStrategyFactory factory;
@@ -40,7 +42,6 @@ TEST(PlayStrategyFactoryTest, TheRandomStrategyIsDrawnFromBothKinds) {
   const auto second = factory.GetRandomStrategy(&player);
   EXPECT_NE(dynamic_cast<CompetentPlayStrategy*>(second.get()), nullptr);
   EXPECT_EQ(second->Player(), &player);
-  Engine::Random::UseSource(nullptr);
 }
 
 }  // namespace

@@ -2,19 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "configuration/Settings.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "players/PlayerFactory.h"
 #include "support/HeadlessApp.h"
+#include "support/ScopedServices.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestBoard.h"
 
@@ -40,15 +37,8 @@ class PlayerFactoryTest : public testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(_root / "Textures" / "Avatars");
     for (int i = 0; i < 46; ++i) WritePicture(i);
-    _previousRoot = Engine::Resources::Root();
-    Engine::Resources::SetRoot(_root.Path());
-    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
+    _services.UseResourceRoot(_root.Path());
     Engine::Random::Seed(7);
-  }
-  void TearDown() override {
-    Engine::Resources::SetRoot(_previousRoot);
-    Engine::Preferences::Use(nullptr);
-    Engine::Random::UseSource(nullptr);
   }
 
   void WritePicture(int number) const {
@@ -68,7 +58,7 @@ class PlayerFactoryTest : public testing::Test {
   }
 
   Testing::TemporaryFolder _root;
-  std::filesystem::path _previousRoot;
+  Testing::ScopedServices _services;
   TestSupport::HeadlessApp _app;
 };
 

@@ -5,11 +5,10 @@
 
 #include "configuration/Settings.h"
 #include "engine/CurrencyFormat.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
 #include "players/BotPlayer.h"
 #include "players/HumanPlayer.h"
 #include "players/IPlayStrategy.h"
+#include "support/ScopedServices.h"
 #include "support/TestBoard.h"
 #include "support/TestSeat.h"
 
@@ -49,9 +48,7 @@ class RecordingStrategy final : public IPlayStrategy {
 
 class PlayerTest : public testing::Test {
  protected:
-  void SetUp() override { Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>()); }
-  void TearDown() override { Engine::Preferences::Use(nullptr); }
-
+  Testing::ScopedServices services;
   Testing::TestBoard board;
   RecordingBetControls controls;
   std::function<IBetControls*()> tableControls = [this] { return &controls; };

@@ -6,6 +6,7 @@
 
 #include "cards/CardNotation.h"
 #include "players/Player.h"
+#include "support/ScopedServices.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestBoard.h"
 #include "support/TestSeat.h"
@@ -16,7 +17,6 @@ namespace Brimvale::Testing {
 class StrategyTable {
  public:
   StrategyTable() : random(ScriptedRandom::Install()) { player.Sit(&seat); }
-  ~StrategyTable() { Engine::Random::UseSource(nullptr); }
   StrategyTable(const StrategyTable&) = delete;
   StrategyTable& operator=(const StrategyTable&) = delete;
 
@@ -34,6 +34,7 @@ class StrategyTable {
     board = TestBoard(places[0], places[1], places[2], places[3], places[4]);
   }
 
+  ScopedServices services;
   ScriptedRandom& random;
   Player player{nullptr};
   TestSeat seat;

@@ -6,6 +6,7 @@
 #include "engine/CurrencyFormat.h"
 #include "pots/Pot.h"
 #include "pots/PotTable.h"
+#include "support/CaseNames.h"
 
 namespace Brimvale {
 namespace {
@@ -96,7 +97,11 @@ TEST_P(PotSplitTest, WholeChipSharesWithTheRemainderToTheFirstWinner) {
 INSTANTIATE_TEST_SUITE_P(Splits, PotSplitTest,
                          testing::Values(SplitCase{"300", 1, {"300"}}, SplitCase{"400", 2, {"200", "200"}},
                                          SplitCase{"100", 3, {"34", "33", "33"}},
-                                         SplitCase{"100.5", 2, {"50.5", "50"}}));
+                                         SplitCase{"100.5", 2, {"50.5", "50"}}),
+                         [](const testing::TestParamInfo<SplitCase>& info) {
+                           return TestSupport::CaseName(std::string(info.param.amount) + " among " +
+                                                        std::to_string(info.param.winners));
+                         });
 
 TEST(PotTest, NobodyToCompeteEmptiesThePotWithoutPayingAnybody) {
   PotTable table(1);

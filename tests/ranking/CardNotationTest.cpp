@@ -6,6 +6,7 @@
 
 #include "cards/CardNotation.h"
 #include "cards/PlainCard.h"
+#include "support/CaseNames.h"
 
 namespace Brimvale {
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Written{"Qd", Suit::Diamonds, Rank::Queen}, Written{"Jc", Suit::Clubs, Rank::Jack},
                     Written{"Td", Suit::Diamonds, Rank::Ten}, Written{"10h", Suit::Hearts, Rank::Ten},
                     Written{"9s", Suit::Spades, Rank::Nine}, Written{"2c", Suit::Clubs, Rank::Two},
-                    Written{"tS", Suit::Spades, Rank::Ten}, Written{"aH", Suit::Hearts, Rank::Ace}));
+                    Written{"tS", Suit::Spades, Rank::Ten}, Written{"aH", Suit::Hearts, Rank::Ace}),
+    [](const testing::TestParamInfo<Written>& info) { return TestSupport::CaseName(info.param.text); });
 
 TEST(CardNotationTest, EveryCardOfTheDeckIsWrittenAsItIsRead) {
   for (const PlainCard& card : PlainCard::FullDeck()) {

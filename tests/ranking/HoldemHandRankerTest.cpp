@@ -10,6 +10,7 @@
 
 #include "ranking/HandCards.h"
 #include "ranking/HoldemHandRanker.h"
+#include "support/CaseNames.h"
 
 namespace Brimvale {
 namespace {
@@ -63,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Deals, BestHandTest,
                                          // The best flush of six cards of one suit; the best two of three pairs.
                                          Deal{"2h 9h 4h 6h Kh Qh 5c", PokerHandRank::Flush, "Kh Qh 9h 6h 4h"},
                                          Deal{"9s 9h 4c 4d Kh Ks 2c", PokerHandRank::TwoPair, "KK994"},
-                                         Deal{"7s 7h 7c 4d 4h 4s Ac", PokerHandRank::FullHouse, "77744"}));
+                                         Deal{"7s 7h 7c 4d 4h 4s Ac", PokerHandRank::FullHouse, "77744"}),
+                         [](const testing::TestParamInfo<Deal>& info) {
+                           return TestSupport::CaseName(info.param.cards);
+                         });
 
 TEST(HoldemHandRankerTest, ABoardTheHoleCardsCannotImproveIsReturnedAsItIs) {
   std::vector<PlainCard> cards = Cards("5c 6d 7h 8s 9c 9d 2h");

@@ -8,6 +8,7 @@
 
 #include "ranking/HandCards.h"
 #include "ranking/PokerHandRanker.h"
+#include "support/CaseNames.h"
 
 namespace Brimvale {
 namespace {
@@ -65,7 +66,10 @@ TEST_P(WorkedValueTest, EveryOrderOfTheCardsGivesTheWorkedValue) {
   EXPECT_EQ(orders, 120);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WorkedValueTest, testing::ValuesIn(WORKED_VALUES));
+INSTANTIATE_TEST_SUITE_P(Table, WorkedValueTest, testing::ValuesIn(WORKED_VALUES),
+                         [](const testing::TestParamInfo<WorkedValue>& info) {
+                           return TestSupport::CaseName(info.param.cards);
+                         });
 
 TEST(PokerHandRankerTest, WorkedValuesDecreaseStrictlyInTableOrder) {
   for (std::size_t i = 1; i < std::size(WORKED_VALUES); ++i) {
@@ -108,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Comparison{"As Ah 2c 3d 4h", "Ks Kh Qc Jd 9h"},    // aces over kings whatever the kickers
                     Comparison{"As Ah Kc Qd Jh", "Ac Ad Kh Qs Th"},    // the last kicker decides
                     Comparison{"Ts Th 9c 9d 2h", "Tc Td 8h 8s Ah"},    // the second pair before the kicker
-                    Comparison{"3s 3h 3c 2d 2h", "2s 2c 2d As Ah"}));  // trips before the pair of a full house
+                    Comparison{"3s 3h 3c 2d 2h", "2s 2c 2d As Ah"}),  // trips before the pair of a full house
+    [](const testing::TestParamInfo<Comparison>& info) {
+      return TestSupport::CaseName(std::string(info.param.better) + " over " + info.param.worse);
+    });
 
 TEST(PokerHandRankerTest, TheSameRanksInOtherSuitsAreASplit) {
   std::vector<PlainCard> first = Cards("As Kh Qd Jc 9s");
@@ -135,7 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Hands, CardOrderTest,
                          testing::Values(CardOrder{"Ts Ah Th Ad Ac", "AAATT"}, CardOrder{"Kc Ts Ah Th As", "AATTK"},
                                          CardOrder{"9s 7c 9d 9h 9c", "99997"}, CardOrder{"2s Kh 2d 7c Ah", "22AK7"},
                                          CardOrder{"3d 3h 3s Kc 8h", "333K8"}, CardOrder{"4c 5d 2h Ah 3s", "A5432"},
-                                         CardOrder{"9h Th Jh Kh Qh", "KQJT9"}, CardOrder{"2h 9d 5c Jh 7s", "J9752"}));
+                                         CardOrder{"9h Th Jh Kh Qh", "KQJT9"}, CardOrder{"2h 9d 5c Jh 7s", "J9752"}),
+                         [](const testing::TestParamInfo<CardOrder>& info) {
+                           return TestSupport::CaseName(info.param.cards);
+                         });
 
 TEST(PokerHandRankerTest, TheTextFormShowsTheWorkingValuesInCardOrder) {
   std::vector<PlainCard> wheel = Cards("5h 3d Ac 2c 4s");
@@ -170,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatedCard{"Kd 7c Jh 9s 7c",
                      "Cards can not repeat in a poker hand. The following card is duplicated: Clubs-Seven in the "
                      "following hand HighCard 0 Diamonds-King(13) Clubs-Seven(7) Hearts-Jack(11) Spades-Nine(9) "
-                     "Clubs-Seven(7) "}));
+                     "Clubs-Seven(7) "}),
+    [](const testing::TestParamInfo<RepeatedCard>& info) { return TestSupport::CaseName(info.param.cards); });
 
 TEST(PokerHandRankerTest, TheSameCardObjectTwiceIsRefusedToo) {
   PlainCard ace(Suit::Hearts, Rank::Ace);

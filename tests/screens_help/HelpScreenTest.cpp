@@ -11,7 +11,6 @@
 
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
-#include "engine/Camera.h"
 #include "engine/UIText.h"
 #include "engine/WorldText.h"
 #include "localization/LocalizedStrings.h"
@@ -60,10 +59,7 @@ class HelpScreenTest : public ScreensFixture {
   static Card& TableCard(ICard* card) { return dynamic_cast<Card&>(*card); }
 
   // A tap on the screen where the main camera shows a point of the table.
-  void TapAt(Engine::Vector3 world) {
-    Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(world));
-    app.app.Frame(STEP);
-  }
+  void TapAt(Engine::Vector3 world) { TestSupport::TapWorld(app.app, world); }
   void TapCard(ICard* card) { TapAt(TableCard(card).transform().Position()); }
   Engine::GameObject& Place(int index) const {
     CommunityCards& board = *Dealer().communityCards;

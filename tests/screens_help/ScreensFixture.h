@@ -3,23 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "configuration/Settings.h"
 #include "engine/Application.h"
-#include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/UIElement.h"
-#include "localization/Localization.h"
+#include "localization/Language.h"
 #include "support/HeadlessApp.h"
+#include "support/ScopedServices.h"
+#include "support/Taps.h"
 
 namespace Brimvale::Testing {
 
@@ -32,21 +28,11 @@ class ScreensFixture : public testing::Test {
   static constexpr const char* LOBBY = "Lobby";
 
   ScreensFixture() {
-    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
-    Engine::CurrencyFormat::SetLocale("en_US");
-    UseLanguage(Quellory::Localization::Language::English);
+    services.UseCurrencyLocale("en_US").UseLanguage(Quellory::Localization::Language::English);
     Engine::SceneManager::Register(LOBBY, [](Engine::Scene&) {});
   }
-  ~ScreensFixture() override {
-    Engine::Random::UseSource(nullptr);
-    UseLanguage(Quellory::Localization::Language::English);
-    Engine::CurrencyFormat::SetLocale("");
-    Engine::Preferences::Use(nullptr);
-  }
 
-  static void UseLanguage(Quellory::Localization::Language language) {
-    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(language);
-  }
+  void UseLanguage(Quellory::Localization::Language language) { services.UseLanguage(language); }
   static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
 
   Engine::Scene& Screen() const { return *app.app.CurrentScene(); }
@@ -63,8 +49,7 @@ class ScreensFixture : public testing::Test {
   void Tap(const std::string& controlName) {
     auto* element = Object(controlName).GetComponent<Engine::UIElement>();
     ASSERT_NE(element, nullptr) << controlName << " has no interface element to tap";
-    Engine::Input::InjectTap(element->ScreenRect().Center());
-    app.app.Frame(STEP);
+    TestSupport::Tap(app.app, *element);
   }
 
   void Run(double seconds) { app.app.RunSeconds(seconds, STEP); }
@@ -75,6 +60,7 @@ class ScreensFixture : public testing::Test {
     return names;
   }
 
+  ScopedServices services;
   TestSupport::HeadlessApp app;
 
  private:

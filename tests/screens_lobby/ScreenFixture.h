@@ -3,25 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
-#include "engine/Advertisement.h"
-#include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
-#include "engine/LocalAdvertService.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/UIButton.h"
 #include "engine/UIElement.h"
 #include "engine/UIText.h"
 #include "engine/WallClock.h"
-#include "localization/Localization.h"
+#include "localization/Language.h"
 #include "support/HeadlessApp.h"
+#include "support/ScopedServices.h"
+#include "support/Taps.h"
 
 namespace Brimvale::Testing {
 
@@ -38,22 +33,12 @@ class ScreenFixture : public testing::Test {
   static constexpr std::int64_t START = 639'079'632'000'000'000;
 
   ScreenFixture() {
-    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
-    Engine::CurrencyFormat::SetLocale("en_US");
-    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(
-        Quellory::Localization::Language::English);
-    Quellory::Configuration::AdvertisingConfiguration::SetGameId("brimvale-test");
-    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>());
-    Engine::WallClock::UseSource([this] {
-      return _wallClock + (_followGameClock ? static_cast<std::int64_t>(Engine::Time::Now() * SECOND) : 0);
-    });
-  }
-  ~ScreenFixture() override {
-    Engine::WallClock::UseSource({});
-    Engine::Advertisement::Use(nullptr);
-    Quellory::Configuration::AdvertisingConfiguration::SetGameId("");
-    Engine::CurrencyFormat::SetLocale("");
-    Engine::Preferences::Use(nullptr);
+    services.UseCurrencyLocale("en_US")
+        .UseLanguage(Quellory::Localization::Language::English)
+        .UseAdverts("brimvale-test")
+        .UseWallClock([this] {
+          return _wallClock + (_followGameClock ? static_cast<std::int64_t>(Engine::Time::Now() * SECOND) : 0);
+        });
   }
 
   // The wall clock reads this instant, and then moves on with the game clock if asked.
@@ -65,10 +50,7 @@ class ScreenFixture : public testing::Test {
   Quellory::Configuration::Settings& settings() { return Quellory::Configuration::Settings::GetSettings(); }
 
   // A click in the middle of an interface element, delivered in the next frame.
-  void Tap(const Engine::UIElement& element) {
-    Engine::Input::InjectTap(element.ScreenRect().Center());
-    app.app.Frame(Engine::Application::FIXED_STEP);
-  }
+  void Tap(const Engine::UIElement& element) { TestSupport::Tap(app.app, element); }
   template <typename Control>
   void Tap(const Control& control) {
     Tap(*control.gameObject().template GetComponent<Engine::UIElement>());
@@ -82,6 +64,7 @@ class ScreenFixture : public testing::Test {
     return cramped;
   }
 
+  ScopedServices services;
   TestSupport::HeadlessApp app;
 
  private:

@@ -14,11 +14,7 @@
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
 #include "configuration/Settings.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
@@ -31,8 +27,10 @@
 #include "presentation/MoveTowardsMoneyText.h"
 #include "scenes/HoldemPokerScreen.h"
 #include "support/HeadlessApp.h"
+#include "support/ScopedServices.h"
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedStrategy.h"
+#include "support/Taps.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -50,15 +48,10 @@ class TableFixture : public ::testing::Test {
   static constexpr int BOT_SEATS[] = {0, 1, 3, 4};
 
   TableFixture() {
-    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
-    Engine::TickCount::UseSource(&NextShuffleTick);
+    _services.UseTickCount(&NextShuffleTick);
     ShuffleTicks() = 0;
     Engine::SceneManager::Register(HoldemPokerScreen::NAME, HoldemPokerScreen::Build);
     Engine::SceneManager::Register("Lobby", [](Engine::Scene&) {});
-  }
-  ~TableFixture() override {
-    Engine::TickCount::UseSource(nullptr);
-    Engine::Random::UseSource(nullptr);
   }
 
   static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
@@ -113,18 +106,14 @@ class TableFixture : public ::testing::Test {
   void Press(Engine::UIButton* button) {
     auto* image = button->gameObject().GetComponent<Engine::UIImage>();
     ASSERT_NE(image, nullptr) << button->gameObject().Name() << " has no image to tap";
-    Engine::Input::InjectTap(image->ScreenRect().Center());
-    _app.app.Frame(STEP);
+    TestSupport::Tap(_app.app, *image);
   }
   // The button a caption belongs to (the dealer keeps some buttons only by their captions).
   static Engine::UIButton* ButtonOf(const Engine::UIText* caption) {
     return caption->gameObject().Parent()->GetComponent<Engine::UIButton>();
   }
   // A tap on the screen where the main camera shows a point of the table.
-  void Tap(Engine::Vector3 world) {
-    Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(world));
-    _app.app.Frame(STEP);
-  }
+  void Tap(Engine::Vector3 world) { TestSupport::TapWorld(_app.app, world); }
   void TapCard(const ICard* card) { Tap(dynamic_cast<const Card&>(*card).transform().Position()); }
   Engine::GameObject& BoardPlace(int index) const {
     CommunityCards& board = *Dealer().communityCards;
@@ -175,6 +164,7 @@ class TableFixture : public ::testing::Test {
 
   std::string SceneName() const { return _app.app.CurrentScene()->Name(); }
 
+  ScopedServices _services;
   TestSupport::HeadlessApp _app;
 
  private:

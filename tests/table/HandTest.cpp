@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cards/PokerDeck.h"
-#include "engine/CurrencyFormat.h"
 #include "pots/IPot.h"
 #include "pots/IWinner.h"
 #include "pots/ILosser.h"
@@ -161,10 +160,7 @@ TEST_F(HandTest, LeavingWhileTheBoardIsRunOutKeepsWhatTheHumanWon) {
 
 // In a euro locale the emptied pot reads like every other amount.
 TEST_F(HandTest, ThePotWonWithoutAShowdownEmptiesToTheLocalesZero) {
-  Engine::CurrencyFormat::SetLocale("es_ES.UTF-8");
-  struct RestoreLocale {
-    ~RestoreLocale() { Engine::CurrencyFormat::SetLocale(""); }
-  } restore;
+  _services.UseCurrencyLocale("es_ES.UTF-8");
   OpenTable(5000, 4);
   for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
   ASSERT_TRUE(RunUntil([&] { return ActionLabel(HUMAN_SEAT) == "Winner"; }));

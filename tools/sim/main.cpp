@@ -1,5 +1,6 @@
 // holdem-sim: plays hands at the real table on the headless backend and checks
-// after every step that no chip was created or lost.
+// after every step that no chip was created or lost; with --monkey it plays
+// every screen at random and checks the wallet after every frame.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -9,10 +10,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "MonkeyRun.h"
 #include "TableSimulation.h"
 #include "commandline/CommandLineProgram.h"
 #include "commandline/OptionParser.h"
 #include "commandline/OptionValues.h"
+#include "commandline/UsageError.h"
 #include "engine/Application.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
@@ -29,15 +32,20 @@ constexpr const char* USAGE = R"(Usage: holdem-sim [OPTIONS]
 Plays hands at the real table with no window and checks after every step that no chip was created or lost.
 
   --hands N             hands to play, 1 to 100000000 (default: 100)
+  --monkey              play every screen instead with random taps, touches and drags, a wall clock set
+                        forward and back, and a check of the wallet after every frame
+  --frames N            frames the monkey plays, 1 to 100000000 (default: 10000)
   --seed S              seed of the shared random generator (default: 1)
   --prefs PATH          keep the preferences in this database file (default: in memory)
   --resources DIR       the folder of the game's images, sounds and texts
   --help                show this help
 )";
-constexpr long long MAX_HANDS = 100'000'000;
+constexpr long long MAX_HANDS = 100'000'000, MAX_FRAMES = 100'000'000, DEFAULT_MONKEY_FRAMES = 10'000;
 
 struct Options {
   long long hands = 100;
+  bool monkey = false;
+  std::optional<long long> frames;
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> prefs;
   std::optional<std::filesystem::path> resources;
@@ -48,6 +56,8 @@ Brimvale::OptionParser SimulationOptions(Options& options) {
   Brimvale::OptionParser parser;
   parser.Value("--hands", [&](const std::string& v) { options.hands = WholeNumber("--hands", v, 1LL, MAX_HANDS); })
       .Value("--seed", [&](const std::string& v) { options.seed = Seed("--seed", v); })
+      .Flag("--monkey", [&] { options.monkey = true; })
+      .Value("--frames", [&](const std::string& v) { options.frames = WholeNumber("--frames", v, 1LL, MAX_FRAMES); })
       .Value("--prefs", [&](const std::string& v) { options.prefs = v; })
       .Value("--resources", [&](const std::string& v) { options.resources = v; });
   return parser;
@@ -100,6 +110,7 @@ int PlayHands(const Options& options) {
   Engine::HeadlessPlatform platform;
   Engine::Application app(platform);
   app.SetRendering(false);
+  if (options.monkey) return Brimvale::RunMonkey(app, options.frames.value_or(DEFAULT_MONKEY_FRAMES), options.seed);
   app.OpenScreen("HoldemPoker");
   Brimvale::TableSimulation simulation(app, options.seed);
   auto started = std::chrono::steady_clock::now();
@@ -132,6 +143,7 @@ int main(int argc, char** argv) {
   Options options;
   const Brimvale::CommandLineProgram program("holdem-sim", USAGE);
   return program.Run(SimulationOptions(options), Brimvale::CommandLineProgram::Arguments(argc, argv), [&] {
+    if (options.frames && !options.monkey) throw Brimvale::UsageError("--frames counts the monkey's frames: add --monkey");
     SetUpServices(options);
     return PlayHands(options);
   });

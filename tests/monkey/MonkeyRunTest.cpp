@@ -1,0 +1,72 @@
+// holdem-sim --monkey plays every screen at random for a short while and
+// judges the wallet after every frame: it must finish cleanly, have gone
+// everywhere, and play the same run again for the same seed.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct MonkeyRun {
+  int exitCode = -1;
+  std::string output;
+  std::map<std::string, std::string> summary;  // "frames" → "20000"
+};
+
+MonkeyRun RunSimulation(const std::string& arguments) {
+  const std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-sim " + arguments + " 2>&1";
+  MonkeyRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);)
+    if (auto colon = line.find(": "); colon != std::string::npos) run.summary[line.substr(0, colon)] = line.substr(colon + 2);
+  return run;
+}
+
+MonkeyRun RunMonkey(long long frames, int seed) {
+  return RunSimulation("--monkey --frames " + std::to_string(frames) + " --seed " + std::to_string(seed));
+}
+
+long long Count(const MonkeyRun& run, const std::string& line) {
+  auto found = run.summary.find(line);
+  return found == run.summary.end() ? -1 : std::stoll(found->second);
+}
+
+TEST(MonkeyRunTest, EveryFrameOfAShortRunKeepsTheWalletRules) {
+  constexpr long long FRAMES = 20000;
+  for (int seed : {1, 2}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const MonkeyRun run = RunMonkey(FRAMES, seed);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run, "frames"), FRAMES);
+    for (const char* screen : {"Lobby ", "HoldemPoker ", "Help ", "Settings ", "Store "})
+      EXPECT_NE(run.summary.at("screens opened").find(screen), std::string::npos) << run.output;
+    EXPECT_GT(Count(run, "gestures in first frames"), 0) << run.output;
+    EXPECT_GT(Count(run, "wall clock settings"), 0) << run.output;
+    EXPECT_GT(Count(run, "table visits"), 0) << run.output;
+  }
+}
+
+TEST(MonkeyRunTest, TheSameSeedPlaysTheSameRun) {
+  const MonkeyRun first = RunMonkey(3000, 5), again = RunMonkey(3000, 5), other = RunMonkey(3000, 6);
+  EXPECT_EQ(first.output, again.output);
+  EXPECT_NE(first.output, other.output);
+}
+
+TEST(MonkeyRunTest, FramesWithoutTheMonkeyAreAUsageError) {
+  const MonkeyRun run = RunSimulation("--frames 10");
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("--frames counts the monkey's frames"), std::string::npos) << run.output;
+}
+
+}  // namespace

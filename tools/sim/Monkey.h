@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "RandomGestures.h"
+#include "RestlessWallClock.h"
+#include "WalletAudit.h"
+#include "engine/Random.h"
+
+namespace Engine {
+class Application;
+class LocalAdvertService;
+}  // namespace Engine
+
+namespace Brimvale {
+
+// Plays the whole game as a monkey would: random clicks, touches and drags on
+// whatever screen is open, its first frame included, going wherever the taps
+// lead; frames of random length; and a wall clock the player keeps setting
+// forward and back. After every frame the wallet audit judges the chips. The
+// same seed plays the same run.
+class Monkey {
+ public:
+  struct Summary {
+    long long frames = 0, clockSettings = 0;
+    std::map<std::string, long long> screensOpened;
+  };
+
+  // Takes over the wall clock until it is destroyed.
+  Monkey(Engine::Application& app, const Engine::LocalAdvertService& adverts, std::uint64_t seed);
+  ~Monkey();
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
+
+  // Plays the frames on the open screen; returns the first fault, named with its frame.
+  std::optional<std::string> Play(long long frames);
+
+  const Summary& Result() const { return _summary; }
+  const RandomGestures::Counts& Gestures() const { return _gestures.Result(); }
+  const WalletAudit::Tally& Audit() const { return _audit.Result(); }
+
+ private:
+  float NextStep();
+
+  Engine::Application& _app;
+  Engine::SeededRandom _choices;
+  RestlessWallClock _clock;
+  RandomGestures _gestures;
+  WalletAudit _audit;
+  Summary _summary;
+};
+
+}  // namespace Brimvale
