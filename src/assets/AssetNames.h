@@ -14,12 +14,19 @@ inline constexpr const char* CARDS_FOLDER = "Textures/Cards";
 inline constexpr const char* CARD_PREFIX = "Cards_";
 inline constexpr int CARD_COUNT = 70;
 
+// The 52 faces again, numbered as in the sheet, with blue diamonds and green clubs.
+inline constexpr const char* FOUR_COLOUR_CARDS_FOLDER = "Textures/CardsFourColour";
+inline constexpr int FOUR_COLOUR_FACE_COUNT = 52;
+
 inline constexpr const char* AVATARS_FOLDER = "Textures/Avatars";
 inline constexpr const char* AVATAR_PREFIX = "Avatars_";
 inline constexpr int AVATAR_COUNT = 46;
 
 inline std::string CardImage(int index) {
   return std::string(CARDS_FOLDER) + "/" + CARD_PREFIX + std::to_string(index);
+}
+inline std::string FourColourCardImage(int index) {
+  return std::string(FOUR_COLOUR_CARDS_FOLDER) + "/" + CARD_PREFIX + std::to_string(index);
 }
 inline std::string AvatarImage(int index) {
   return std::string(AVATARS_FOLDER) + "/" + AVATAR_PREFIX + std::to_string(index);

@@ -25,6 +25,8 @@ std::string FaceName(Suit suit, Rank rank) {
   name += ToString(rank);
   return name;
 }
+
+bool FourColours() { return Quellory::Configuration::Settings::GetICardDeckSettings().IsFourColourDeck(); }
 }  // namespace
 
 const std::array<const char*, PokerDeck::MAX_DECK_CARDS>& PokerDeck::BackSpriteNames() {
@@ -74,12 +76,21 @@ void PokerDeck::CreateSpriteNameConversionDictionary() {
   for (const char* backName : BackSpriteNames()) add(backName);
 }
 
+std::string PokerDeck::FacePath(int sheetIndex) {
+  return FourColours() ? AssetNames::FourColourCardImage(sheetIndex) : AssetNames::CardImage(sheetIndex);
+}
+
 void PokerDeck::LoadSprites() {
   CreateSpriteNameConversionDictionary();
-  for (const Engine::SpritePtr& sprite : Engine::Resources::LoadAllSprites(CARDS_FOLDER)) {
-    auto conversion = cardName.find(sprite->name);
-    cardSprites[conversion != cardName.end() ? conversion->second : sprite->name] = sprite;
-  }
+  auto load = [this](const char* folder) {
+    for (const Engine::SpritePtr& sprite : Engine::Resources::LoadAllSprites(folder)) {
+      auto conversion = cardName.find(sprite->name);
+      cardSprites[conversion != cardName.end() ? conversion->second : sprite->name] = sprite;
+    }
+  };
+  load(CARDS_FOLDER);
+  // The four-colour faces take the place of the sheet's; jokers, blank and backs stay.
+  if (FourColours()) load(FOUR_COLOUR_FACES_FOLDER);
 }
 
 Engine::SpritePtr PokerDeck::GetSpriteByName(const std::string& name) const {

@@ -30,6 +30,8 @@ class PokerDeck : public Engine::ComponentOf<PokerDeck>, public IPokerDeck {
   static constexpr float CARD_SEPARATION_IN_DECK = 0.01f;
   static constexpr int MAX_DECK_CARDS = 15;
   static constexpr const char* CARDS_FOLDER = AssetNames::CARDS_FOLDER;
+  // The 52 faces again, named as in the sheet, in four colours.
+  static constexpr const char* FOUR_COLOUR_FACES_FOLDER = AssetNames::FOUR_COLOUR_CARDS_FOLDER;
   static constexpr const char* EMPTY_DECK_MESSAGE = "Deck has not more cards to deal.";
 
   // Copied to make each card: a Card with "Front" and "Back" faces; kept inactive by the screen.
@@ -68,6 +70,8 @@ class PokerDeck : public Engine::ComponentOf<PokerDeck>, public IPokerDeck {
   // The card at a pile index, 0 the bottom and 51 the top.
   Card& CardAt(int index) const { return *_pokerDeck.at(static_cast<std::size_t>(index)); }
   Engine::SpritePtr GetSpriteByName(const std::string& name) const;
+  // The sheet image "Cards_N" of a face (0 to 51) in the colours the player chose.
+  static std::string FacePath(int sheetIndex);
 
  private:
   static const std::array<const char*, MAX_DECK_CARDS>& BackSpriteNames();

@@ -97,6 +97,12 @@ void Settings::SetAreSoundEffectsEnabled(bool enabled) {
   Store().SetInt(Key(ARE_SOUND_EFFECS_ENABLED), enabled ? ON : OFF);
 }
 
+bool Settings::IsFourColourDeck() const { return Store().GetInt(Key(IS_FOUR_COLOUR_DECK), OFF) == ON; }
+
+void Settings::SetIsFourColourDeck(bool fourColours) {
+  Store().SetInt(Key(IS_FOUR_COLOUR_DECK), fourColours ? ON : OFF);
+}
+
 std::int32_t Settings::CurrentCardDeck() const {
   return ReadIndex(CURRENT_CARD_DECK, MAX_CARD_DECKS, DEFAULT_CARD_DECK_INDEX);
 }

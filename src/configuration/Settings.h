@@ -21,6 +21,7 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   static constexpr std::string_view CURRENT_WALLET = "CurrentWallet";
   static constexpr std::string_view LAST_TIME_WATCHED_AD = "LastTimeWatchedAd";
   static constexpr std::string_view LAST_TIME_GOT_FREE_CHIPS = "LastTimeGotFreeChips";
+  static constexpr std::string_view IS_FOUR_COLOUR_DECK = "IsFourColourDeck";
 
   static constexpr Quellory::Localization::Language DEFAULT_LANGUAGE = Quellory::Localization::Language::English;
   static constexpr std::int32_t ON = 1;
@@ -65,6 +66,9 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
 
   std::int32_t CycleNextCardDeck() override;
   std::int32_t CyclePreviousCardDeck() override;
+  // A flag like the sound's; absent, the classic two colours.
+  bool IsFourColourDeck() const override;
+  void SetIsFourColourDeck(bool fourColours) override;
   std::int32_t CycleNextAvatar() override;
   std::int32_t CyclePreviousAvatar() override;
 

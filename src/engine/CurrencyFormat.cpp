@@ -1,5 +1,7 @@
 #include "engine/CurrencyFormat.h"
 
+#include <optional>
+
 namespace Engine {
 
 namespace {
@@ -12,6 +14,21 @@ std::unique_ptr<ICurrencyFormatter>& Installed() {
 }  // namespace
 
 std::string CurrencyFormat::Format(const Money& amount) { return Installed()->Format(amount); }
+
+std::string CurrencyFormat::FormatShort(const Money& amount) { return Installed()->FormatShort(amount); }
+
+std::string CurrencyFormat::Abbreviate(const std::string& text) {
+  // Amounts are written without decimals, so the digits of a text with one amount are all its own.
+  std::string digits;
+  for (char c : text)
+    if (c >= '0' && c <= '9') digits += c;
+  std::optional<Money> amount = Money::TryParse(digits);
+  if (!amount) return text;
+  std::string full = Format(*amount);
+  std::size_t at = text.find(full);
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + FormatShort(*amount) + text.substr(at + full.size());
+}
 
 void CurrencyFormat::SetLocale(const std::string& localeName) { Installed()->SetLocale(localeName); }
 

@@ -13,6 +13,11 @@ namespace Engine {
 class CurrencyFormat {
  public:
   static std::string Format(const Money& amount);
+  // The amount abbreviated the locale's way: "$987.6B".
+  static std::string FormatShort(const Money& amount);
+  // A text holding one amount written by Format ("Blind $10,000,000,000") with that amount
+  // abbreviated ("Blind $10B"); any other text comes back as it was.
+  static std::string Abbreviate(const std::string& text);
   // A locale name such as "es_ES.UTF-8"; empty returns to the device's.
   static void SetLocale(const std::string& localeName);
   // The locale in use, such as "es_ES".

@@ -62,7 +62,7 @@ void AddWorldText(const Camera& camera, const WorldText& label, std::size_t orde
   float ppu = camera.PointsPerUnit();
   float width = bounds.size.x * ppu, height = bounds.size.z * ppu;
   TextCommand text;
-  text.text = label.text;
+  text.text = label.ShownText();
   text.style = {height, label.bold, label.color, TextAlign::Center};
   text.box = {center.x - width / 2, center.y - height * 0.6f, width, height * 1.2f};
   text.source = label.gameObject().Name();
@@ -119,7 +119,11 @@ void AddInterface(const std::vector<const GameObject*>& objects, DrawList& list)
         list.commands.emplace_back(std::move(quad));
       } else if (auto* label = dynamic_cast<const UIText*>(component.get())) {
         if (label->text.empty() || label->style.color.a <= 0) continue;
-        list.commands.emplace_back(TextCommand{label->text, label->ScreenRect(), label->style, object->Name()});
+        TextCommand text{label->text, label->ScreenRect(), label->style, object->Name()};
+        TextFit::Shown shown = label->Shown();
+        text.text = std::move(shown.text);
+        text.style.size = shown.size;
+        list.commands.emplace_back(std::move(text));
       }
     }
   }

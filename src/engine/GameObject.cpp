@@ -58,8 +58,9 @@ GameObject* GameObject::Find(const std::string& path) const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->_gameObject = this;
-  _components.push_back(component);
-  if (_scene) _scene->Register(*component);
+  Component& attached = *component;
+  _components.push_back(std::move(component));
+  if (_scene) _scene->Register(attached);
 }
 
 }  // namespace Engine

@@ -12,6 +12,9 @@ class ICurrencyFormatter {
  public:
   virtual ~ICurrencyFormatter() = default;
   virtual std::string Format(const Money& amount) = 0;
+  // The amount abbreviated the locale's way ("$987.6B"), never rounded up; a formatter
+  // without a short form writes it in full.
+  virtual std::string FormatShort(const Money& amount) { return Format(amount); }
   // A locale name such as "es_ES.UTF-8" or "es-ES"; empty returns to the device's.
   virtual void SetLocale(const std::string& localeName) = 0;
   // The locale in use, such as "es_ES".

@@ -46,16 +46,42 @@ bool FindCurrency(const icu::Locale& locale, UChar (&isoCode)[4]) {
   return U_SUCCESS(status) && isoCode[0] != 0;
 }
 
-icu::number::LocalizedNumberFormatter CreateFormatter(const std::string& localeName) {
-  const icu::Locale locale(localeName.c_str());
-  auto formatter = icu::number::NumberFormatter::withLocale(locale)
-                       .precision(icu::number::Precision::integer())
-                       .roundingMode(UNUM_ROUND_HALFEVEN);
+icu::number::LocalizedNumberFormatter WithCurrency(const icu::Locale& locale,
+                                                   icu::number::LocalizedNumberFormatter formatter) {
   UChar isoCode[4] = {};
   if (!FindCurrency(locale, isoCode)) return formatter;
   UErrorCode status = U_ZERO_ERROR;
   const icu::CurrencyUnit currency(isoCode, status);
   return U_SUCCESS(status) ? formatter.unit(currency) : formatter;
+}
+
+// Amounts in full, and abbreviated to four significant digits, cut rather than rounded so that
+// a short wallet never shows more chips than it holds.
+struct LocaleFormatters {
+  explicit LocaleFormatters(const std::string& localeName)
+      : full(WithCurrency(icu::Locale(localeName.c_str()),
+                          icu::number::NumberFormatter::withLocale(icu::Locale(localeName.c_str()))
+                              .precision(icu::number::Precision::integer())
+                              .roundingMode(UNUM_ROUND_HALFEVEN))),
+        abbreviated(WithCurrency(icu::Locale(localeName.c_str()),
+                                 icu::number::NumberFormatter::withLocale(icu::Locale(localeName.c_str()))
+                                     .notation(icu::number::Notation::compactShort())
+                                     .precision(icu::number::Precision::maxSignificantDigits(4))
+                                     .roundingMode(UNUM_ROUND_DOWN))) {}
+
+  icu::number::LocalizedNumberFormatter full;
+  icu::number::LocalizedNumberFormatter abbreviated;
+};
+
+std::string FormatWith(const icu::number::LocalizedNumberFormatter& formatter, const Money& amount) {
+  const std::string decimal = amount.ToString();
+  UErrorCode status = U_ZERO_ERROR;
+  const auto formatted =
+      formatter.formatDecimal(icu::StringPiece(decimal.data(), static_cast<int32_t>(decimal.size())), status);
+  std::string text;
+  formatted.toTempString(status).toUTF8String(text);
+  if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+  return text;
 }
 
 // Format runs for every money label every frame, so each locale's formatter is built once.
@@ -77,12 +103,12 @@ class FormatterCache {
   }
 
   // Entries are never removed and a formatter is safe to share, so the reference outlives the lock.
-  const icu::number::LocalizedNumberFormatter& Current() {
+  const LocaleFormatters& Current() {
     const std::lock_guard lock(_mutex);
     std::string localeName = CurrentLocaleLocked();
     auto found = _formatters.find(localeName);
     if (found == _formatters.end()) {
-      found = _formatters.emplace(localeName, CreateFormatter(localeName)).first;
+      found = _formatters.try_emplace(localeName, localeName).first;
     }
     return found->second;
   }
@@ -94,20 +120,17 @@ class FormatterCache {
 
   std::mutex _mutex;
   std::string _override;
-  std::unordered_map<std::string, icu::number::LocalizedNumberFormatter> _formatters;
+  std::unordered_map<std::string, LocaleFormatters> _formatters;
 };
 
 }  // namespace
 
 std::string IcuCurrencyFormatter::Format(const Money& amount) {
-  const std::string decimal = amount.ToString();
-  UErrorCode status = U_ZERO_ERROR;
-  const auto formatted = FormatterCache::Instance().Current().formatDecimal(
-      icu::StringPiece(decimal.data(), static_cast<int32_t>(decimal.size())), status);
-  std::string text;
-  formatted.toTempString(status).toUTF8String(text);
-  if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
-  return text;
+  return FormatWith(FormatterCache::Instance().Current().full, amount);
+}
+
+std::string IcuCurrencyFormatter::FormatShort(const Money& amount) {
+  return FormatWith(FormatterCache::Instance().Current().abbreviated, amount);
 }
 
 void IcuCurrencyFormatter::SetLocale(const std::string& localeName) { FormatterCache::Instance().SetOverride(localeName); }

@@ -49,9 +49,9 @@ class Input {
 
  private:
   struct Injection {
-    bool isTouch;
+    bool isTouch = false;
     Touch touch;
-    bool touchSupported;
+    bool touchSupported = false;
   };
   static inline InputState _current;
   static inline std::vector<Injection> _pending;

@@ -382,7 +382,7 @@ Money& Money::operator-=(const Money& other) { return *this = *this - other; }
 Money& Money::operator*=(const Money& other) { return *this = *this * other; }
 Money& Money::operator/=(const Money& other) { return *this = *this / other; }
 
-bool operator==(const Money& a, const Money& b) noexcept { return (a <=> b) == 0; }
+bool operator==(const Money& a, const Money& b) noexcept { return std::is_eq(a <=> b); }
 
 std::strong_ordering operator<=>(const Money& a, const Money& b) noexcept {
   if (a.IsNegative() != b.IsNegative()) {
@@ -400,7 +400,8 @@ std::strong_ordering operator<=>(const Money& a, const Money& b) noexcept {
     coarser *= POWERS_OF_TEN[scaleGap];
     magnitudeOrder = left <=> right;
   }
-  return a.IsNegative() ? 0 <=> magnitudeOrder : magnitudeOrder;
+  // Comparing from the literal 0 reverses the order; the 0 is no pointer.
+  return a.IsNegative() ? 0 <=> magnitudeOrder : magnitudeOrder;  // NOLINT(modernize-use-nullptr)
 }
 
 std::ostream& operator<<(std::ostream& stream, const Money& amount) { return stream << amount.ToString(); }

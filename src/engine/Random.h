@@ -26,7 +26,7 @@ class SeededRandom final : public IRandomSource {
   std::uint64_t Next();
   // Uniform over [0, bound), bound at most 2^32.
   std::uint64_t Below(std::uint64_t bound);
-  std::uint64_t _state[4];
+  std::uint64_t _state[4] = {};
 };
 
 // The one generator shared by the whole game.

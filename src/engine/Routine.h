@@ -64,8 +64,8 @@ class Routine {
       coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
       void await_resume() const;
     };
-    ChildAwaiter await_transform(Routine&& child) { return ChildAwaiter{child}; }
-    ChildAwaiter await_transform(Routine& child) { return ChildAwaiter{child}; }
+    ChildAwaiter await_transform(Routine&& routine) { return ChildAwaiter{routine}; }
+    ChildAwaiter await_transform(Routine& routine) { return ChildAwaiter{routine}; }
   };
 
   Routine() = default;

@@ -154,8 +154,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::s
 // The first of "x.corrupt", "x.corrupt2", ... that neither it nor a side file of it exists.
 std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
   for (int number = 1;; ++number) {
-    const std::filesystem::path candidate =
-        WithSuffix(path, number == 1 ? ".corrupt" : ".corrupt" + std::to_string(number));
+    std::filesystem::path candidate = WithSuffix(path, number == 1 ? ".corrupt" : ".corrupt" + std::to_string(number));
     bool taken = Exists(candidate);
     for (const char* suffix : SIDE_FILE_SUFFIXES) taken = taken || Exists(WithSuffix(candidate, suffix));
     if (!taken) return candidate;
@@ -218,7 +217,8 @@ void SqlitePreferences::Connect() {
   if (code != SQLITE_OK) {
     const Failure failure = FailureOf(_database, code);
     Close();
-    throw failure;
+    // Read before the connection closes, the failure cannot be thrown as a temporary.
+    throw failure;  // NOLINT(misc-throw-by-value-catch-by-reference)
   }
   sqlite3_extended_result_codes(_database, 1);
   sqlite3_busy_timeout(_database, BUSY_TIMEOUT_MILLISECONDS);

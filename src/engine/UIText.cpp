@@ -4,7 +4,12 @@
 
 namespace Engine {
 
-Vector2 UIText::MeasuredSize() const { return Graphics::MeasureText(text, style.size, style.bold); }
+TextFit::Shown UIText::Shown() const { return fit.Apply(text, style.size, style.bold, ScreenRect().width); }
+
+Vector2 UIText::MeasuredSize() const {
+  TextFit::Shown shown = Shown();
+  return Graphics::MeasureText(shown.text, shown.size, style.bold);
+}
 
 bool UIText::Fits() const {
   Vector2 measured = MeasuredSize();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/DrawList.h"
+#include "engine/TextFit.h"
 #include "engine/UIElement.h"
 
 namespace Engine {
@@ -12,11 +13,14 @@ class UIText : public ComponentOf<UIText, UIElement> {
  public:
   std::string text;
   TextStyle style;
+  TextFit fit;  // by default the text keeps its size
   Color& color() { return style.color; }
 
-  // Width and height of the text as the backend's font draws it.
+  // The text and size drawn: the text itself, or made to fit the box's width.
+  TextFit::Shown Shown() const;
+  // Width and height of the shown text as the backend's font draws it.
   Vector2 MeasuredSize() const;
-  // Whether the text fits inside the box.
+  // Whether the shown text fits inside the box.
   bool Fits() const;
 };
 

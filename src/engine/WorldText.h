@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/DrawList.h"
 #include "engine/Math.h"
+#include "engine/TextFit.h"
 
 namespace Engine {
 
@@ -17,6 +18,12 @@ class WorldText : public ComponentOf<WorldText> {
   bool bold = false;
   TextAlign align = TextAlign::Center;
   int sortingOrder = 100;
+  // With a fit, the text stays within maxWidth world units across (sizes in world units too).
+  float maxWidth = 0;
+  TextFit fit;
+
+  // The text drawn: the text itself, or its shortened form when even the floor size is too wide.
+  std::string ShownText() const;
 
   struct Bounds {
     Vector3 center;  // world position of the visible text's centre
@@ -24,6 +31,9 @@ class WorldText : public ComponentOf<WorldText> {
   };
   // Where the visible text lies, measured with the backend's font.
   Bounds TextBounds() const;
+
+ private:
+  TextFit::Shown Fitted() const;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "localization/Localization.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "configuration/Settings.h"
@@ -111,17 +113,17 @@ void Localization::LoadDictionaryFromResource(const std::string& fileName) {
 
     const std::size_t comma = line.find(',');
     if (comma == std::string_view::npos || comma == 0)
-      throw LocalizationFileError("The following line in the " + fileName +
-                                  " localization file doesn't have a separation comma: '" + std::string(line) + "'");
+      throw LocalizationFileError(fmt::format(
+          "The following line in the {} localization file doesn't have a separation comma: '{}'", fileName, line));
     std::string key = ToUpper(line.substr(0, comma));
     if (_localizationDictionary.contains(key))
-      throw LocalizationFileError("The localization key: '" + key + "' is duplicated in the " + fileName +
-                                  " localization file.");
+      throw LocalizationFileError(
+          fmt::format("The localization key: '{}' is duplicated in the {} localization file.", key, fileName));
     const std::string_view value = Trim(line.substr(comma + 1));
     if (value.size() > MAX_VALUE_BYTES)
-      throw LocalizationFileError("The localization key: '" + key + "' in the " + fileName + " localization file has a " +
-                                  std::to_string(value.size()) + "-byte text; the limit is " +
-                                  std::to_string(MAX_VALUE_BYTES) + " bytes.");
+      throw LocalizationFileError(fmt::format(
+          "The localization key: '{}' in the {} localization file has a {}-byte text; the limit is {} bytes.", key,
+          fileName, value.size(), MAX_VALUE_BYTES));
     _localizationDictionary.emplace(std::move(key), std::string(value));
   }
 }

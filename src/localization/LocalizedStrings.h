@@ -58,6 +58,7 @@
   KEY(OK)                            \
   KEY(CANCEL)                        \
   KEY(FREE_CHIPS)                    \
+  KEY(FOUR_COLOUR_DECK)              \
   KEY(FREE_CHIPS_IN)                 \
   KEY(GET_FREE_CHIPS)                \
   KEY(GAME_SUBTITLE)                 \

@@ -15,8 +15,8 @@ bool IsCourtOrAce(Rank rank) { return rank == Rank::Ace || rank == Rank::King ||
 
 PlayAction CompetentPlayStrategy::HoldemPlay(BettingRound bettingRound, const ICommunityCards& communityCards,
                                              const Engine::Money& currentAskingBet, const Engine::Money& blindAmount) {
-  _CurrentAskingBet = currentAskingBet;
-  _BlindAmount = blindAmount;
+  _currentAskingBet = currentAskingBet;
+  _blindAmount = blindAmount;
   const ISeat& seat = *Bettor().Seat();
   ICard& playerCard1 = *seat.FirstCard();
   ICard& playerCard2 = *seat.SecondCard();
@@ -66,7 +66,7 @@ PlayAction CompetentPlayStrategy::AttempToRaise() {
 
 PlayAction CompetentPlayStrategy::DoRaiseOrAllIn() {
   IPlayer& player = Bettor();
-  const Engine::Money raise = (_CurrentAskingBet - player.CurrentBet()) + _BlindAmount;
+  const Engine::Money raise = (_currentAskingBet - player.CurrentBet()) + _blindAmount;
   if (!(player.Wallet() > raise)) return DoAllIn();
   player.Bet(raise);
   player.SetRaises(player.Raises() + 1);
@@ -75,16 +75,16 @@ PlayAction CompetentPlayStrategy::DoRaiseOrAllIn() {
 
 PlayAction CompetentPlayStrategy::DoCheckOrCallOrAllIn() {
   IPlayer& player = Bettor();
-  if (player.CurrentBet() == _CurrentAskingBet) return PlayAction::Check;
-  if (!(player.Wallet() + player.CurrentBet() > _CurrentAskingBet)) return DoAllInOrFold(_BlindAmount);
-  const Engine::Money toCall = _CurrentAskingBet - player.CurrentBet();
+  if (player.CurrentBet() == _currentAskingBet) return PlayAction::Check;
+  if (!(player.Wallet() + player.CurrentBet() > _currentAskingBet)) return DoAllInOrFold(_blindAmount);
+  const Engine::Money toCall = _currentAskingBet - player.CurrentBet();
   if (FoldHighBet(toCall, player.Wallet())) return PlayAction::Fold;
   player.Bet(toCall);
   return PlayAction::Call;
 }
 
 PlayAction CompetentPlayStrategy::DoCheckOrFold() const {
-  return Bettor().CurrentBet() == _CurrentAskingBet ? PlayAction::Check : PlayAction::Fold;
+  return Bettor().CurrentBet() == _currentAskingBet ? PlayAction::Check : PlayAction::Fold;
 }
 
 PlayAction CompetentPlayStrategy::DoAllIn() {

@@ -24,8 +24,8 @@ class CompetentPlayStrategy final : public BasePlayStrategy {
   PlayAction DoCheckOrFold() const;
   PlayAction DoAllIn();
 
-  Engine::Money _CurrentAskingBet;
-  Engine::Money _BlindAmount;
+  Engine::Money _currentAskingBet;
+  Engine::Money _blindAmount;
 };
 
 }  // namespace Brimvale

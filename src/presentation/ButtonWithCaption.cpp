@@ -6,11 +6,11 @@
 namespace Brimvale {
 
 ButtonWithCaption::ButtonWithCaption(Engine::UIButton& button, Engine::UIText& text)
-    : button(&button), text(&text), textColor(text.style.color) {}
+    : _button(&button), _text(&text), _textColor(text.style.color) {}
 
 void ButtonWithCaption::Enabled(bool enabled) {
-  button->interactable = enabled;
-  text->style.color = enabled ? textColor : DISABLED_TEXT_COLOR;
+  _button->interactable = enabled;
+  _text->style.color = enabled ? _textColor : DISABLED_TEXT_COLOR;
 }
 
 }  // namespace Brimvale

@@ -19,9 +19,10 @@ class ButtonWithCaption {
 
   void Enabled(bool enabled);
 
-  Engine::UIButton* button;
-  Engine::UIText* text;
-  Engine::Color textColor;
+ private:
+  Engine::UIButton* _button;
+  Engine::UIText* _text;
+  Engine::Color _textColor;
 };
 
 }  // namespace Brimvale

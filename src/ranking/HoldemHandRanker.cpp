@@ -28,7 +28,7 @@ PokerHandRanker HoldemHandRanker::GetBestHandWithSevenCards(ICard& flop1, ICard&
 template <std::size_t CARD_COUNT>
 PokerHandRanker HoldemHandRanker::FindBestHand(std::span<const Combination> combinations) {
   const std::span<ICard* const, CARD_COUNT> cards(_hand.data(), CARD_COUNT);
-  BestHandFinder::BestHand best;
+  BestHandFinder::BestHand best{};
   const BestHandFinder::Valuation valuation = BestHandFinder::Find<CARD_COUNT>(cards, best);
   if (valuation.rankValue == BestHandFinder::NO_VALUE) return SearchEveryCombination(combinations);
   return PokerHandRanker(PokerHandRanker::EvaluatedHandKey(), valuation, best, cards);

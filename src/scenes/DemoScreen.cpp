@@ -54,7 +54,8 @@ GameObject& Flat(Scene& scene, const std::string& name, Engine::SpritePtr sprite
 }
 
 Vector2 CardSize(const Engine::SpritePtr& sprite) {
-  float aspect = sprite && sprite->height > 0 ? static_cast<float>(sprite->width) / sprite->height : 0.7f;
+  float aspect =
+      sprite && sprite->height > 0 ? static_cast<float>(sprite->width) / static_cast<float>(sprite->height) : 0.7f;
   return {CARD_HEIGHT * aspect, CARD_HEIGHT};
 }
 

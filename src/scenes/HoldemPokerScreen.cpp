@@ -2,6 +2,7 @@
 
 #include "assets/AssetNames.h"
 #include "cards/Card.h"
+#include "cards/PokerDeck.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -86,26 +87,28 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 }
 
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
-  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 446}, {470, 200},
+  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 400}, {470, 240},
                                      Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
-  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -70}, {440, 40},
+  // Rows from the amount at the top to cancel and OK, all clear of the frame's inner border.
+  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -78}, {420, 40},
                                 {34, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
+  d.raiseAmountText->fit = LayoutKit::AmountFit(24);
   auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)(),
                     Vector2 size = RAISE_BUTTON) {
     Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
     return kit.Button(name, p, at, size, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
   };
-  auto minus = button("DecreaseBlindButton", {-150, -24}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
-  auto plus = button("IncreaseBlindButton", {0, -24}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
-  auto allIn = button("AllInButton", {150, -24}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
-  auto half = button("HalfPotButton", {-90, 28}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked, RAISE_PAIR_BUTTON);
-  auto full = button("FullPotButton", {90, 28}, plain, &HoldemPokerDealer::OnFullPotAmountClicked, RAISE_PAIR_BUTTON);
-  auto cancel = button("CancelButton", {-90, 78}, plain, &HoldemPokerDealer::OnCancelRaiseClicked, RAISE_PAIR_BUTTON);
-  auto ok = button("OkButton", {90, 78}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_BUTTON);
+  auto minus = button("DecreaseBlindButton", {-150, -30}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
+  auto plus = button("IncreaseBlindButton", {0, -30}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
+  auto allIn = button("AllInButton", {150, -30}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
+  auto half = button("HalfPotButton", {-90, 22}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked, RAISE_PAIR_BUTTON);
+  auto full = button("FullPotButton", {90, 22}, plain, &HoldemPokerDealer::OnFullPotAmountClicked, RAISE_PAIR_BUTTON);
+  auto cancel = button("CancelButton", {-90, 74}, plain, &HoldemPokerDealer::OnCancelRaiseClicked, RAISE_PAIR_BUTTON);
+  auto ok = button("OkButton", {90, 74}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_BUTTON);
   d.decreasePotButton = minus.button, d.decreaseBlindButtonText = minus.caption;
   d.increasePotButton = plus.button, d.increaseBlindButtonText = plus.caption;
   d.allInButton = allIn.button, d.allInButtonText = allIn.caption;
@@ -132,7 +135,8 @@ constexpr int EXAMPLE_HANDS[10][5] = {
 
 void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
   for (int c = 0; c < 5; ++c) {
-    kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(AssetNames::CardImage(EXAMPLE_HANDS[line][c])), {0.52f, 0.73f},
+    kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(PokerDeck::FacePath(EXAMPLE_HANDS[line][c])),
+                   {0.52f, 0.73f},
                    {1.2f + static_cast<float>(c) * 0.58f, 0.05f, z}, 1);
   }
 }

@@ -1,6 +1,7 @@
 #include "scenes/LayoutKit.h"
 
 #include "engine/Camera.h"
+#include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
@@ -15,6 +16,8 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;
+
+Engine::TextFit LayoutKit::AmountFit(float minSize) { return {minSize, Engine::CurrencyFormat::Abbreviate}; }
 
 Vector3 LayoutKit::OnTable(float screenX, float screenY, float height) {
   return {(screenX - Engine::Camera::SCREEN_WIDTH / 2) / POINTS_PER_UNIT, height,

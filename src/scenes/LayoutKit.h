@@ -6,6 +6,7 @@
 #include "engine/DrawList.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
+#include "engine/TextFit.h"
 
 namespace Engine {
 class Camera;
@@ -52,6 +53,8 @@ class LayoutKit {
   CaptionedButton Button(const std::string& name, Engine::GameObject* parent, Engine::Vector2 center,
                          Engine::Vector2 size, Engine::SpritePtr sprite, std::function<void()> onClick,
                          float captionSize = 24, Engine::Color tint = Engine::Color::White());
+  // An amount label's fit: it shrinks down to minSize, then abbreviates its amount ("$987.6B").
+  static Engine::TextFit AmountFit(float minSize);
   // The tint that gives the neutral button image the game's slate blue.
   static constexpr Engine::Color SLATE{0.32f, 0.42f, 0.62f, 1};
 

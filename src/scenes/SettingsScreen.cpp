@@ -33,11 +33,15 @@ constexpr Vector2 CHOOSER_SIZE{360, 380};
 constexpr float CHOOSER_SPACING = 390;
 constexpr Vector2 ARROW_SIZE{64, 64};
 constexpr float ARROW_OFFSET = 132;
+constexpr float ROW_Y = 625;
+constexpr Vector2 ROW_SIZE{540, 96};
+constexpr float ROW_SPACING = 580;
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
 
 std::vector<Engine::SpritePtr> NumberedImages(std::string (*name)(int), int first, int count) {
   std::vector<Engine::SpritePtr> images;
+  images.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) images.push_back(Engine::Resources::LoadSprite(name(first + i)));
   return images;
 }
@@ -63,6 +67,27 @@ Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, void (Set
              [&facade, next] { (facade.*next)(); }, 26, LayoutKit::SLATE)
       .caption->text = "\u25B6";
   return {&panel.gameObject(), &heading};
+}
+
+// A settings row: the label from the left edge, the switch at the right edge.
+struct SettingsRow {
+  Engine::UIText* label;
+  Engine::UIToggle* toggle;
+};
+
+SettingsRow BuildSettingsRow(LayoutKit& kit, const std::string& name, float x) {
+  Engine::UIImage& bar =
+      kit.Panel(name + "Panel", nullptr, {x, ROW_Y}, ROW_SIZE, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::UIText& label = kit.Text(name + "Text", &bar.gameObject(), {-70, 0}, {ROW_SIZE.x - 210, 48},
+                                   {26, true, CREAM, TextAlign::Left});
+  label.fit.minSize = 20;
+  Engine::UIImage& toggleImage =
+      kit.Panel(name + "Toggle", &bar.gameObject(), {ROW_SIZE.x / 2 - 80, 0}, {120, 60}, nullptr);
+  auto& toggle = toggleImage.gameObject().AddComponent<Engine::UIToggle>();
+  auto& look = toggleImage.gameObject().AddComponent<ToggleImage>();
+  look.onSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_ON);
+  look.offSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_OFF);
+  return {&label, &toggle};
 }
 
 void BuildBackdrop(LayoutKit& kit) {
@@ -115,19 +140,14 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   facade.chooseYourAvatarText = avatar.heading;
   facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, 24}, {180, 180}, nullptr);
 
-  Engine::UIImage& soundBar =
-      kit.Panel("SoundPanel", nullptr, {640, 625}, {560, 96}, Engine::Resources::LoadSprite(AssetNames::PANEL));
-  // A settings row: the label from the left edge, the switch at the right edge.
-  facade.enableSoundEffectsText = &kit.Text("EnableSoundEffectsText", &soundBar.gameObject(), {-80, 0}, {340, 48},
-                                            {26, true, CREAM, TextAlign::Left});
-  Engine::UIImage& toggleImage =
-      kit.Panel("EnableSoundEffectsToggle", &soundBar.gameObject(), {190, 0}, {120, 60}, nullptr);
-  auto& toggle = toggleImage.gameObject().AddComponent<Engine::UIToggle>();
-  toggle.onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };
-  auto& look = toggleImage.gameObject().AddComponent<ToggleImage>();
-  look.onSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_ON);
-  look.offSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_OFF);
-  facade.enableSoundEffectsToggle = &toggle;
+  SettingsRow sound = BuildSettingsRow(kit, "EnableSoundEffects", 640 - ROW_SPACING / 2);
+  facade.enableSoundEffectsText = sound.label;
+  sound.toggle->onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };
+  facade.enableSoundEffectsToggle = sound.toggle;
+  SettingsRow fourColours = BuildSettingsRow(kit, "FourColourDeck", 640 + ROW_SPACING / 2);
+  facade.fourColourDeckText = fourColours.label;
+  fourColours.toggle->onValueChanged = [&facade](bool) { facade.OnFourColourDeckClicked(); };
+  facade.fourColourDeckToggle = fourColours.toggle;
 }
 
 }  // namespace Brimvale

@@ -30,9 +30,9 @@ const Color DARK_TEXT = Color::FromBytes(74, 34, 0);
 void BuildCoins(LayoutKit& kit, GameObject& panel) {
   Engine::SpritePtr coin = Engine::Resources::LoadSprite(AssetNames::COIN);
   const struct {
-    const char* name;
+    const char* name = nullptr;
     Vector2 at;
-    float side;
+    float side = 0;
   } coins[] = {{"CoinLeft", {-62, -66}, 76}, {"CoinRight", {62, -66}, 76}, {"CoinMiddle", {0, -78}, 96}};
   for (const auto& c : coins) {
     Engine::UIImage& image = kit.Panel(c.name, &panel, c.at, {c.side, c.side}, coin);

@@ -28,9 +28,28 @@ constexpr float AVATAR_SIZE = 1.3f;
 constexpr float BOARD_Y = 345;
 constexpr float BOARD_SPACING = 80;
 constexpr int BLANK_CARD_IMAGE = 54;  // the sheet's empty card, outlining a place still to be dealt
+// Seat labels shrink to this height before their amounts are abbreviated; the wallet stays on its
+// plate and the action label within the seat's width.
+constexpr float LABEL_FLOOR = 0.22f;
+constexpr Vector2 PLATE_SIZE{2.2f, 0.55f};
+constexpr float WALLET_WIDTH = 2.0f;
+constexpr float ACTION_WIDTH = 3.3f;
+constexpr float ACTION_FLOOR = 0.24f;
+constexpr float POT_WIDTH = 5.0f;
+// A peek's message appears at the top edge of the card or place touched and sinks to its middle
+// in its 1.5 seconds, so that it never leaves the card's height: clear of the seat's labels above
+// (the action label sits high enough for that) and below, and of the screen's edges.
+constexpr float ACTION_Z = 1.1f;
+constexpr float FLOATING_SIZE = 0.3f;
+constexpr Vector3 FLOATING_VELOCITY{0, 0, -0.45f};
 const Color LABEL_COLOR = Color::FromBytes(245, 240, 225);
 const Color ACTION_COLOR = Color::FromBytes(255, 214, 102);
 const Color MONEY_COLOR = Color::FromBytes(255, 223, 120);
+
+void FitAmounts(Engine::WorldText& label, float maxWidth, float floor = LABEL_FLOOR) {
+  label.maxWidth = maxWidth;
+  label.fit = LayoutKit::AmountFit(floor);
+}
 
 // Which way a seat's cards lie from its avatar: toward the middle of the table.
 float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f : 1.f; }
@@ -56,9 +75,10 @@ std::array<Seat*, 5> TableParts::Seats() {
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
     float side = CardSide(i);
     _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
-    _kit.FlatSprite("Plate", &seat, plate, {2.2f, 0.55f}, {0, 0.01f, -0.92f}, 0);
-    _kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, 0.95f}, 0.3f, ACTION_COLOR, true);
-    _kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, 0.3f, LABEL_COLOR, true);
+    _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);
+    FitAmounts(_kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, ACTION_Z}, 0.3f, ACTION_COLOR, true), ACTION_WIDTH,
+               ACTION_FLOOR);
+    FitAmounts(_kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, 0.3f, LABEL_COLOR, true), WALLET_WIDTH);
     _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat,
                i == 2 ? Vector3{-1.05f, 0.03f, -0.25f} : Vector3{1.9f * side, 0.03f, -1.0f});
     _kit.Empty(Seat::POCKET1, &seat, {1.35f * side, 0, 0});
@@ -116,14 +136,17 @@ GameObject& TableParts::DealButton() {
 Engine::WorldText& TableParts::PotLabel() {
   _kit.FlatSprite("PotChips", nullptr, Engine::Resources::LoadSprite(AssetNames::CHIP_STACK), {0.75f, 0.75f},
                   LayoutKit::OnTable(640, 222), 1);
-  return _kit.TableLabel("PotText", nullptr, LayoutKit::OnTable(640, 268, 0.1f), 0.36f, MONEY_COLOR, true);
+  Engine::WorldText& pot =
+      _kit.TableLabel("PotText", nullptr, LayoutKit::OnTable(640, 268, 0.1f), 0.36f, MONEY_COLOR, true);
+  FitAmounts(pot, POT_WIDTH, 0.26f);
+  return pot;
 }
 
 GameObject& TableParts::FloatingTextTemplate() {
   Engine::WorldText& text =
-      _kit.TableLabel("FloatingText", nullptr, LayoutKit::OnTable(640, 360, 0.5f), 0.34f, ACTION_COLOR, true);
+      _kit.TableLabel("FloatingText", nullptr, LayoutKit::OnTable(640, 360, 0.5f), FLOATING_SIZE, ACTION_COLOR, true);
   text.sortingOrder = 200;
-  text.gameObject().AddComponent<Floating>();
+  text.gameObject().AddComponent<Floating>().SetSpeedAndDirection(FLOATING_VELOCITY);
   text.gameObject().SetActive(false);
   return text.gameObject();
 }

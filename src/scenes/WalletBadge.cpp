@@ -27,6 +27,7 @@ Engine::UIText& WalletBadge::Build(LayoutKit& kit, Engine::Vector2 center) {
                                     {PILL.x - COIN_SIDE - 30, PILL.y - 10},
                                     {30, true, Engine::Color::FromBytes(255, 221, 120), Engine::TextAlign::Center});
   amount.raycastTarget = false;
+  amount.fit = LayoutKit::AmountFit(20);
   return amount;
 }
 

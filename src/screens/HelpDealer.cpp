@@ -16,7 +16,6 @@
 
 namespace Brimvale {
 
-using Engine::Money;
 using Engine::NextFrame;
 using Engine::Routine;
 using Engine::WaitSeconds;

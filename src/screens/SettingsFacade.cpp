@@ -33,6 +33,7 @@ void SettingsFacade::Awake() {
   LocalizeScene();
   // Showing the saved state is not a switch of the toggle: no click.
   enableSoundEffectsToggle->SetIsOn(iSettings->AreSoundEffectsEnabled(), false);
+  if (fourColourDeckToggle) fourColourDeckToggle->SetIsOn(iCardDeckSettings->IsFourColourDeck(), false);
   ShowCardDeck();
   ShowAvatar();
   _audioSource = gameObject().GetComponent<Engine::AudioSource>();
@@ -61,6 +62,7 @@ void SettingsFacade::LocalizeScene() {
   enableSoundEffectsText->text = LocalizedStrings::ENABLE_SOUND_EFFECTS();
   backText->text = LocalizedStrings::BACK();
   chooseYourAvatarText->text = LocalizedStrings::CHOOSE_YOUR_AVATAR();
+  if (fourColourDeckText) fourColourDeckText->text = LocalizedStrings::FOUR_COLOUR_DECK();
 }
 
 void SettingsFacade::OnNextLanguageClicked() {
@@ -109,6 +111,9 @@ void SettingsFacade::OnEnableSoundEffectsClicked() {
   // Read back from the settings: the click is heard only once sound is really on.
   if (iSettings->AreSoundEffectsEnabled() && _audioSource) _audioSource->PlayOneShot(clickSound, volumeHighRange);
 }
+
+// Like the card backs, the faces change silently; the tables dealt from now on use them.
+void SettingsFacade::OnFourColourDeckClicked() { iCardDeckSettings->SetIsFourColourDeck(fourColourDeckToggle->IsOn()); }
 
 void SettingsFacade::OnBackClicked() { Engine::SceneManager::LoadScene(LOBBY_SCREEN); }
 

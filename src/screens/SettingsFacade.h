@@ -41,6 +41,9 @@ class SettingsFacade : public Engine::ComponentOf<SettingsFacade> {
   Engine::UIImage* cardDeckImage = nullptr;
   Engine::UIImage* avatarImage = nullptr;
   Engine::UIToggle* enableSoundEffectsToggle = nullptr;
+  // The choice of four-colour faces; a layout without it offers no such choice.
+  Engine::UIText* fourColourDeckText = nullptr;
+  Engine::UIToggle* fourColourDeckToggle = nullptr;
   Engine::AudioClipPtr clickSound;
 
   float volumeHighRange = 0.6f;
@@ -54,6 +57,7 @@ class SettingsFacade : public Engine::ComponentOf<SettingsFacade> {
   void OnNextAvatarClicked();
   void OnPreviousAvatarClicked();
   void OnEnableSoundEffectsClicked();
+  void OnFourColourDeckClicked();
   void OnBackClicked();
 
  private:

@@ -108,7 +108,7 @@ bool HoldemPokerDealer::ApplyPlayerResponse(PlayAction action) {
     AllowLastPlayerInBettingRoundToPlay = false;
     StartingBettingSeat = CurrentBettingSeat;
   };
-  auto withBet = [&](std::string label) {
+  auto withBet = [&](const std::string& label) {
     return player.CurrentBet() > Money(0) ? label + " " + player.CurrentBetText() : label;
   };
   switch (action) {

@@ -48,7 +48,7 @@ std::set<fs::path> FilesBelow(const fs::path& root)
     return files;
 }
 
-// A PNG read back through cairo, with its pixels' alpha.
+// A PNG read back through cairo, with its pixels' alpha and colour.
 class Picture {
 public:
     explicit Picture(const fs::path& path) : _surface(cairo_image_surface_create_from_png(path.c_str())) {}
@@ -61,13 +61,26 @@ public:
     int Height() const { return cairo_image_surface_get_height(_surface); }
     bool HasAlpha() const { return cairo_image_surface_get_format(_surface) == CAIRO_FORMAT_ARGB32; }
 
-    int AlphaAt(int x, int y) const
+    int AlphaAt(int x, int y) const { return static_cast<int>(PixelAt(x, y) >> 24); }
+
+    struct Rgb {
+        int Red, Green, Blue;
+    };
+    Rgb ColourAt(int x, int y) const
     {
-        const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
-        return static_cast<int>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
+        const std::uint32_t pixel = PixelAt(x, y);
+        return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+            static_cast<int>(pixel & 0xFF)};
     }
 
 private:
+    // Premultiplied ARGB, as cairo keeps it.
+    std::uint32_t PixelAt(int x, int y) const
+    {
+        const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    }
+
     cairo_surface_t* _surface;
 };
 
@@ -79,7 +92,7 @@ struct Clip {
     std::uint16_t Bits = 0;
     std::vector<std::int16_t> Samples;
 
-    double Seconds() const { return Channels == 0 ? 0 : Samples.size() / double(Channels) / SampleRate; }
+    double Seconds() const { return Channels == 0 ? 0 : static_cast<double>(Samples.size()) / Channels / SampleRate; }
 
     int PeakBetween(double fromSeconds, double toSeconds) const
     {
@@ -216,6 +229,25 @@ TEST_F(GeneratedAssetsTest, WritesEveryCardAndPortraitTheGameLoadsAndNothingElse
     EXPECT_EQ(FilesBelow(Output(Names::AVATARS_FOLDER)), expected);
 }
 
+// Spades and hearts are the classic faces; diamonds turn blue and clubs green, seen here in the
+// middle pip of each five.
+TEST_F(GeneratedAssetsTest, FourColourFacesInkOnlyDiamondsAndClubsAnew)
+{
+    for (int i = 0; i < Names::FOUR_COLOUR_FACE_COUNT; ++i) {
+        const bool recoloured = (i >= 13 && i < 26) || i >= 39;
+        EXPECT_EQ(ReadBytes(Output(Names::CardImage(i) + ".png")) != ReadBytes(Output(Names::FourColourCardImage(i) + ".png")),
+            recoloured) << Names::CardImage(i);
+    }
+    const Picture classicDiamond(Output(Names::CardImage(17) + ".png"));
+    const Picture blueDiamond(Output(Names::FourColourCardImage(17) + ".png"));
+    const Picture greenClub(Output(Names::FourColourCardImage(43) + ".png"));
+    const int x = CARD_WIDTH / 2, y = CARD_HEIGHT / 2;
+    EXPECT_GT(classicDiamond.ColourAt(x, y).Red, classicDiamond.ColourAt(x, y).Blue + 80);
+    EXPECT_GT(blueDiamond.ColourAt(x, y).Blue, blueDiamond.ColourAt(x, y).Red + 80);
+    EXPECT_GT(greenClub.ColourAt(x, y).Green, greenClub.ColourAt(x, y).Red + 60);
+    EXPECT_GT(greenClub.ColourAt(x, y).Green, greenClub.ColourAt(x, y).Blue + 30);
+}
+
 TEST_F(GeneratedAssetsTest, WritesTheTableAndInterfacePicturesAtTheirSizesWithClearCorners)
 {
     for (const PictureSize& size : FIXED_PICTURES) {
@@ -292,7 +324,8 @@ TEST_F(GeneratedAssetsTest, TwoRunsWriteTheSameFilesByteForByte)
 {
     const std::set<fs::path> first = FilesBelow(ScratchFolder("first"));
     ASSERT_EQ(first, FilesBelow(ScratchFolder("second")));
-    EXPECT_EQ(first.size(), Names::CARD_COUNT + Names::AVATAR_COUNT + std::size(FIXED_PICTURES) + std::size(CLIPS));
+    EXPECT_EQ(first.size(), Names::CARD_COUNT + Names::FOUR_COLOUR_FACE_COUNT + Names::AVATAR_COUNT +
+                                std::size(FIXED_PICTURES) + std::size(CLIPS));
     for (const fs::path& file : first)
         EXPECT_TRUE(ReadBytes(ScratchFolder("first") / file) == ReadBytes(ScratchFolder("second") / file)) << file;
 }

@@ -118,8 +118,8 @@ TEST_P(CaptionsFitTest, HelpScreenWithBothInstructions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionsFitTest, testing::Values(Language::English, Language::Spanish),
-                         [](const testing::TestParamInfo<Language>& info) {
-                           return info.param == Language::English ? "English" : "Spanish";
+                         [](const testing::TestParamInfo<Language>& testCase) {
+                           return testCase.param == Language::English ? "English" : "Spanish";
                          });
 
 }  // namespace

@@ -42,16 +42,24 @@ class CardResources {
   ~CardResources() { Engine::Resources::SetRoot(BRIMVALE_DEFAULT_RESOURCES); }
 
   void RemoveImage(const std::string& name) { std::filesystem::remove(_folder / ("Textures/Cards/" + name + ".png")); }
+  // The four-colour faces, told apart from the sheet's by their width of two pixels.
+  void AddFourColourFaces() {
+    std::filesystem::create_directories(_folder / "Textures/CardsFourColour");
+    for (int i = 0; i < 52; ++i)
+      WritePng(_folder / ("Textures/CardsFourColour/Cards_" + std::to_string(i) + ".png"), 2);
+  }
 
  private:
-  // A valid one-pixel PNG.
-  static void WritePng(const std::filesystem::path& file) {
+  // A one-pixel-high PNG header of the given width (only the header is read without a real backend).
+  static void WritePng(const std::filesystem::path& file, unsigned char width = 1) {
     static constexpr unsigned char PNG[] = {
         0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
         0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00,
         0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0x0f, 0x04, 0x00, 0x09, 0xfb, 0x03,
         0xfd, 0xfb, 0x5e, 0x6b, 0x2b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(PNG), sizeof PNG);
+    std::string bytes(reinterpret_cast<const char*>(PNG), sizeof PNG);
+    bytes[19] = static_cast<char>(width);
+    std::ofstream(file, std::ios::binary) << bytes;
   }
 
   TemporaryFolder _folder;

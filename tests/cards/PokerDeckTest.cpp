@@ -142,6 +142,21 @@ TEST_F(PokerDeckTest, FacesComeFromTheSheetByNameAndBacksFromTheChosenSkin) {
   EXPECT_EQ(deck.GetSpriteByName("Empty")->name, "Cards_54");
 }
 
+TEST_F(PokerDeckTest, TheFourColourChoiceSwapsTheFacesAndKeepsTheBacks) {
+  _resources.AddFourColourFaces();
+  for (bool fourColours : {false, true}) {
+    SCOPED_TRACE(fourColours);
+    Quellory::Configuration::Settings::GetICardDeckSettings().SetIsFourColourDeck(fourColours);
+    PokerDeck& deck = *Open().deck;
+    for (int i = 0; i < 52; ++i) {
+      EXPECT_EQ(deck.CardAt(i).frontSprite->width, fourColours ? 2 : 1) << deck.CardAt(i).DisplayValue();
+      EXPECT_EQ(deck.CardAt(i).backSprite->width, 1);
+    }
+    EXPECT_EQ(deck.GetSpriteByName("Joker1")->width, 1);
+    EXPECT_EQ(PokerDeck::FacePath(17), fourColours ? "Textures/CardsFourColour/Cards_17" : "Textures/Cards/Cards_17");
+  }
+}
+
 TEST_F(PokerDeckTest, AMissingImageLeavesOnlyThatFaceBlank) {
   _resources.RemoveImage("Cards_35");  // Hearts_Ten
   PokerDeck& deck = *Open().deck;

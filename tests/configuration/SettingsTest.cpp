@@ -46,6 +46,7 @@ TEST_F(SettingsTest, WithNothingStoredEverySettingHasItsDefault) {
   EXPECT_EQ(_settings.CurrentWallet(), Money(5000000));
   EXPECT_EQ(_settings.LastTimeWatchedAd(), 0);
   EXPECT_EQ(_settings.LastTimeGotFreeChips(), 0);
+  EXPECT_FALSE(_settings.IsFourColourDeck());
 }
 
 TEST_F(SettingsTest, EachSettingIsStoredUnderItsKeyWithItsEncoding) {
@@ -67,6 +68,12 @@ TEST_F(SettingsTest, EachSettingIsStoredUnderItsKeyWithItsEncoding) {
 
   _settings.SetAreSoundEffectsEnabled(true);
   EXPECT_EQ(_store->GetInt("AreSoundEffectsEnabled", -1), 1);
+
+  for (bool fourColours : {true, false}) {
+    _settings.SetIsFourColourDeck(fourColours);
+    EXPECT_EQ(_store->GetInt("IsFourColourDeck", -1), fourColours ? 1 : 0);
+    EXPECT_EQ(_settings.IsFourColourDeck(), fourColours);
+  }
 }
 
 TEST_F(SettingsTest, ValuesReadBackAsWritten) {

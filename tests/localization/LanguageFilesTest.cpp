@@ -25,9 +25,9 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-TEST(LocalizedStringsKeysTest, ListsFiftySevenDistinctKeys) {
+TEST(LocalizedStringsKeysTest, ListsFiftyEightDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 57u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 58u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 
@@ -53,7 +53,7 @@ TEST_P(LanguageFilesTest, OnlyTheFormatTextsHoldAPlaceholderAndEachHoldsOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageFilesTest, testing::ValuesIn(LANGUAGES),
-                         [](const auto& info) { return LanguageName(info.param); });
+                         [](const auto& testCase) { return LanguageName(testCase.param); });
 
 class BuiltResourcesTest : public LocalizationFixture {};
 

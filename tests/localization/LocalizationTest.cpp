@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParsedFile{"ByteOrderMarkIsNotPartOfTheFirstKey", "\xEF\xBB\xBFPLAY,Jugar\n", {{"PLAY", "Jugar"}}, 1},
         ParsedFile{"EmptyFileHasNoKeys", "", {{"PLAY", ""}}, 0},
         ParsedFile{"MissingKeyReadsEmpty", "PLAY,Jugar\n", {{"NO_SUCH_KEY", ""}, {"", ""}}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct MalformedFile {
   const char* name;
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "The localization key: 'HUGE_TEXT' in the English localization file has a 1025-byte text; the "
                       "limit is 1024 bytes.",
                       {{"PLAY", "Play"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LocalizationTest, MissingFileIsAnErrorAndAnUnknownLanguageIsNotImplemented) {
   Engine::Resources::SetRoot(_root.Path());

@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Patterns, LocalizedFormatTest,
                                          FormatCase{"{0} and {0}", "x", "x and x"},
                                          FormatCase{"No placeholder", "x", "No placeholder"},
                                          FormatCase{"Get {0}!", "{0}", "Get {0}!"}),
-                         [](const testing::TestParamInfo<FormatCase>& info) {
-                           return TestSupport::CaseName(std::string(info.param.pattern) + " with " +
-                                                        info.param.argument);
+                         [](const testing::TestParamInfo<FormatCase>& testCase) {
+                           return TestSupport::CaseName(std::string(testCase.param.pattern) + " with " +
+                                                        testCase.param.argument);
                          });
 
 }  // namespace

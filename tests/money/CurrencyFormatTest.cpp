@@ -62,6 +62,29 @@ TEST_F(CurrencyFormatTest, FormatsWholeUnitsOfTheLocaleCurrency) {
   }
 }
 
+// Short amounts are cut, never rounded up, and keep the words around them.
+TEST_F(CurrencyFormatTest, AbbreviatesTheAmountInsideATextTheLocaleWay) {
+  struct Case {
+    const char* locale;
+    std::string amount;
+    std::string prefix;
+    std::string expected;
+  };
+  const std::string nbsp = NO_BREAK_SPACE;
+  for (const Case& c : {Case{"en_US", "987654321098", "", "$987.6B"}, Case{"en_US", "160000000", "", "$160M"},
+                        Case{"en_US", "999999", "", "$999.9K"}, Case{"en_US", "999", "", "$999"},
+                        Case{"en_US", "10000000000", "Blind ", "Blind $10B"},
+                        Case{"es_ES", "987654321098", "", "987,6" + nbsp + "mil" + nbsp + "M€"},
+                        Case{"es_ES", "160000000", "Ciega ", "Ciega 160" + nbsp + "M€"}}) {
+    CurrencyFormat::SetLocale(c.locale);
+    EXPECT_EQ(CurrencyFormat::Abbreviate(c.prefix + CurrencyFormat::Format(Money::Parse(c.amount))), c.expected)
+        << c.locale << ' ' << c.amount;
+  }
+  CurrencyFormat::SetLocale("en_US");
+  EXPECT_EQ(CurrencyFormat::Abbreviate("Fold"), "Fold");
+  EXPECT_EQ(CurrencyFormat::Abbreviate("Seat 12"), "Seat 12") << "a number that is no amount stays";
+}
+
 TEST_F(CurrencyFormatTest, TakesTheLocaleFromTheEnvironmentInOrder) {
   setenv("LANG", "en_US.UTF-8", 1);
   setenv("LC_MONETARY", "es_ES.UTF-8", 1);

@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"0.0000000000000000000000000003", '/', "2", "0.0000000000000000000000000002"},
         ArithmeticCase{"79228162514264337593543950335", '/', "1", "79228162514264337593543950335"},
         ArithmeticCase{"79228162514264337593543950335", '/', "10", "7922816251426433759354395033.5"}),
-    [](const testing::TestParamInfo<ArithmeticCase>& info) {
-      return TestSupport::CaseName(std::string(info.param.left) + " " + OperationWord(info.param.operation) + " " +
-                                   info.param.right);
+    [](const testing::TestParamInfo<ArithmeticCase>& testCase) {
+      return TestSupport::CaseName(std::string(testCase.param.left) + " " + OperationWord(testCase.param.operation) + " " +
+                                   testCase.param.right);
     });
 
 TEST(Money, ResultsThatDoNotFitThrowOverflow) {

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BasicCase{"nothing to call, draws 9 and 0", 1000, 100, 100, 20, {9, 0}, RAISE, 980, 120, 1},
                     BasicCase{"raise of the whole wallet", 20, 100, 100, 20, {2, 0}, RAISE, 0, 120, 1},
                     BasicCase{"raise above the wallet pushes", 10, 100, 100, 20, {2, 0, 0}, ALL_IN, 0, 110, 0}),
-    [](const testing::TestParamInfo<BasicCase>& info) { return TestSupport::CaseName(info.param.story); });
+    [](const testing::TestParamInfo<BasicCase>& testCase) { return TestSupport::CaseName(testCase.param.story); });
 
 }  // namespace
 }  // namespace Brimvale

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       6001,
                       0,
                       0}),
-    [](const testing::TestParamInfo<CompetentCase>& info) { return TestSupport::CaseName(info.param.story); });
+    [](const testing::TestParamInfo<CompetentCase>& testCase) { return TestSupport::CaseName(testCase.param.story); });
 
 INSTANTIATE_TEST_SUITE_P(
     AfterTheFlop, CompetentPlayStrategyTest,
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1000,
                       100,
                       0}),
-    [](const testing::TestParamInfo<CompetentCase>& info) { return TestSupport::CaseName(info.param.story); });
+    [](const testing::TestParamInfo<CompetentCase>& testCase) { return TestSupport::CaseName(testCase.param.story); });
 
 TEST(CompetentPlayStrategyErrorTest, ABettingRoundOutsideTheEnumerationIsNotImplemented) {
   Testing::StrategyTable table;

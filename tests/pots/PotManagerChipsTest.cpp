@@ -37,7 +37,7 @@ class RandomHand {
     }
   }
 
-  IPlayer& Player(int seat) const { return _table['A' + seat]; }
+  IPlayer& Player(int seat) const { return _table[static_cast<char>('A' + seat)]; }
   std::vector<IPlayer*> Playing() const { return _table.Playing(); }
   const std::vector<Money>& StartingWallets() const { return _startingWallets; }
   int AllInsForNothing() const { return _allInsForNothing; }

@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Splits, PotSplitTest,
                          testing::Values(SplitCase{"300", 1, {"300"}}, SplitCase{"400", 2, {"200", "200"}},
                                          SplitCase{"100", 3, {"34", "33", "33"}},
                                          SplitCase{"100.5", 2, {"50.5", "50"}}),
-                         [](const testing::TestParamInfo<SplitCase>& info) {
-                           return TestSupport::CaseName(std::string(info.param.amount) + " among " +
-                                                        std::to_string(info.param.winners));
+                         [](const testing::TestParamInfo<SplitCase>& testCase) {
+                           return TestSupport::CaseName(std::string(testCase.param.amount) + " among " +
+                                                        std::to_string(testCase.param.winners));
                          });
 
 TEST(PotTest, NobodyToCompeteEmptiesThePotWithoutPayingAnybody) {

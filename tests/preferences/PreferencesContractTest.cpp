@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const TemporaryFolder& folder) {
                                 return std::make_unique<SqlitePreferences>(folder / "preferences.db");
                               }}),
-    [](const testing::TestParamInfo<StoreKind>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StoreKind>& store) { return store.param.name; });
 
 }  // namespace
 }  // namespace Engine

@@ -277,7 +277,7 @@ TEST_P(SqlitePreferencesWriteFault, PlayGoesOnInMemoryAndTheNextWriteThatWorksSa
 INSTANTIATE_TEST_SUITE_P(Faults, SqlitePreferencesWriteFault,
                          testing::Values(WriteFault{"FullDisk", SQLITE_FULL, "the disk is full"},
                                          WriteFault{"DiskError", SQLITE_IOERR_WRITE, "the disk reported an error"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fault) { return std::string(fault.param.name); });
 
 TEST_F(SqlitePreferencesTrouble, AFileThatCannotBeReadStaysAsItIsAndIsNeverOverwritten) {
   _disk.FailReads(SQLITE_IOERR_READ);

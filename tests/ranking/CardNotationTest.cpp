@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Written{"Td", Suit::Diamonds, Rank::Ten}, Written{"10h", Suit::Hearts, Rank::Ten},
                     Written{"9s", Suit::Spades, Rank::Nine}, Written{"2c", Suit::Clubs, Rank::Two},
                     Written{"tS", Suit::Spades, Rank::Ten}, Written{"aH", Suit::Hearts, Rank::Ace}),
-    [](const testing::TestParamInfo<Written>& info) { return TestSupport::CaseName(info.param.text); });
+    [](const testing::TestParamInfo<Written>& testCase) { return TestSupport::CaseName(testCase.param.text); });
 
 TEST(CardNotationTest, EveryCardOfTheDeckIsWrittenAsItIsRead) {
   for (const PlainCard& card : PlainCard::FullDeck()) {

@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Deals, BestHandTest,
                                          Deal{"2h 9h 4h 6h Kh Qh 5c", PokerHandRank::Flush, "Kh Qh 9h 6h 4h"},
                                          Deal{"9s 9h 4c 4d Kh Ks 2c", PokerHandRank::TwoPair, "KK994"},
                                          Deal{"7s 7h 7c 4d 4h 4s Ac", PokerHandRank::FullHouse, "77744"}),
-                         [](const testing::TestParamInfo<Deal>& info) {
-                           return TestSupport::CaseName(info.param.cards);
+                         [](const testing::TestParamInfo<Deal>& testCase) {
+                           return TestSupport::CaseName(testCase.param.cards);
                          });
 
 TEST(HoldemHandRankerTest, ABoardTheHoleCardsCannotImproveIsReturnedAsItIs) {
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubDeck{"LowRanks",
                 {std::begin(ALL_SUITS), std::end(ALL_SUITS)},
                 {Rank::Ace, Rank::Two, Rank::Three, Rank::Four, Rank::Five, Rank::Six, Rank::King}}),
-    [](const testing::TestParamInfo<SubDeck>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SubDeck>& testCase) { return testCase.param.name; });
 
 TEST(HoldemHandRankerTest, ACardGivenTwiceFailsInTheFirstCombinationHoldingBoth) {
   // The copies are the two hole cards: the first row holding positions 5 and 6 is (0, 1, 2, 5, 6).

@@ -67,8 +67,8 @@ TEST_P(WorkedValueTest, EveryOrderOfTheCardsGivesTheWorkedValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WorkedValueTest, testing::ValuesIn(WORKED_VALUES),
-                         [](const testing::TestParamInfo<WorkedValue>& info) {
-                           return TestSupport::CaseName(info.param.cards);
+                         [](const testing::TestParamInfo<WorkedValue>& testCase) {
+                           return TestSupport::CaseName(testCase.param.cards);
                          });
 
 TEST(PokerHandRankerTest, WorkedValuesDecreaseStrictlyInTableOrder) {
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Comparison{"As Ah Kc Qd Jh", "Ac Ad Kh Qs Th"},    // the last kicker decides
                     Comparison{"Ts Th 9c 9d 2h", "Tc Td 8h 8s Ah"},    // the second pair before the kicker
                     Comparison{"3s 3h 3c 2d 2h", "2s 2c 2d As Ah"}),  // trips before the pair of a full house
-    [](const testing::TestParamInfo<Comparison>& info) {
-      return TestSupport::CaseName(std::string(info.param.better) + " over " + info.param.worse);
+    [](const testing::TestParamInfo<Comparison>& testCase) {
+      return TestSupport::CaseName(std::string(testCase.param.better) + " over " + testCase.param.worse);
     });
 
 TEST(PokerHandRankerTest, TheSameRanksInOtherSuitsAreASplit) {
@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, CardOrderTest,
                                          CardOrder{"9s 7c 9d 9h 9c", "99997"}, CardOrder{"2s Kh 2d 7c Ah", "22AK7"},
                                          CardOrder{"3d 3h 3s Kc 8h", "333K8"}, CardOrder{"4c 5d 2h Ah 3s", "A5432"},
                                          CardOrder{"9h Th Jh Kh Qh", "KQJT9"}, CardOrder{"2h 9d 5c Jh 7s", "J9752"}),
-                         [](const testing::TestParamInfo<CardOrder>& info) {
-                           return TestSupport::CaseName(info.param.cards);
+                         [](const testing::TestParamInfo<CardOrder>& testCase) {
+                           return TestSupport::CaseName(testCase.param.cards);
                          });
 
 TEST(PokerHandRankerTest, TheTextFormShowsTheWorkingValuesInCardOrder) {
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Cards can not repeat in a poker hand. The following card is duplicated: Clubs-Seven in the "
                      "following hand HighCard 0 Diamonds-King(13) Clubs-Seven(7) Hearts-Jack(11) Spades-Nine(9) "
                      "Clubs-Seven(7) "}),
-    [](const testing::TestParamInfo<RepeatedCard>& info) { return TestSupport::CaseName(info.param.cards); });
+    [](const testing::TestParamInfo<RepeatedCard>& testCase) { return TestSupport::CaseName(testCase.param.cards); });
 
 TEST(PokerHandRankerTest, TheSameCardObjectTwiceIsRefusedToo) {
   PlainCard ace(Suit::Hearts, Rank::Ace);

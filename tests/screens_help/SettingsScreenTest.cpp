@@ -179,6 +179,20 @@ TEST_F(SettingsScreenTest, TheSoundSwitchClicksOnlyWhenItTurnsSoundOn) {
   EXPECT_FLOAT_EQ(app.platform.PlayedSounds()[0].volume, 0.6f);
 }
 
+TEST_F(SettingsScreenTest, TheFourColourSwitchShowsTheSavedChoiceAndSavesEachTapSilently) {
+  Settings().SetIsFourColourDeck(true);
+  Open();
+  EXPECT_TRUE(Facade().fourColourDeckToggle->IsOn());
+  EXPECT_EQ(Facade().fourColourDeckText->text, "Four-colour deck");
+  Tap("FourColourDeckToggle");
+  EXPECT_FALSE(Settings().IsFourColourDeck());
+  Tap("FourColourDeckToggle");
+  EXPECT_TRUE(Settings().IsFourColourDeck());
+  EXPECT_TRUE(SoundsPlayed().empty());
+  Tap("NextLanguageButton");
+  EXPECT_EQ(Facade().fourColourDeckText->text, "Baraja de 4 colores");
+}
+
 TEST_F(SettingsScreenTest, BackGoesToTheLobby) {
   Open();
   Tap("BackButton");

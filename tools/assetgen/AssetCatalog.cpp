@@ -4,6 +4,7 @@
 
 #include "cards/CardSheet.h"
 #include "cards/CardStock.h"
+#include "cards/SuitSymbol.h"
 #include "common/Canvas.h"
 #include "common/ParallelRunner.h"
 #include "interface/AppIconPainter.h"
@@ -39,6 +40,14 @@ std::vector<AssetJob> AssetCatalog::All()
     for (int i = 0; i < CardSheet::COUNT; ++i)
         jobs.push_back(Picture(Names::CardImage(i), CardStock::WIDTH, CardStock::HEIGHT,
             [i](cairo_t* cr) { CardSheet::Paint(cr, i); }));
+
+    // The faces again in four colours, for players who tell suits apart at a glance by colour.
+    for (int i = 0; i < CardSheet::FACES; ++i)
+        jobs.push_back(Picture(Names::FourColourCardImage(i), CardStock::WIDTH, CardStock::HEIGHT,
+            [i](cairo_t* cr) {
+                SuitSymbol::FourColours ink;
+                CardSheet::Paint(cr, i);
+            }));
 
     for (int i = 0; i < AvatarSheet::COUNT; ++i)
         jobs.push_back(Picture(Names::AvatarImage(i), AvatarPainter::SIZE, AvatarPainter::SIZE,

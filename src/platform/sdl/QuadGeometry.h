@@ -16,8 +16,8 @@ class QuadGeometry {
  public:
   // A piece of an image copied to a rectangle of the output, maybe mirrored.
   struct Piece {
-    SDL_Rect source;  // image pixels
-    SDL_Rect target;  // output pixels
+    SDL_Rect source{};  // image pixels
+    SDL_Rect target{};  // output pixels
     SDL_RendererFlip flip = SDL_FLIP_NONE;
   };
 

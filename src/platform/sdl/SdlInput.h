@@ -27,7 +27,7 @@ class SdlInput {
 
  private:
   struct Finger {
-    SDL_FingerID id;
+    SDL_FingerID id = 0;
     Touch touch;
   };
   // Applies an event to this frame; false when it has to wait for the next one.

@@ -39,7 +39,7 @@ class SdlTextCache {
   static std::string Key(const std::string& text, int pixelSize, bool bold);
   void Trim();
 
-  static constexpr std::size_t PIXEL_BUDGET = 4 * 1024 * 1024;  // 16 MiB of RGBA
+  static constexpr std::size_t PIXEL_BUDGET = std::size_t{4} * 1024 * 1024;  // 16 MiB of RGBA
   static constexpr std::size_t MAX_MEASURES = 4096;
 
   SDL_Renderer* _renderer;

@@ -69,8 +69,20 @@ void ClubShape(cairo_t* cr)
 
 }
 
+namespace {
+thread_local bool fourColours = false;
+}
+
+SuitSymbol::FourColours::FourColours() { fourColours = true; }
+
+SuitSymbol::FourColours::~FourColours() { fourColours = false; }
+
 Color SuitSymbol::ColorOf(SheetSuit suit)
 {
+    if (fourColours && suit == SheetSuit::Diamonds)
+        return BLUE;
+    if (fourColours && suit == SheetSuit::Clubs)
+        return GREEN;
     return IsRed(suit) ? RED : BLACK;
 }
 

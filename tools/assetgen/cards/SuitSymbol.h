@@ -15,6 +15,11 @@ public:
     static constexpr Color RED = Color::Hex(0xC8102E);
     static constexpr Color BLACK = Color::Hex(0x15151A);
 
+    static constexpr Color BLUE = Color::Hex(0x1F5FBF);
+    static constexpr Color GREEN = Color::Hex(0x1E8A3C);
+
+    // The suit's ink: red and black, or, while a FourColours lives on this thread, black spades,
+    // red hearts, blue diamonds and green clubs.
     static Color ColorOf(SheetSuit suit);
     static bool IsRed(SheetSuit suit);
 
@@ -26,6 +31,14 @@ public:
 
     // Fills the shape in a colour of the caller's choosing.
     static void Fill(cairo_t* cr, SheetSuit suit, double cx, double cy, double size, Color color, bool upsideDown = false);
+
+    class FourColours {
+    public:
+        FourColours();
+        ~FourColours();
+        FourColours(const FourColours&) = delete;
+        FourColours& operator=(const FourColours&) = delete;
+    };
 
 private:
     static void UnitPath(cairo_t* cr, SheetSuit suit);

@@ -41,7 +41,7 @@ void Fan(cairo_t* cr, const std::vector<int>& cards, double cx, double cy, doubl
 {
     const double pivot = CardStock::HEIGHT * 1.1;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        const double angle = tilt + (cards.size() == 1 ? 0 : spread * (double(i) / (cards.size() - 1) - 0.5));
+        const double angle = tilt + (cards.size() == 1 ? 0 : spread * (static_cast<double>(i) / static_cast<double>(cards.size() - 1) - 0.5));
         Canvas card(CardStock::WIDTH, CardStock::HEIGHT);
         CardSheet::Paint(card.Context(), cards[i]);
         cairo_save(cr);

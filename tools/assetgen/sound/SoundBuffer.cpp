@@ -36,7 +36,7 @@ void SoundBuffer::AddNoiseBurst(double start, double duration, double amplitude,
     const std::size_t first = IndexAt(start);
     const std::size_t count = IndexAt(duration);
     for (std::size_t i = 0; i < count && first + i < _samples.size(); ++i) {
-        const double t = i / RATE;
+        const double t = static_cast<double>(i) / RATE;
         const double rise = attack > 0 && t < attack ? std::sin(0.5 * PI * t / attack) : 1.0;
         const double fall = t < attack ? 1.0 : std::exp(-(t - attack) / decay);
         const double noise = filter.Process(2 * random.Uniform() - 1);
@@ -49,7 +49,7 @@ void SoundBuffer::AddNoiseSwell(double start, double duration, double amplitude,
     const std::size_t first = IndexAt(start);
     const std::size_t count = IndexAt(duration);
     for (std::size_t i = 0; i < count && first + i < _samples.size(); ++i) {
-        const double shape = std::sin(PI * i / double(count));
+        const double shape = std::sin(PI * static_cast<double>(i) / static_cast<double>(count));
         _samples[first + i] += amplitude * shape * shape * filter.Process(2 * random.Uniform() - 1);
     }
 }
@@ -60,7 +60,7 @@ void SoundBuffer::AddTone(double start, double duration, double frequency, doubl
     const std::size_t count = IndexAt(duration);
     double phase = 0;
     for (std::size_t i = 0; i < count && first + i < _samples.size(); ++i) {
-        const double t = i / RATE;
+        const double t = static_cast<double>(i) / RATE;
         const double glide = frequency + (endFrequency - frequency) * (t / duration);
         phase += 2 * PI * glide / RATE;
         const double rise = std::min(1.0, t / 0.0015);
@@ -98,9 +98,9 @@ void SoundBuffer::Finish(double peak, double fadeIn, double fadeOut)
     for (std::size_t i = 0; i < size; ++i) {
         double envelope = 1.0;
         if (i < in)
-            envelope = 0.5 - 0.5 * std::cos(PI * i / double(in));
+            envelope = 0.5 - 0.5 * std::cos(PI * static_cast<double>(i) / static_cast<double>(in));
         if (i + out >= size)
-            envelope *= 0.5 - 0.5 * std::cos(PI * double(size - 1 - i) / double(out));
+            envelope *= 0.5 - 0.5 * std::cos(PI * static_cast<double>(size - 1 - i) / static_cast<double>(out));
         _samples[i] *= gain * envelope;
     }
 }

@@ -1,0 +1,248 @@
+// Every screen laid out as it is drawn, with the real font, in English with dollars and in
+// Spanish with euros, with wallets far beyond what fits: no text leaves its box or plate, no two
+// texts overlap, and nothing is drawn beyond the screen's edges.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cards/Card.h"
+#include "cards/CommunityCards.h"
+#include "configuration/AdvertisingConfiguration.h"
+#include "configuration/Settings.h"
+#include "engine/Advertisement.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/CurrencyFormat.h"
+#include "engine/Graphics.h"
+#include "engine/Input.h"
+#include "engine/LocalAdvertService.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "localization/Localization.h"
+#include "platform/sdl/OffscreenPlatform.h"
+#include "players/IPlayer.h"
+#include "scenes/Screens.h"
+#include "screens/HelpDealer.h"
+#include "table/HoldemPokerDealer.h"
+#include "table/Seat.h"
+
+namespace Brimvale::Testing {
+namespace {
+
+using Engine::Rect;
+using Quellory::Localization::Language;
+
+constexpr float SLACK = 0.5f;    // points of rounding allowed at every edge
+constexpr float LINE_SLACK = 2;  // a font's line is a point or two taller than the box a table label gets
+const Engine::Money HUGE_WALLET = Engine::Money::Parse("987654321098");
+const Engine::Money BIG_BOT_WALLET = Engine::Money(160000000);
+
+struct Setting {
+  Language language;
+  const char* locale;
+};
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
+         inner.x + inner.width <= outer.x + outer.width + SLACK &&
+         inner.y + inner.height <= outer.y + outer.height + SLACK;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x + SLACK < b.x + b.width && b.x + SLACK < a.x + a.width && a.y + SLACK < b.y + b.height &&
+         b.y + SLACK < a.y + a.height;
+}
+
+// Where the glyphs of a drawn text lie: measured with the font, placed in the box as the renderer does.
+Rect Ink(const Engine::TextCommand& text) {
+  Engine::Vector2 size = Engine::Graphics::MeasureText(text.text, text.style.size, text.style.bold);
+  float x = text.box.x;
+  if (text.style.align == Engine::TextAlign::Center) x += (text.box.width - size.x) / 2;
+  if (text.style.align == Engine::TextAlign::Right) x += text.box.width - size.x;
+  return {x, text.box.y + (text.box.height - size.y) / 2, size.x, size.y};
+}
+
+Rect Bounds(const Engine::QuadCommand& quad) {
+  float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
+  for (const Engine::Vector2& c : quad.corners) {
+    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x), minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::string Describe(const Engine::TextCommand& text) {
+  Rect ink = Ink(text);
+  return text.source + " \"" + text.text + "\" at " + std::to_string(static_cast<int>(ink.x)) + "," +
+         std::to_string(static_cast<int>(ink.y)) + " " + std::to_string(static_cast<int>(ink.width)) + "x" +
+         std::to_string(static_cast<int>(ink.height));
+}
+
+// A text and its own drop shadow (named after it) lie on each other by design.
+bool IsShadowPair(const Engine::TextCommand& a, const Engine::TextCommand& b) {
+  return a.text == b.text && (a.source == b.source + "Shadow" || b.source == a.source + "Shadow");
+}
+
+// Everything wrong with one drawn frame, one line per fault.
+std::vector<std::string> LayoutFaults(const Engine::DrawList& frame) {
+  const Rect screen{0, 0, Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT};
+  std::vector<const Engine::TextCommand*> texts;
+  std::vector<Rect> plates;
+  std::vector<std::string> faults;
+  for (const Engine::DrawCommand& command : frame.commands) {
+    if (const auto* text = std::get_if<Engine::TextCommand>(&command)) {
+      texts.push_back(text);
+    } else if (const auto* quad = std::get_if<Engine::QuadCommand>(&command)) {
+      // A backdrop (the felt, or a picture spanning the screen) may run under the edges; nothing else may.
+      Rect bounds = Bounds(*quad);
+      bool backdrop = quad->source == "Table" || bounds.width >= screen.width || bounds.height >= screen.height;
+      if (!backdrop && !Inside(bounds, screen)) faults.push_back("off screen: " + quad->source);
+      if (quad->source == "Plate") plates.push_back(bounds);
+    }
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const Engine::TextCommand& text = *texts[i];
+    Rect ink = Ink(text);
+    if (!Inside(ink, screen)) faults.push_back("off screen: " + Describe(text));
+    Rect box{text.box.x, text.box.y - LINE_SLACK, text.box.width, text.box.height + 2 * LINE_SLACK};
+    if (!Inside(ink, box)) faults.push_back("out of its box: " + Describe(text));
+    if (text.source == Seat::WALLET_TEXT && !plates.empty() &&
+        std::none_of(plates.begin(), plates.end(), [&](const Rect& plate) { return Inside(ink, plate); }))
+      faults.push_back("off its plate: " + Describe(text));
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      if (Overlap(ink, Ink(*texts[j])) && !IsShadowPair(text, *texts[j]))
+        faults.push_back("overlapping: " + Describe(text) + " and " + Describe(*texts[j]));
+  }
+  return faults;
+}
+
+class ScreenLayoutTest : public testing::TestWithParam<Setting> {
+ protected:
+  ScreenLayoutTest() {
+    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
+    Engine::CurrencyFormat::SetLocale(GetParam().locale);
+    Quellory::Configuration::AdvertisingConfiguration::SetGameId("brimvale-layout");
+    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>());
+    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(GetParam().language);
+    Settings().SetCurrentLanguage(GetParam().language);
+    Settings().SetCurrentWallet(HUGE_WALLET);
+    Engine::Time::Reset();
+    RegisterScreens();
+  }
+  ~ScreenLayoutTest() override {
+    Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Language::English);
+    Engine::Advertisement::Use(nullptr);
+    Quellory::Configuration::AdvertisingConfiguration::SetGameId("");
+    Engine::CurrencyFormat::SetLocale("");
+    Engine::Preferences::Use(nullptr);
+  }
+
+  static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
+
+  void Open(const std::string& screen, double seconds = 1) {
+    _app.OpenScreen(screen);
+    _app.RunSeconds(seconds);
+  }
+  void Tap(Engine::Vector3 world) {
+    Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(world));
+    _app.RunFrames(2);
+  }
+  static Engine::Vector3 CardAt(HoldemPokerDealer& dealer, int seat) {
+    return dynamic_cast<Card&>(*dealer.GetSeat(seat).FirstCard()).transform().Position();
+  }
+  std::vector<std::string> Faults() const { return LayoutFaults(_app.LastDrawList()); }
+  // At the start, the middle and the end of their 1.5 seconds.
+  void ExpectNoFaultsAsTheMessagesFloat(const std::string& what) {
+    for (int step = 0; step < 3; ++step) {
+      EXPECT_EQ(Faults(), std::vector<std::string>{}) << what << ", step " << step;
+      _app.RunSeconds(0.7);
+    }
+  }
+
+  HoldemPokerDealer& TableAtTheHumansTurn() {
+    Open("HoldemPoker", 1);
+    auto& dealer = *_app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>();
+    for (int frame = 0; frame < 3000 && !dealer.foldButton->interactable; ++frame) _app.RunFrames(1);
+    EXPECT_TRUE(dealer.foldButton->interactable) << "the human's turn never came";
+    dealer.GetSeat(0).SetWallet(Engine::CurrencyFormat::Format(BIG_BOT_WALLET));
+    _app.RunFrames(1);
+    return dealer;
+  }
+
+  Engine::OffscreenPlatform _platform{1280, 720, Engine::Resources::Root() / "Fonts"};
+  Engine::Application _app{_platform};
+};
+
+TEST_P(ScreenLayoutTest, MenuScreensWithTheWalletUpToItsCeiling) {
+  for (const Engine::Money& wallet :
+       {HUGE_WALLET, Engine::Money(Quellory::Configuration::Settings::MAX_WALLET_AMOUNT)}) {
+    Settings().SetCurrentWallet(wallet);
+    for (const char* screen : {"Lobby", "Store", "Settings"}) {
+      Open(screen);
+      EXPECT_EQ(Faults(), std::vector<std::string>{}) << screen << " with " << wallet.ToString();
+    }
+  }
+}
+
+TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
+  HoldemPokerDealer& dealer = TableAtTheHumansTurn();
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+
+  dealer.raiseButton->Click();
+  dealer.allInButton->Click();
+  _app.RunFrames(1);
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "raise panel";
+
+  // The panel's rows stay off its frame's border.
+  Rect panel = dealer.raisePanel->GetComponent<Engine::UIImage>()->ScreenRect();
+  constexpr float BORDER = 18;
+  Rect inner{panel.x + BORDER, panel.y + BORDER, panel.width - 2 * BORDER, panel.height - 2 * BORDER};
+  for (Engine::UIButton* button : {dealer.okButton, dealer.cancelButton, dealer.allInButton, dealer.decreasePotButton})
+    EXPECT_TRUE(Inside(button->gameObject().GetComponent<Engine::UIImage>()->ScreenRect(), inner))
+        << button->gameObject().Name();
+
+  dealer.OnHandRankingsClicked();
+  _app.RunFrames(1);
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "hand rankings";
+}
+
+TEST_P(ScreenLayoutTest, PeekMessagesOfTheTopSeatsAndOfEmptyPockets) {
+  HoldemPokerDealer& dealer = TableAtTheHumansTurn();
+  for (int seat : {0, 4}) Tap(CardAt(dealer, seat));
+  Tap(dealer.communityCards->Pocket5->transform().Position());
+  ASSERT_EQ(_app.LastDrawList().TextsFrom("FloatingText").size(), 3u) << "three peeks, three prices";
+  ExpectNoFaultsAsTheMessagesFloat("prices floating");
+  _app.RunSeconds(1);
+
+  dealer.Human()->SetWallet(Engine::Money(0));
+  for (int seat : {1, 3}) Tap(CardAt(dealer, seat));
+  ASSERT_EQ(_app.LastDrawList().TextsFrom("FloatingText").size(), 2u) << "two refusals";
+  ExpectNoFaultsAsTheMessagesFloat("not enough chips");
+}
+
+TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
+  Open("Help", 12);
+  auto& dealer = *_app.CurrentScene()->FindObjectOfType<HelpDealer>();
+  ASSERT_TRUE(dealer.playerHelp->ActiveSelf());
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  auto& botCard = dynamic_cast<Card&>(*dealer.seats[0]->FirstCard());
+  Tap(botCard.transform().Position());
+  ASSERT_TRUE(botCard.IsFlipped()) << "the peek did not happen";
+  ExpectNoFaultsAsTheMessagesFloat("peek message");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenLayoutTest,
+                         testing::Values(Setting{Language::English, "en_US"}, Setting{Language::Spanish, "es_ES"}),
+                         [](const testing::TestParamInfo<Setting>& testCase) {
+                           return testCase.param.language == Language::English ? "EnglishDollars" : "SpanishEuros";
+                         });
+
+}  // namespace
+}  // namespace Brimvale::Testing
