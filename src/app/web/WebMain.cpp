@@ -91,8 +91,7 @@ EMSCRIPTEN_KEEPALIVE double BrimvaleFrame(double elapsedSeconds) {
 
 // kind: 0 down, 1 move, 2 up, 3 cancel; the point is in backing-store pixels of the canvas.
 EMSCRIPTEN_KEEPALIVE void BrimvalePointer(int kind, int pointerId, int touch, float x, float y) {
-  if (platform)
-    platform->QueuePointer({static_cast<Engine::WebInput::Kind>(kind), pointerId, touch != 0, {x, y}});
+  if (platform) platform->QueuePointer({static_cast<Engine::WebInput::Kind>(kind), pointerId, touch != 0, {x, y}});
 }
 
 // The page changed size or turned, or an image arrived: the last frame is drawn again.

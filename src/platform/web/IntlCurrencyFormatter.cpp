@@ -37,6 +37,8 @@ std::string IntlCurrencyFormatter::CurrentLocale() {
   return name;
 }
 
-std::unique_ptr<ICurrencyFormatter> CreateDeviceCurrencyFormatter() { return std::make_unique<IntlCurrencyFormatter>(); }
+std::unique_ptr<ICurrencyFormatter> CreateDeviceCurrencyFormatter() {
+  return std::make_unique<IntlCurrencyFormatter>();
+}
 
 }  // namespace Engine

@@ -9,7 +9,8 @@ bool IsEnd(TouchPhase phase) { return phase == TouchPhase::Ended || phase == Tou
 }  // namespace
 
 WebInput::Finger* WebInput::Find(int pointerId) {
-  auto found = std::find_if(_fingers.begin(), _fingers.end(), [pointerId](const Finger& f) { return f.pointerId == pointerId; });
+  auto found =
+      std::find_if(_fingers.begin(), _fingers.end(), [pointerId](const Finger& f) { return f.pointerId == pointerId; });
   return found == _fingers.end() ? nullptr : &*found;
 }
 
@@ -71,15 +72,9 @@ bool WebInput::ApplyTouch(const PointerEvent& event, Vector2 position) {
   if (finger->touch.phase == TouchPhase::Began || IsEnd(finger->touch.phase)) return false;
   finger->touch.position = position;
   switch (event.kind) {
-    case Kind::Move:
-      finger->touch.phase = TouchPhase::Moved;
-      break;
-    case Kind::Up:
-      finger->touch.phase = TouchPhase::Ended;
-      break;
-    default:
-      finger->touch.phase = TouchPhase::Canceled;
-      break;
+    case Kind::Move: finger->touch.phase = TouchPhase::Moved; break;
+    case Kind::Up: finger->touch.phase = TouchPhase::Ended; break;
+    default: finger->touch.phase = TouchPhase::Canceled; break;
   }
   return true;
 }

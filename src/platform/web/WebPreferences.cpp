@@ -67,7 +67,8 @@ std::optional<std::string> WebPreferences::Stored(const std::string& key) const 
 void WebPreferences::Store(const std::string& key, const std::string& item) {
   if (brimvale_storage_set(key.c_str(), item.c_str()) || _warned) return;
   _warned = true;
-  brimvale_warn("Brimvale Hold'em: the browser keeps no more settings; this session's changes last until the page closes.");
+  brimvale_warn(
+      "Brimvale Hold'em: the browser keeps no more settings; this session's changes last until the page closes.");
 }
 
 int WebPreferences::GetInt(const std::string& key, int defaultValue) const {

@@ -139,8 +139,8 @@ void WebRenderer::AppendQuad(const QuadCommand& quad, int imageWidth, int imageH
   const NineSlice down(quad.sliceBorder, Length(c[3] - c[0]), imageHeight);
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column)
-      cell(across.along[column], across.along[column + 1], down.along[row], down.along[row + 1],
-           across.texture[column], across.texture[column + 1], down.texture[row], down.texture[row + 1]);
+      cell(across.along[column], across.along[column + 1], down.along[row], down.along[row + 1], across.texture[column],
+           across.texture[column + 1], down.texture[row], down.texture[row + 1]);
 }
 
 void WebRenderer::Flush() {

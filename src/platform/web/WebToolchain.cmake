@@ -5,7 +5,8 @@ set(BRIMVALE_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(BRIMVALE_RESOURCES_DIR /resources)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${BRIMVALE_SITE_DIR})
 
-add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
+# clang counts signedness changes under -Wconversion, which g++ (the native build) leaves out in C++.
+add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine -Wno-sign-conversion)
 add_link_options(-mtail-call -fexceptions)
 
 # A copy of the system's fmt headers, so that /usr/include (the host's C library) stays off the path.

@@ -8,8 +8,8 @@ namespace Brimvale::AssetGen {
 // green felt. The maskable variant fills the whole square and keeps the picture inside the
 // centre circle that launchers may cut out.
 class AppIconPainter {
-public:
-    static void Paint(cairo_t* cr, int size, bool maskable);
+ public:
+  static void Paint(cairo_t* cr, int size, bool maskable);
 };
 
-}
+}  // namespace Brimvale::AssetGen
