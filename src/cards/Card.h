@@ -52,6 +52,7 @@ class Card : public Engine::ComponentOf<Card>, public ICard {
   std::string DisplayValue() const override;
   void Flip() override;
   void SetDim(bool dim) override;
+  bool IsDimmed() const { return _dim; }
 
   // Peeking at a touched card: the text to float up from it (empty for nothing).
   virtual std::string GenerateTouchMessage();

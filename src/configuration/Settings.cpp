@@ -77,6 +77,10 @@ ICardDeckSettings& Settings::GetICardDeckSettings() { return GetSettings(); }
 
 IAvatarSettings& Settings::GetIAvatarSettings() { return GetSettings(); }
 
+IPaceSettings& Settings::GetIPaceSettings() { return GetSettings(); }
+
+IHintSettings& Settings::GetIHintSettings() { return GetSettings(); }
+
 Language Settings::CurrentLanguage() const {
   switch (const std::int32_t value = Store().GetInt(Key(CURRENT_LANGUAGE), static_cast<std::int32_t>(DEFAULT_LANGUAGE))) {
     case static_cast<std::int32_t>(Language::English):
@@ -143,6 +147,27 @@ std::int64_t Settings::LastTimeGotFreeChips() const {
 }
 
 void Settings::SetLastTimeGotFreeChips(std::int64_t ticks) { WriteTicks(LAST_TIME_GOT_FREE_CHIPS, ticks); }
+
+GameSpeed Settings::CurrentGameSpeed() const {
+  constexpr std::int32_t SPEEDS = static_cast<std::int32_t>(GameSpeed::Fastest) + 1;
+  return static_cast<GameSpeed>(ReadIndex(GAME_SPEED, SPEEDS, static_cast<std::int32_t>(GameSpeed::Normal)));
+}
+
+void Settings::SetCurrentGameSpeed(GameSpeed speed) { Store().SetInt(Key(GAME_SPEED), static_cast<std::int32_t>(speed)); }
+
+bool Settings::IsFastForwardAfterFoldEnabled() const { return Store().GetInt(Key(FAST_FORWARD_AFTER_FOLD), OFF) == ON; }
+
+void Settings::SetIsFastForwardAfterFoldEnabled(bool enabled) {
+  Store().SetInt(Key(FAST_FORWARD_AFTER_FOLD), enabled ? ON : OFF);
+}
+
+bool Settings::IsAutoDealEnabled() const { return Store().GetInt(Key(AUTO_DEAL_NEXT_HAND), OFF) == ON; }
+
+void Settings::SetIsAutoDealEnabled(bool enabled) { Store().SetInt(Key(AUTO_DEAL_NEXT_HAND), enabled ? ON : OFF); }
+
+bool Settings::IsPeekHintShown() const { return Store().GetInt(Key(PEEK_HINT_SHOWN), OFF) == ON; }
+
+void Settings::SetIsPeekHintShown(bool shown) { Store().SetInt(Key(PEEK_HINT_SHOWN), shown ? ON : OFF); }
 
 std::int32_t Settings::CycleNextCardDeck() {
   UpdateCardDeck(+1);

@@ -5,6 +5,8 @@
 
 #include "configuration/IAvatarSettings.h"
 #include "configuration/ICardDeckSettings.h"
+#include "configuration/IHintSettings.h"
+#include "configuration/IPaceSettings.h"
 #include "configuration/ISettings.h"
 
 namespace Quellory::Configuration {
@@ -12,7 +14,8 @@ namespace Quellory::Configuration {
 // The one place that keeps what survives a restart. Every read and write goes
 // straight to the engine's preferences, so whoever reads a setting sees the
 // last value anyone wrote. One instance for the whole process.
-class Settings final : public ISettings, public ICardDeckSettings, public IAvatarSettings {
+class Settings final : public ISettings, public ICardDeckSettings, public IAvatarSettings, public IPaceSettings,
+                       public IHintSettings {
  public:
   static constexpr std::string_view CURRENT_LANGUAGE = "CurrentLanguage";
   static constexpr std::string_view ARE_SOUND_EFFECS_ENABLED = "AreSoundEffectsEnabled";
@@ -22,6 +25,10 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   static constexpr std::string_view LAST_TIME_WATCHED_AD = "LastTimeWatchedAd";
   static constexpr std::string_view LAST_TIME_GOT_FREE_CHIPS = "LastTimeGotFreeChips";
   static constexpr std::string_view IS_FOUR_COLOUR_DECK = "IsFourColourDeck";
+  static constexpr std::string_view GAME_SPEED = "GameSpeed";
+  static constexpr std::string_view FAST_FORWARD_AFTER_FOLD = "FastForwardAfterFold";
+  static constexpr std::string_view AUTO_DEAL_NEXT_HAND = "AutoDealNextHand";
+  static constexpr std::string_view PEEK_HINT_SHOWN = "PeekHintShown";
 
   static constexpr Quellory::Localization::Language DEFAULT_LANGUAGE = Quellory::Localization::Language::English;
   static constexpr std::int32_t ON = 1;
@@ -41,6 +48,8 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   static ISettings& GetISettings();
   static ICardDeckSettings& GetICardDeckSettings();
   static IAvatarSettings& GetIAvatarSettings();
+  static IPaceSettings& GetIPaceSettings();
+  static IHintSettings& GetIHintSettings();
 
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
@@ -63,6 +72,16 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   void SetLastTimeWatchedAd(std::int64_t ticks) override;
   std::int64_t LastTimeGotFreeChips() const override;
   void SetLastTimeGotFreeChips(std::int64_t ticks) override;
+
+  // A speed edited outside the game to a value no speed has reads as Normal.
+  GameSpeed CurrentGameSpeed() const override;
+  void SetCurrentGameSpeed(GameSpeed speed) override;
+  bool IsFastForwardAfterFoldEnabled() const override;
+  void SetIsFastForwardAfterFoldEnabled(bool enabled) override;
+  bool IsAutoDealEnabled() const override;
+  void SetIsAutoDealEnabled(bool enabled) override;
+  bool IsPeekHintShown() const override;
+  void SetIsPeekHintShown(bool shown) override;
 
   std::int32_t CycleNextCardDeck() override;
   std::int32_t CyclePreviousCardDeck() override;

@@ -78,7 +78,8 @@ double Application::IdleTimeout() const {
   if (input.mouseHeld || !input.touches.empty()) return 0;
   double wake = _scene->NextRoutineWakeTime();
   if (wake < 0) return MAX_IDLE_SECONDS;
-  return std::clamp(wake - Time::Now(), 0.0, MAX_IDLE_SECONDS);
+  // The wake time is game time, which may run faster than the real clock.
+  return std::clamp((wake - Time::Now()) / Time::TimeScale(), 0.0, MAX_IDLE_SECONDS);
 }
 
 void Application::RunRealTime() {

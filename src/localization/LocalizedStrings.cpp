@@ -6,8 +6,6 @@ namespace Brimvale {
 
 namespace {
 
-constexpr std::string_view PLACEHOLDER = "{0}";
-
 // Taken once, before the first text is read.
 const Quellory::Localization::ILocalization& Texts() {
   static const Quellory::Localization::ILocalization& iLocalization =
@@ -23,14 +21,23 @@ BRIMVALE_LOCALIZED_KEYS(BRIMVALE_LOCALIZED_PROPERTY)
 #undef BRIMVALE_LOCALIZED_PROPERTY
 
 std::string LocalizedStrings::Format(std::string_view pattern, std::string_view argument) {
+  return Format(pattern, {argument});
+}
+
+std::string LocalizedStrings::Format(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  // One pass over the pattern, so an argument's own text is never filled in again.
   std::string text;
-  std::size_t start = 0;
-  for (std::size_t found = pattern.find(PLACEHOLDER); found != std::string_view::npos;
-       found = pattern.find(PLACEHOLDER, start)) {
-    text.append(pattern.substr(start, found - start)).append(argument);
-    start = found + PLACEHOLDER.size();
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const std::size_t index = at + 2 < pattern.size() && pattern[at] == '{' && pattern[at + 2] == '}'
+                                  ? static_cast<std::size_t>(pattern[at + 1] - '0')
+                                  : arguments.size();
+    if (index < arguments.size()) {
+      text.append(arguments.begin()[index]);
+      at += 2;
+    } else {
+      text.push_back(pattern[at]);
+    }
   }
-  text.append(pattern.substr(start));
   return text;
 }
 

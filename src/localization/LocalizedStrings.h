@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -65,7 +66,72 @@
   KEY(ADVERT_TAGLINE)                \
   KEY(ADVERT_SLOGAN)                 \
   KEY(ADVERT_BURST_FIRST_LINE)       \
-  KEY(ADVERT_BURST_SECOND_LINE)
+  KEY(ADVERT_BURST_SECOND_LINE)     \
+  KEY(GAME_SPEED)                    \
+  KEY(SPEED_NORMAL)                  \
+  KEY(SPEED_FAST)                    \
+  KEY(SPEED_FASTEST)                 \
+  KEY(FAST_FORWARD_AFTER_FOLD)       \
+  KEY(AUTO_DEAL_NEXT_HAND)           \
+  KEY(TO_CALL)                       \
+  KEY(TOTAL_IN_PLAY)                 \
+  KEY(RAISE_TOTAL)                   \
+  KEY(HAND_NUMBER)                   \
+  KEY(STREET_PRE_FLOP)               \
+  KEY(STREET_FLOP)                   \
+  KEY(STREET_TURN)                   \
+  KEY(STREET_RIVER)                  \
+  KEY(STREET_SHOWDOWN)               \
+  KEY(RANK_TWO)                      \
+  KEY(RANK_THREE)                    \
+  KEY(RANK_FOUR)                     \
+  KEY(RANK_FIVE)                     \
+  KEY(RANK_SIX)                      \
+  KEY(RANK_SEVEN)                    \
+  KEY(RANK_EIGHT)                    \
+  KEY(RANK_NINE)                     \
+  KEY(RANK_TEN)                      \
+  KEY(RANK_JACK)                     \
+  KEY(RANK_QUEEN)                    \
+  KEY(RANK_KING)                     \
+  KEY(RANK_ACE)                      \
+  KEY(RANKS_TWO)                     \
+  KEY(RANKS_THREE)                   \
+  KEY(RANKS_FOUR)                    \
+  KEY(RANKS_FIVE)                    \
+  KEY(RANKS_SIX)                     \
+  KEY(RANKS_SEVEN)                   \
+  KEY(RANKS_EIGHT)                   \
+  KEY(RANKS_NINE)                    \
+  KEY(RANKS_TEN)                     \
+  KEY(RANKS_JACK)                    \
+  KEY(RANKS_QUEEN)                   \
+  KEY(RANKS_KING)                    \
+  KEY(RANKS_ACE)                     \
+  KEY(HAND_HIGH_CARD_OF)             \
+  KEY(HAND_PAIR_OF)                  \
+  KEY(HAND_TWO_PAIR_OF)              \
+  KEY(HAND_THREE_OF_A_KIND_OF)       \
+  KEY(HAND_STRAIGHT_OF)              \
+  KEY(HAND_FLUSH_OF)                 \
+  KEY(HAND_FULL_HOUSE_OF)            \
+  KEY(HAND_FOUR_OF_A_KIND_OF)        \
+  KEY(HAND_STRAIGHT_FLUSH_OF)        \
+  KEY(HAND_WITH_KICKER)              \
+  KEY(YOU_WIN_WITH)                  \
+  KEY(PLAYER_WINS_WITH)              \
+  KEY(PLAYER_TOP_LEFT)               \
+  KEY(PLAYER_LEFT)                   \
+  KEY(PLAYER_RIGHT)                  \
+  KEY(PLAYER_TOP_RIGHT)              \
+  KEY(MAIN_POT)                      \
+  KEY(SIDE_POT)                      \
+  KEY(SPLIT_POT)                     \
+  KEY(LEAVE_HAND_QUESTION)           \
+  KEY(LEAVE_HAND_NOTE)               \
+  KEY(LEAVE)                         \
+  KEY(STAY)                          \
+  KEY(PEEK_HINT)
 
 namespace Brimvale {
 
@@ -84,6 +150,8 @@ class LocalizedStrings {
 
   // Fills a format text (WATCH_AD_IN, FREE_CHIPS_IN, GET_FREE_CHIPS): every "{0}" becomes the argument.
   static std::string Format(std::string_view pattern, std::string_view argument);
+  // Fills a format text of several arguments: every "{i}" becomes the argument at index i.
+  static std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
   LocalizedStrings() = delete;
 };

@@ -13,6 +13,7 @@
 #include "engine/UIText.h"
 #include "engine/WorldText.h"
 #include "localization/LocalizedStrings.h"
+#include "presentation/GamePace.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/TableParts.h"
 #include "screens/HelpCard.h"
@@ -119,6 +120,7 @@ void HelpScreen::Build(Engine::Scene& scene) {
   parts.Felt();
   GameObject& dealerObject = kit.Empty(HelpDealer::TYPE_NAME);
   dealerObject.AddComponent<Engine::AudioSource>();
+  dealerObject.AddComponent<GamePace>();
   auto& dealer = dealerObject.AddComponent<HelpDealer>();
   dealer.seats = parts.Seats();
   dealer.communityCards = &parts.Board<HelpCommunityCardPlace>();

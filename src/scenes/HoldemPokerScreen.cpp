@@ -12,11 +12,15 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/WorldText.h"
+#include "presentation/GamePace.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/TableParts.h"
 #include "screens/HelpHandRankings.h"
 #include "table/CommunityCardPlace.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/PeekHint.h"
+#include "table/ResultBanner.h"
+#include "table/StakesDisplay.h"
 
 namespace Brimvale {
 
@@ -94,9 +98,10 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
   // Rows from the amount at the top to cancel and OK, all clear of the frame's inner border.
-  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -78}, {420, 40},
-                                {34, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
-  d.raiseAmountText->fit = LayoutKit::AmountFit(24);
+  // The amount on top, the whole bet it makes in a smaller line under it (see the stakes).
+  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -92}, {420, 28},
+                                {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
+  d.raiseAmountText->fit = LayoutKit::AmountFit(18);
   auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)(),
                     Vector2 size = RAISE_BUTTON) {
     Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
@@ -162,6 +167,90 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
   return camera.gameObject();
 }
 
+// Where each seat's bet of the round lies on the felt, in screen points: toward the board.
+// In front of each seat, the top seats' clear of the peek prices that rise over the board.
+constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
+constexpr float BET_TEXT_WIDTH = 2.0f;  // table units: clear of the pot and the next stack
+const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
+
+void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays) {
+  auto& stakes = owner.AddComponent<StakesDisplay>();
+  stakes.dealer = &dealer;
+  Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
+  for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
+    GameObject& stack = kit.Empty("BetStack" + std::to_string(seat), nullptr,
+                                  LayoutKit::OnTable(BET_PLACES[seat].x, BET_PLACES[seat].y));
+    kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
+    stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, 0.24f, STAKE_COLOR, true);
+    stakes.betTexts[seat]->maxWidth = BET_TEXT_WIDTH;
+    stakes.betTexts[seat]->fit = LayoutKit::AmountFit(0.18f);
+    stack.SetActive(false);
+    stakes.betStacks[seat] = &stack;
+  }
+  stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, LayoutKit::OnTable(640, 184, 0.1f), 0.24f,
+                                      Color::FromBytes(245, 240, 225), true);
+  stakes.toCallText = &kit.Text("ToCallText", dealer.callPanel, {880, 626}, {220, 30},
+                                {20, true, STAKE_COLOR, Engine::TextAlign::Center});
+  stakes.toCallText->fit = LayoutKit::AmountFit(15);
+  stakes.handText = &kit.Text("HandText", &overlays, {640, 36}, {420, 34},
+                              {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  stakes.raiseTotalText = &kit.Text("RaiseTotalText", dealer.raisePanel, {0, -66}, {420, 20},
+                                    {15, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  stakes.raiseTotalText->fit = LayoutKit::AmountFit(12);
+}
+
+// The result of each pot at the top of the table, over the hand's number: a title and a line per winner.
+ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
+  constexpr float WIDTH = 560;
+  constexpr std::size_t LINES = 1 + HoldemPokerDealer::SEAT_COUNT;
+  GameObject& root = kit.Empty("ResultBanner", &overlays, {640, 6, 0});
+  auto& banner = root.AddComponent<ResultBanner>();
+  banner.plate = &kit.Panel("ResultPlate", &root, {0, 0}, {WIDTH, ResultBanner::LINE_HEIGHT},
+                            Engine::Resources::LoadSprite(AssetNames::PANEL));
+  banner.plate->raycastTarget = false;  // a peek at the cards below still reaches them
+  for (std::size_t i = 0; i < LINES; ++i) {
+    const Color color = i == 0 ? STAKE_COLOR : Color::FromBytes(245, 240, 225);
+    const float y = ResultBanner::PADDING + ResultBanner::LINE_HEIGHT * (static_cast<float>(i) + 0.5f);
+    banner.lineTexts.push_back(&kit.Text("ResultLine" + std::to_string(i), &root, {0, y},
+                                         {WIDTH - 24, ResultBanner::LINE_HEIGHT},
+                                         {ResultBanner::LINE_SIZE, true, color, Engine::TextAlign::Center}));
+  }
+  return banner;
+}
+
+// Asked when Back is pressed during a hand: leave it, or stay at the table.
+void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
+  Engine::UIImage& panel = kit.Panel("LeaveHandPanel", nullptr, {640, 360}, {560, 190},
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  GameObject* p = &panel.gameObject();
+  d.leaveHandPanel = p;
+  d.leaveHandQuestionText = &kit.Text("LeaveHandQuestionText", p, {0, -58}, {520, 36},
+                                      {26, true, STAKE_COLOR, Engine::TextAlign::Center});
+  d.leaveHandNoteText = &kit.Text("LeaveHandNoteText", p, {0, -22}, {520, 30},
+                                  {20, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  d.stayButtonText = kit.Button("StayButton", p, {-110, 44}, {190, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN),
+                                [&d] { d.OnStayClicked(); }, 24)
+                         .caption;
+  d.leaveButtonText = kit.Button("LeaveButton", p, {110, 44}, {190, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_RED),
+                                 [&d] { d.OnLeaveHandClicked(); }, 24)
+                          .caption;
+}
+
+// Beside the left computer player's cards, pointing at them.
+PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
+  Engine::UIImage& plate = kit.Panel("PeekHint", &overlays, {640, 440}, {450, 46},
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  plate.raycastTarget = false;  // the cards it points at stay in reach
+  auto& hint = plate.gameObject().AddComponent<PeekHint>();
+  Engine::UIText& arrow = kit.Text("PeekHintArrow", &plate.gameObject(), {-206, 0}, {26, 36},
+                                   {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  arrow.text = "\u25C0";
+  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, 0}, {404, 36},
+                            {PeekHint::TEXT_SIZE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  arrow.raycastTarget = hint.hintText->raycastTarget = false;
+  return hint;
+}
+
 }  // namespace
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
@@ -172,7 +261,9 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   parts.Felt();
   GameObject& dealerObject = kit.Empty(HoldemPokerDealer::TYPE_NAME);
   dealerObject.AddComponent<Engine::AudioSource>();
+  GamePace& pace = dealerObject.AddComponent<GamePace>();
   auto& dealer = dealerObject.AddComponent<HoldemPokerDealer>();
+  dealer.gamePace = &pace;
   dealer.mainCamera = &camera.gameObject();
   dealer.seats = parts.Seats();
   dealer.communityCards = &parts.Board<CommunityCardPlace>();
@@ -185,6 +276,12 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   LoadSounds(dealer);
   BuildCommandPanels(kit, dealer);
   BuildRaisePanel(kit, dealer);
+  dealer.tableOverlaysPanel = &kit.Empty("TableOverlaysPanel");
+  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel);
+  dealer.resultBanner = &BuildResultBanner(kit, *dealer.tableOverlaysPanel);
+  dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
+  BuildLeaveHandQuestion(kit, dealer);
+  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
 }
 

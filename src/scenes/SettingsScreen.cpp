@@ -16,6 +16,7 @@
 #include "presentation/ToggleImage.h"
 #include "scenes/LayoutKit.h"
 #include "scenes/TableParts.h"
+#include "screens/PaceSettingsPanel.h"
 #include "screens/SettingsFacade.h"
 
 namespace Brimvale {
@@ -33,9 +34,6 @@ constexpr Vector2 CHOOSER_SIZE{360, 380};
 constexpr float CHOOSER_SPACING = 390;
 constexpr Vector2 ARROW_SIZE{64, 64};
 constexpr float ARROW_OFFSET = 132;
-constexpr float ROW_Y = 625;
-constexpr Vector2 ROW_SIZE{540, 96};
-constexpr float ROW_SPACING = 580;
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
 
@@ -69,25 +67,59 @@ Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, void (Set
   return {&panel.gameObject(), &heading};
 }
 
-// A settings row: the label from the left edge, the switch at the right edge.
-struct SettingsRow {
+Engine::UIToggle& BuildToggle(LayoutKit& kit, const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
+  Engine::UIImage& image = kit.Panel(name, parent, at, size, nullptr);
+  auto& toggle = image.gameObject().AddComponent<Engine::UIToggle>();
+  auto& look = image.gameObject().AddComponent<ToggleImage>();
+  look.onSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_ON);
+  look.offSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_OFF);
+  return toggle;
+}
+
+// One switch of a bottom panel: its label from the left, the switch at the right.
+struct SwitchRow {
   Engine::UIText* label;
   Engine::UIToggle* toggle;
 };
 
-SettingsRow BuildSettingsRow(LayoutKit& kit, const std::string& name, float x) {
-  Engine::UIImage& bar =
-      kit.Panel(name + "Panel", nullptr, {x, ROW_Y}, ROW_SIZE, Engine::Resources::LoadSprite(AssetNames::PANEL));
-  Engine::UIText& label = kit.Text(name + "Text", &bar.gameObject(), {-70, 0}, {ROW_SIZE.x - 210, 48},
-                                   {26, true, CREAM, TextAlign::Left});
-  label.fit.minSize = 20;
-  Engine::UIImage& toggleImage =
-      kit.Panel(name + "Toggle", &bar.gameObject(), {ROW_SIZE.x / 2 - 80, 0}, {120, 60}, nullptr);
-  auto& toggle = toggleImage.gameObject().AddComponent<Engine::UIToggle>();
-  auto& look = toggleImage.gameObject().AddComponent<ToggleImage>();
-  look.onSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_ON);
-  look.offSprite = Engine::Resources::LoadSprite(AssetNames::TOGGLE_OFF);
-  return {&label, &toggle};
+SwitchRow BuildSwitchRow(LayoutKit& kit, const std::string& name, GameObject* panel, float y) {
+  constexpr Vector2 SMALL_TOGGLE{84, 42};
+  Engine::UIText& label =
+      kit.Text(name + "Text", panel, {-50, y}, {224, 40}, {18, true, CREAM, TextAlign::Left});
+  label.fit.minSize = 14;
+  return {&label, &BuildToggle(kit, name + "Toggle", panel, {120, y}, SMALL_TOGGLE)};
+}
+
+// Three panels along the bottom: the table's speed on the left, sound and the deck's colours in the
+// middle, the two pace switches on the right.
+constexpr Vector2 BOTTOM_PANEL{340, 140};
+constexpr float BOTTOM_Y = 628;
+
+GameObject* BuildBottomPanel(LayoutKit& kit, const std::string& name, float x) {
+  return &kit.Panel(name, nullptr, {x, BOTTOM_Y}, BOTTOM_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL))
+              .gameObject();
+}
+
+PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, GameObject& owner) {
+  auto& pace = owner.AddComponent<PaceSettingsPanel>();
+
+  GameObject* speed = BuildBottomPanel(kit, "GameSpeedPanel", 188);
+  pace.gameSpeedText = &kit.Text("GameSpeedText", speed, {0, -38}, {300, 36}, {22, true, GOLD, TextAlign::Center});
+  pace.gameSpeedValueText = kit.Button("GameSpeedButton", speed, {0, 20}, {196, 60},
+                                       Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
+                                       [&pace] { pace.OnNextGameSpeedClicked(); }, 24)
+                                .caption;
+
+  GameObject* switches = BuildBottomPanel(kit, "PaceSwitchesPanel", 1092);
+  SwitchRow hurry = BuildSwitchRow(kit, "FastForwardAfterFold", switches, -30);
+  pace.fastForwardAfterFoldText = hurry.label;
+  pace.fastForwardAfterFoldToggle = hurry.toggle;
+  pace.fastForwardAfterFoldToggle->onValueChanged = [&pace](bool) { pace.OnFastForwardAfterFoldClicked(); };
+  SwitchRow autoDeal = BuildSwitchRow(kit, "AutoDeal", switches, 30);
+  pace.autoDealText = autoDeal.label;
+  pace.autoDealToggle = autoDeal.toggle;
+  pace.autoDealToggle->onValueChanged = [&pace](bool) { pace.OnAutoDealClicked(); };
+  return pace;
 }
 
 void BuildBackdrop(LayoutKit& kit) {
@@ -140,14 +172,16 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   facade.chooseYourAvatarText = avatar.heading;
   facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, 24}, {180, 180}, nullptr);
 
-  SettingsRow sound = BuildSettingsRow(kit, "EnableSoundEffects", 640 - ROW_SPACING / 2);
+  GameObject* look = BuildBottomPanel(kit, "SoundAndDeckPanel", 640);
+  SwitchRow sound = BuildSwitchRow(kit, "EnableSoundEffects", look, -30);
   facade.enableSoundEffectsText = sound.label;
   sound.toggle->onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };
   facade.enableSoundEffectsToggle = sound.toggle;
-  SettingsRow fourColours = BuildSettingsRow(kit, "FourColourDeck", 640 + ROW_SPACING / 2);
+  SwitchRow fourColours = BuildSwitchRow(kit, "FourColourDeck", look, 30);
   facade.fourColourDeckText = fourColours.label;
   fourColours.toggle->onValueChanged = [&facade](bool) { facade.OnFourColourDeckClicked(); };
   facade.fourColourDeckToggle = fourColours.toggle;
+  facade.pacePanel = &BuildPaceRows(kit, facadeObject);
 }
 
 }  // namespace Brimvale

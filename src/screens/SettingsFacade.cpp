@@ -11,6 +11,7 @@
 #include "engine/UIText.h"
 #include "localization/Localization.h"
 #include "localization/LocalizedStrings.h"
+#include "screens/PaceSettingsPanel.h"
 
 namespace Brimvale {
 
@@ -78,6 +79,7 @@ void SettingsFacade::OnPreviousLanguageClicked() {
 void SettingsFacade::SaveLanguage() {
   iSettings->SetCurrentLanguage(iLocalizationConfiguration->GetCurrentLanguage());
   LocalizeScene();
+  if (pacePanel) pacePanel->LocalizeScene();
 }
 
 void SettingsFacade::OnNextCardDeckClicked() {

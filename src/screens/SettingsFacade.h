@@ -24,6 +24,8 @@ class ILocalizationConfiguration;
 
 namespace Brimvale {
 
+class PaceSettingsPanel;
+
 // The settings screen's controller: language, card back, avatar and sound
 // effects, each taking effect and saved the moment it is chosen.
 class SettingsFacade : public Engine::ComponentOf<SettingsFacade> {
@@ -45,6 +47,8 @@ class SettingsFacade : public Engine::ComponentOf<SettingsFacade> {
   Engine::UIText* fourColourDeckText = nullptr;
   Engine::UIToggle* fourColourDeckToggle = nullptr;
   Engine::AudioClipPtr clickSound;
+  // The rows for the table's pace, captioned again when the language changes.
+  PaceSettingsPanel* pacePanel = nullptr;
 
   float volumeHighRange = 0.6f;
 

@@ -18,6 +18,7 @@
 #include "players/IPlayer.h"
 #include "players/PlayerFactory.h"
 #include "table/BlindSchedule.h"
+#include "table/PeekHint.h"
 #include "table/Seat.h"
 
 namespace Brimvale {
@@ -35,6 +36,7 @@ void HoldemPokerDealer::Awake() {
   callPanel->SetActive(false);
   raisePanel->SetActive(false);
   handRankingsCamera->SetActive(false);
+  leaveHandPanel->SetActive(false);
   _audioSource = gameObject().GetComponent<Engine::AudioSource>();
   // The human asks the table's one dealer to switch its controls on.
   playerFactory->betControls = []() -> IBetControls* { return &Instance(); };
@@ -88,6 +90,10 @@ void HoldemPokerDealer::LocalizeScene() {
   okButtonText->text = LocalizedStrings::OK();
   cancelButtonText->text = LocalizedStrings::CANCEL();
   handRankingsButtonText->text = LocalizedStrings::HAND_RANKINGS();
+  leaveHandQuestionText->text = LocalizedStrings::LEAVE_HAND_QUESTION();
+  leaveHandNoteText->text = LocalizedStrings::LEAVE_HAND_NOTE();
+  leaveButtonText->text = LocalizedStrings::LEAVE();
+  stayButtonText->text = LocalizedStrings::STAY();
 }
 
 void HoldemPokerDealer::StarPokerRound() { StartRoutine(CleanUpPreviousGame()); }
@@ -100,7 +106,10 @@ Routine HoldemPokerDealer::PositionDealButtonInRandomSeat() {
 
 Routine HoldemPokerDealer::CleanUpPreviousGame() {
   nextRoundButtonWithCaption->Enabled(false);
+  ClearResults();
   co_await NextFrame{};
+  ++_handNumber;
+  _street = TableStreet::PreFlop;
   _opening->ClearForNewHand();
   _boardIsLive = false;
   potManager.Init();
@@ -120,6 +129,7 @@ Routine HoldemPokerDealer::DealCardsToPlayers() {
                                    WAIT_TIME_TO_DEAL_CARD);
   _opening->DrawHiddenBoard(_actualCommunityCards);
   _boardIsLive = true;
+  if (_humanPlayer->IsPlaying()) peekHint->ShowOnce(_halfBlindAmount);
   dealerState = DealerState::PreFlopBetting;
   StartRoutine(NextPlayerInBettingRound());
 }
@@ -137,6 +147,7 @@ void HoldemPokerDealer::DealNextCommunityCards() {
 Routine HoldemPokerDealer::DealFlop() {
   co_await CleanUpPreviousBettingRound(CollectBets());
   co_await DealFlopCards();
+  _street = TableStreet::Flop;
   SetupBettingRound(_currentSeatForDealButton, 0);
   dealerState = DealerState::PreTurnBetting;
   StartRoutine(NextPlayerInBettingRound());
@@ -157,6 +168,7 @@ Routine HoldemPokerDealer::DealTurn() {
   Play(dealCardSound);
   co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
   DealTurnCard(false);
+  _street = TableStreet::Turn;
   SetupBettingRound(_currentSeatForDealButton, 0);
   dealerState = DealerState::PreRiverBetting;
   StartRoutine(NextPlayerInBettingRound());
@@ -168,6 +180,7 @@ Routine HoldemPokerDealer::DealRiver() {
   Play(dealCardSound);
   co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
   DealRiverCard(false);
+  _street = TableStreet::River;
   SetupBettingRound(_currentSeatForDealButton, 0);
   dealerState = DealerState::PreShowdownBetting;
   StartRoutine(NextPlayerInBettingRound());

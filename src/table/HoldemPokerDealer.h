@@ -23,6 +23,8 @@
 #include "table/IPeekDealer.h"
 #include "table/Singleton.h"
 #include "table/SeatRing.h"
+#include "table/TableStreet.h"
+#include "table/WinningCardsHighlight.h"
 
 namespace Engine {
 class AudioSource;
@@ -36,10 +38,13 @@ namespace Brimvale {
 
 class Card;
 class CommunityCards;
+class GamePace;
 class IPlayer;
 class MoveTowardsMoneyText;
 class PlayerFactory;
+class PeekHint;
 class PokerDeck;
+class ResultBanner;
 class Seat;
 
 // The controller of the table screen: owns the seats, the deck, the board, the
@@ -69,6 +74,10 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   static constexpr const char* WALLET_TEXT = "WalletText";
   static constexpr float WAIT_TIME_BETWEEN_SHOWN_HANDS = 0.5f;
   static constexpr float WAIT_TIME_TO_COLLECT_BETS = 0.5f;
+  // The pause before a hand deals itself, when the player asked for that.
+  static constexpr float WAIT_TIME_TO_AUTO_DEAL = 2.5f;
+  // How long the winning cards of a pot stand out at most: never past the end of the showdown.
+  static constexpr float SECONDS_TO_HIGHLIGHT_WINNING_CARDS = 1.5f;
 
   // Provided by the table screen's layout.
   Engine::GameObject* dealButton = nullptr;
@@ -95,6 +104,14 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::AudioClipPtr shuffleCardsSound, dealCardSound, takeBetsSound, checkSound, callSound, raiseSound, foldSound,
       allInSound, payWinnerSound;
   Engine::GameObject *mainCamera = nullptr, *handRankingsCamera = nullptr;
+  GamePace* gamePace = nullptr;
+  ResultBanner* resultBanner = nullptr;
+  // What the table tells over its view (the hand, the results, the hint), hidden with the view.
+  Engine::GameObject* tableOverlaysPanel = nullptr;
+  PeekHint* peekHint = nullptr;
+  // The question Back asks during a hand, with its two answers.
+  Engine::GameObject* leaveHandPanel = nullptr;
+  Engine::UIText *leaveHandQuestionText = nullptr, *leaveHandNoteText = nullptr, *leaveButtonText = nullptr, *stayButtonText = nullptr;
 
   // Kept by the dealer.
   PotManager potManager;
@@ -140,6 +157,9 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   bool IsHumanPlayer(const IPlayer* player) const;
   IPlayer* Human() const { return _humanPlayer.get(); }
   int CurrentSeatForDealButton() const { return _currentSeatForDealButton; }
+  // The hands dealt since the table opened, the one in play included.
+  int HandNumber() const { return _handNumber; }
+  TableStreet Street() const { return _street; }
 
   // The betting round.
   BettingRound GetBettingRound() const;
@@ -165,7 +185,10 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void OnCancelRaiseClicked();
   void OnHandRankingsClicked();
   void OnBackClicked();
+  void OnLeaveHandClicked();
+  void OnStayClicked();
   bool HandRankingsShown() const { return _handRankingsShown; }
+  const Engine::Money& AmountToRaise() const { return _amountToRaise; }
 
   // Showdown and payout.
   std::string GetLocalizedHandRank(PokerHandRank handRank) const;
@@ -251,7 +274,15 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // An amount won flies from the pot to the winner's wallet label, which then shows the wallet.
   void GenerateMovingWinnings(const IPlayer& winner, const Engine::Money& amount);
   void FlipPlayerCards(const IPlayer& player);
+  // Each pot's result: its banner, and its winning cards standing out for a moment.
+  void ShowPotResult(const IPot& pot, std::size_t potIndex);
+  void HighlightWinningCards(const IPot& pot);
+  Engine::Routine EndHighlight(int highlight);
+  void ClearHighlight();
+  std::optional<std::string> NameOf(const IPlayer& player) const;
+  void ClearResults();
   void EnableNextRound();
+  Engine::Routine AutoDealNextHand(int handNumber);
 
   // The raise panel and the hand-rankings view.
   void DisplayAmountToRaise();
@@ -260,6 +291,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // The wallet shown on the human's seat and the raise panel's limits follow a change made during the turn.
   void OnHumanWalletChanged();
   void EnableHandRankingsDisplay(bool enable);
+  // A hand the human plays in is under way: leaving it leaves the human's bets in the pot.
+  bool HumanIsInAHand() const;
 
   // Sounds.
   bool CanPlaySound() const;
@@ -267,6 +300,10 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void PlayActionSound(PlayAction action);
 
   int _currentSeatForDealButton = 0;
+  int _handNumber = 0;
+  WinningCardsHighlight _highlight;
+  int _highlightsShown = 0;
+  TableStreet _street = TableStreet::None;
   Engine::Money _halfBlindAmount;
   std::array<Card*, MAX_COMMUNITY_CARDS> _actualCommunityCards{};
   // The hidden board of the hand in play, from the end of its deal to the end of the hand.

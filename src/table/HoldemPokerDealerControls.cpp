@@ -1,12 +1,16 @@
 // The table's dealer: the human's betting buttons, the raise panel, the
 // hand-rankings view and the back button.
+#include "configuration/Settings.h"
 #include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/UIButton.h"
 #include "engine/UIText.h"
 #include "players/IPlayer.h"
+#include "presentation/GamePace.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/PeekHint.h"
 #include "table/Seat.h"
 
 namespace Brimvale {
@@ -40,6 +44,7 @@ void HoldemPokerDealer::HumanPlayerCheck() {
 
 void HoldemPokerDealer::HumanPlayerFold() {
   EnableBetControls(false);
+  if (Quellory::Configuration::Settings::GetIPaceSettings().IsFastForwardAfterFoldEnabled()) gamePace->RushRestOfHand();
   EndHumanTurn(PlayAction::Fold);
 }
 
@@ -54,6 +59,7 @@ void HoldemPokerDealer::OnOkRaiseClicked() {
 }
 
 void HoldemPokerDealer::OnRaiseButtonClicked() {
+  peekHint->Hide();  // it lies where the raise panel opens
   raiseButtonWithCaption->Enabled(false);
   _amountToRaise = 0;
   DisplayAmountToRaise();
@@ -134,6 +140,7 @@ void HoldemPokerDealer::EnableHandRankingsDisplay(bool enable) {
   handRankingsPanel->SetActive(!enable);
   bottomCommandsPanel->SetActive(!enable);
   rightCommandsPanel->SetActive(!enable);
+  tableOverlaysPanel->SetActive(!enable);
 }
 
 void HoldemPokerDealer::OnBackClicked() {
@@ -145,7 +152,23 @@ void HoldemPokerDealer::OnBackClicked() {
     }
     return;
   }
+  if (leaveHandPanel->ActiveSelf()) {
+    OnStayClicked();
+    return;
+  }
+  if (HumanIsInAHand()) {
+    leaveHandPanel->SetActive(true);
+    return;
+  }
   Engine::SceneManager::LoadScene("Lobby");
 }
+
+bool HoldemPokerDealer::HumanIsInAHand() const {
+  return _handNumber > 0 && !nextRoundButton->interactable && _humanPlayer && _humanPlayer->IsPlaying();
+}
+
+void HoldemPokerDealer::OnLeaveHandClicked() { Engine::SceneManager::LoadScene("Lobby"); }
+
+void HoldemPokerDealer::OnStayClicked() { leaveHandPanel->SetActive(false); }
 
 }  // namespace Brimvale

@@ -7,6 +7,7 @@
 #include "players/IPlayer.h"
 #include "presentation/FloatingMessage.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/PeekHint.h"
 #include "table/Seat.h"
 
 namespace Brimvale {
@@ -23,6 +24,7 @@ std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
   Money price = communityCard ? BlindAmount() : _halfBlindAmount;
   _humanPlayer->SetWallet(_humanPlayer->Wallet() - price);
   _paidForPeeks += price;
+  peekHint->Hide();
   OnHumanWalletChanged();
   return Engine::CurrencyFormat::Format(price);
 }

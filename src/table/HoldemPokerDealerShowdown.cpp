@@ -4,19 +4,27 @@
 #include <stdexcept>
 #include <utility>
 
+#include "cards/Card.h"
 #include "cards/CommunityCards.h"
 #include "cards/ICard.h"
+#include "configuration/Settings.h"
 #include "engine/CurrencyFormat.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/UIButton.h"
 #include "engine/WorldText.h"
 #include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
 #include "pots/IWinner.h"
 #include "presentation/ButtonWithCaption.h"
+#include "presentation/GamePace.h"
 #include "presentation/MoveTowardsMoneyText.h"
+#include "ranking/PokerHandRanker.h"
 #include "table/CompleteBoard.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/PeekHint.h"
+#include "table/PotResult.h"
+#include "table/ResultBanner.h"
 #include "table/Seat.h"
 
 namespace Brimvale {
@@ -117,7 +125,21 @@ void HoldemPokerDealer::FlipPlayerCards(const IPlayer& player) {
 
 void HoldemPokerDealer::EnableNextRound() {
   _boardIsLive = false;
+  // The table ends the hand looking as it always has; the banner stays until the next hand.
+  ClearHighlight();
+  peekHint->Hide();
+  leaveHandPanel->SetActive(false);  // nothing is at stake any more: Back leaves at once
   nextRoundButtonWithCaption->Enabled(true);
+  gamePace->ResumeChosenPace();
+  // A human without chips sits the next hand out: nothing to deal for.
+  if (Quellory::Configuration::Settings::GetIPaceSettings().IsAutoDealEnabled() && !_humanPlayer->HasEmptyWallet())
+    StartRoutine(AutoDealNextHand(_handNumber));
+}
+
+Routine HoldemPokerDealer::AutoDealNextHand(int handNumber) {
+  co_await WaitSeconds{WAIT_TIME_TO_AUTO_DEAL};
+  // Play again may have been pressed during the pause.
+  if (handNumber == _handNumber && nextRoundButton->interactable) StarPokerRound();
 }
 
 int HoldemPokerDealer::PlayersInTheHand() const {
@@ -154,10 +176,12 @@ Routine HoldemPokerDealer::DoWinner() {
     CollectedBets lastBets = PayShowdown();
     if (dealerState == DealerState::PreTurnBetting) {
       DealTurnCard(false);
+      _street = TableStreet::Turn;
       co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
     }
     if (dealerState == DealerState::PreTurnBetting || dealerState == DealerState::PreRiverBetting) {
       DealRiverCard(false);
+      _street = TableStreet::River;
       co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
     }
     StartRoutine(DoShowdown(std::move(lastBets)));
@@ -173,17 +197,20 @@ Routine HoldemPokerDealer::DoWinner() {
 }
 
 Routine HoldemPokerDealer::DoShowdown(CollectedBets lastBets) {
+  _street = TableStreet::Showdown;
   co_await CleanUpPreviousBettingRound(std::move(lastBets));
   const auto& pots = potManager.Pots();
   for (auto pot = pots.rbegin(); pot != pots.rend(); ++pot) {
     // The pot opened after the last all in may have had nothing bet into it: it pays
     // nobody, so it shows no empty amount and no winner (its players are shown with the older pots).
     if (PaidNothing(**pot)) continue;
+    ShowPotResult(**pot, static_cast<std::size_t>(std::distance(pot, pots.rend()) - 1));
     for (const auto& loser : (*pot)->Lossers()) {
       loser->Player()->Seat()->SetAction(GetLocalizedHandRank(loser->WinningHand().HandRank()));
       FlipPlayerCards(*loser->Player());
       co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
     }
+    HighlightWinningCards(**pot);
     for (const auto& winner : (*pot)->Winners()) GenerateMovingWinnings(*winner->Player(), winner->Amount());
     for (const auto& winner : (*pot)->Winners()) {
       winner->Player()->Seat()->SetAction(LocalizedStrings::WINNER() + " " +
@@ -196,6 +223,53 @@ Routine HoldemPokerDealer::DoShowdown(CollectedBets lastBets) {
   potText->text = potManager.TotalAmountText();
   co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
   EnableNextRound();
+}
+
+void HoldemPokerDealer::ShowPotResult(const IPot& pot, std::size_t potIndex) {
+  resultBanner->Show(PotResult::Lines(pot, potIndex, [this](const IPlayer& player) { return NameOf(player); }));
+}
+
+// Each computer player goes by where it sits, as the human sees the table.
+std::optional<std::string> HoldemPokerDealer::NameOf(const IPlayer& player) const {
+  if (IsHumanPlayer(&player)) return std::nullopt;
+  if (&player == GetPlayer(SEAT_0)) return LocalizedStrings::PLAYER_TOP_LEFT();
+  if (&player == GetPlayer(SEAT_1)) return LocalizedStrings::PLAYER_LEFT();
+  if (&player == GetPlayer(SEAT_3)) return LocalizedStrings::PLAYER_RIGHT();
+  return LocalizedStrings::PLAYER_TOP_RIGHT();
+}
+
+void HoldemPokerDealer::HighlightWinningCards(const IPot& pot) {
+  std::vector<Card*> winning;
+  for (const auto& winner : pot.Winners()) {
+    const PokerHandRanker& hand = winner->WinningHand();
+    for (ICard* card : {&hand.Card1(), &hand.Card2(), &hand.Card3(), &hand.Card4(), &hand.Card5()})
+      winning.push_back(dynamic_cast<Card*>(card));
+  }
+  std::vector<Card*> inPlay;
+  for (ICard* card : {communityCards->FirstFlop(), communityCards->SecondFlop(), communityCards->ThirdFlop(),
+                      communityCards->Turn(), communityCards->River()})
+    if (auto* onTable = dynamic_cast<Card*>(card)) inPlay.push_back(onTable);
+  for (Seat* seat : seats)
+    for (ICard* card : {seat->FirstCard(), seat->SecondCard()})
+      if (auto* hole = dynamic_cast<Card*>(card)) inPlay.push_back(hole);
+  _highlight.Show(winning, inPlay);
+  StartRoutine(EndHighlight(++_highlightsShown));
+}
+
+Routine HoldemPokerDealer::EndHighlight(int highlight) {
+  co_await WaitSeconds{SECONDS_TO_HIGHLIGHT_WINNING_CARDS};
+  // A later pot's highlight, or the next hand, has taken over.
+  if (highlight == _highlightsShown) _highlight.Clear();
+}
+
+void HoldemPokerDealer::ClearHighlight() {
+  ++_highlightsShown;
+  _highlight.Clear();
+}
+
+void HoldemPokerDealer::ClearResults() {
+  ClearHighlight();
+  resultBanner->Hide();
 }
 
 std::string HoldemPokerDealer::GetLocalizedHandRank(PokerHandRank handRank) const {

@@ -197,6 +197,36 @@ TEST_F(SettingsTest, ATickTextThatIsNoInstantOfTheCalendarReadsAsZero) {
   EXPECT_EQ(_settings.LastTimeWatchedAd(), 0);
 }
 
+// The pace of the table: Normal and both options off until chosen, each under its own key.
+TEST_F(SettingsTest, ThePaceIsNormalAndOffByDefaultAndStoredUnderItsOwnKeys) {
+  using Quellory::Configuration::GameSpeed;
+  EXPECT_EQ(_settings.CurrentGameSpeed(), GameSpeed::Normal);
+  EXPECT_FALSE(_settings.IsFastForwardAfterFoldEnabled());
+  EXPECT_FALSE(_settings.IsAutoDealEnabled());
+
+  _settings.SetCurrentGameSpeed(GameSpeed::Fastest);
+  _settings.SetIsFastForwardAfterFoldEnabled(true);
+  _settings.SetIsAutoDealEnabled(true);
+  EXPECT_EQ(_store->GetInt("GameSpeed", -1), 2);
+  EXPECT_EQ(_store->GetInt("FastForwardAfterFold", -1), 1);
+  EXPECT_EQ(_store->GetInt("AutoDealNextHand", -1), 1);
+  EXPECT_EQ(_settings.CurrentGameSpeed(), GameSpeed::Fastest);
+  EXPECT_TRUE(_settings.IsFastForwardAfterFoldEnabled());
+  EXPECT_TRUE(_settings.IsAutoDealEnabled());
+
+  for (int value : {-1, 3}) {
+    _store->SetInt("GameSpeed", value);
+    EXPECT_EQ(_settings.CurrentGameSpeed(), GameSpeed::Normal) << value;
+  }
+}
+
+TEST_F(SettingsTest, ThePeekHintIsUnseenUntilMarkedShown) {
+  EXPECT_FALSE(_settings.IsPeekHintShown());
+  _settings.SetIsPeekHintShown(true);
+  EXPECT_EQ(_store->GetInt("PeekHintShown", -1), 1);
+  EXPECT_TRUE(_settings.IsPeekHintShown());
+}
+
 TEST_F(SettingsTest, CardDecksCycleThroughAllFifteenAndWrap) {
   _settings.SetCurrentCardDeck(14);
   EXPECT_EQ(_settings.CycleNextCardDeck(), 0);

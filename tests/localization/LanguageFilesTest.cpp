@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,8 +15,16 @@ using Brimvale::LocalizedStrings;
 
 constexpr Language LANGUAGES[] = {Language::English, Language::Spanish};
 
-// The texts that receive a time or an amount in their "{0}".
-const std::set<std::string_view> FORMAT_KEYS = {"WATCH_AD_IN", "FREE_CHIPS_IN", "GET_FREE_CHIPS"};
+// The texts that receive arguments, and how many: "{0}", "{1}" and so on, each once.
+const std::map<std::string_view, std::size_t> FORMAT_KEYS = {
+    {"WATCH_AD_IN", 1},         {"FREE_CHIPS_IN", 1},          {"GET_FREE_CHIPS", 1},
+    {"TO_CALL", 1},             {"TOTAL_IN_PLAY", 1},          {"RAISE_TOTAL", 1},
+    {"HAND_NUMBER", 1},         {"HAND_HIGH_CARD_OF", 1},      {"HAND_PAIR_OF", 1},
+    {"HAND_TWO_PAIR_OF", 2},    {"HAND_THREE_OF_A_KIND_OF", 1}, {"HAND_STRAIGHT_OF", 1},
+    {"HAND_FLUSH_OF", 1},       {"HAND_FULL_HOUSE_OF", 2},     {"HAND_FOUR_OF_A_KIND_OF", 1},
+    {"HAND_STRAIGHT_FLUSH_OF", 1}, {"HAND_WITH_KICKER", 2},    {"YOU_WIN_WITH", 2},
+    {"PLAYER_WINS_WITH", 3},    {"MAIN_POT", 1},               {"SIDE_POT", 2},
+    {"SPLIT_POT", 1},           {"PEEK_HINT", 1}};
 
 std::size_t Count(std::string_view text, std::string_view part) {
   std::size_t count = 0;
@@ -25,9 +34,11 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-TEST(LocalizedStringsKeysTest, ListsFiftyEightDistinctKeys) {
+// The 52 keys of the game's screens, and 71 more that tell the player more: the house advert and the
+// lobby's subtitle, the four-colour deck, the pace, the stakes, the results, leaving a hand and the peek hint.
+TEST(LocalizedStringsKeysTest, ListsOneHundredAndTwentyThreeDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 58u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 123u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 
@@ -40,15 +51,17 @@ TEST_P(LanguageFilesTest, DefinesEveryListedKeyWithATextAndNoOtherKey) {
     EXPECT_FALSE(_localization.GetLocalizedText(key).empty()) << "no text for " << key;
 }
 
-TEST_P(LanguageFilesTest, OnlyTheFormatTextsHoldAPlaceholderAndEachHoldsOne) {
+TEST_P(LanguageFilesTest, OnlyTheFormatTextsHoldPlaceholdersAndEachHoldsEveryArgumentOnce) {
   _localization.SetCurrentLanguage(GetParam());
 
   for (std::string_view key : LocalizedStrings::KEYS) {
     const std::string text = _localization.GetLocalizedText(key);
-    const std::size_t expected = FORMAT_KEYS.contains(key) ? 1 : 0;
-    EXPECT_EQ(Count(text, "{0}"), expected) << key << ": " << text;
-    EXPECT_EQ(Count(text, "{"), expected) << key << ": " << text;
-    EXPECT_EQ(Count(text, "}"), expected) << key << ": " << text;
+    const auto format = FORMAT_KEYS.find(key);
+    const std::size_t arguments = format == FORMAT_KEYS.end() ? 0 : format->second;
+    for (std::size_t i = 0; i < arguments; ++i)
+      EXPECT_EQ(Count(text, std::string{'{', static_cast<char>('0' + i), '}'}), 1u) << key << ": " << text;
+    EXPECT_EQ(Count(text, "{"), arguments) << key << ": " << text;
+    EXPECT_EQ(Count(text, "}"), arguments) << key << ": " << text;
   }
 }
 

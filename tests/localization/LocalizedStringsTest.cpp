@@ -62,5 +62,12 @@ INSTANTIATE_TEST_SUITE_P(Patterns, LocalizedFormatTest,
                                                         testCase.param.argument);
                          });
 
+// Texts of several arguments fill each "{i}" in its place, whatever the order in the text.
+TEST(LocalizedFormatArgumentsTest, FillsEachPlaceholderWithItsOwnArgument) {
+  EXPECT_EQ(LocalizedStrings::Format("{0} wins {1} with {2}", {"You", "$40", "{1}"}), "You wins $40 with {1}");
+  EXPECT_EQ(LocalizedStrings::Format("{1} de {0}", {"Reyes", "Pareja"}), "Pareja de Reyes");
+  EXPECT_EQ(LocalizedStrings::Format("{0} and {2}", {"a", "b"}), "a and {2}");
+}
+
 }  // namespace
 }  // namespace Quellory::Localization::Testing

@@ -256,11 +256,15 @@ TEST_F(WalletAuditTest, LeavingTheTableForfeitsBetsAndTakesAtMostThePotsAndBets)
     for (int seat = 0; seat < HoldemPokerDealer::SEAT_COUNT; ++seat)
       if (const IPlayer* player = dealer.GetPlayer(seat)) stakes += player->CurrentBet();
     ASSERT_GT(stakes, Money(0)) << "the blinds at least";
-    if (gain != Gain::None)
-      settings().SetCurrentWallet(settings().CurrentWallet() + stakes + Money(gain == Gain::Stakes ? 0 : 1));
+    // Back in a hand asks first; the frame that leaves is the answer's.
     auto* back = app.app.CurrentScene()->FindObject("BackButton");
     ASSERT_NE(back, nullptr);
-    auto broken = Click(*back->GetComponent<Engine::UIButton>());
+    ASSERT_EQ(Click(*back->GetComponent<Engine::UIButton>()), std::nullopt);
+    auto* leave = dealer.leaveHandPanel->FindChild("LeaveButton");
+    ASSERT_NE(leave, nullptr);
+    if (gain != Gain::None)
+      settings().SetCurrentWallet(settings().CurrentWallet() + stakes + Money(gain == Gain::Stakes ? 0 : 1));
+    auto broken = Click(*leave->GetComponent<Engine::UIButton>());
     EXPECT_EQ(app.app.CurrentScene()->Name(), LobbyScreen::NAME);
     if (gain != Gain::MoreThanStakes) {
       EXPECT_EQ(broken, std::nullopt);

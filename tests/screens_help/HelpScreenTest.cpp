@@ -300,6 +300,25 @@ TEST_F(HelpScreenTest, TheHandsAreListedBestFirstInEitherLanguage) {
   }
 }
 
+// The tutorial plays at the chosen speed, and the lobby at real time again.
+TEST_F(HelpScreenTest, TheTutorialRunsAtTheChosenSpeedUntilItCloses) {
+  Settings().SetCurrentGameSpeed(Quellory::Configuration::GameSpeed::Fastest);
+  Open();
+  const double began = Engine::Time::UnscaledNow();
+  ASSERT_TRUE(RunUntilInstructionShows());
+  const double atFastest = Engine::Time::UnscaledNow() - began;
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 4);
+  Tap("BackButton");
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+
+  Settings().SetCurrentGameSpeed(Quellory::Configuration::GameSpeed::Normal);
+  Engine::Random::Seed(11);  // the same opening as at Fastest
+  Open();
+  const double normalBegan = Engine::Time::UnscaledNow();
+  ASSERT_TRUE(RunUntilInstructionShows());
+  EXPECT_NEAR(atFastest / (Engine::Time::UnscaledNow() - normalBegan), 0.25, 0.03);
+}
+
 TEST_F(HelpScreenTest, BackEndsTheTutorialAndTheNextVisitHasItsOwnDealer) {
   Open();
   Run(3);

@@ -193,6 +193,40 @@ TEST_F(SettingsScreenTest, TheFourColourSwitchShowsTheSavedChoiceAndSavesEachTap
   EXPECT_EQ(Facade().fourColourDeckText->text, "Baraja de 4 colores");
 }
 
+// The pace rows start at Normal and off, save every tap, show the saved choice when the
+// screen opens again, and follow a change of language.
+TEST_F(SettingsScreenTest, ThePaceRowsSaveEachTapAndShowTheSavedChoice) {
+  using Quellory::Configuration::GameSpeed;
+  Open();
+  const auto speedShown = [&] { return Object("GameSpeedButtonText").GetComponent<Engine::UIText>()->text; };
+  EXPECT_EQ(Settings().CurrentGameSpeed(), GameSpeed::Normal);
+  EXPECT_EQ(speedShown(), "Normal");
+  const std::pair<GameSpeed, std::string> speeds[] = {
+      {GameSpeed::Fast, "Fast"}, {GameSpeed::Fastest, "Fastest"}, {GameSpeed::Normal, "Normal"}, {GameSpeed::Fast, "Fast"}};
+  for (const auto& [speed, caption] : speeds) {
+    Tap("GameSpeedButton");
+    EXPECT_EQ(Settings().CurrentGameSpeed(), speed);
+    EXPECT_EQ(speedShown(), caption);
+  }
+  EXPECT_FALSE(Settings().IsFastForwardAfterFoldEnabled());
+  EXPECT_FALSE(Settings().IsAutoDealEnabled());
+  Tap("FastForwardAfterFoldToggle");
+  Tap("AutoDealToggle");
+  EXPECT_TRUE(Settings().IsFastForwardAfterFoldEnabled());
+  EXPECT_TRUE(Settings().IsAutoDealEnabled());
+  Tap("AutoDealToggle");
+  EXPECT_FALSE(Settings().IsAutoDealEnabled());
+
+  Tap("NextLanguageButton");
+  EXPECT_EQ(speedShown(), "R\u00e1pida");
+  EXPECT_EQ(Object("AutoDealText").GetComponent<Engine::UIText>()->text, "Reparto autom\u00e1tico");
+
+  Open();
+  EXPECT_EQ(speedShown(), "R\u00e1pida");
+  EXPECT_TRUE(Object("FastForwardAfterFoldToggle").GetComponent<Engine::UIToggle>()->IsOn());
+  EXPECT_FALSE(Object("AutoDealToggle").GetComponent<Engine::UIToggle>()->IsOn());
+}
+
 TEST_F(SettingsScreenTest, BackGoesToTheLobby) {
   Open();
   Tap("BackButton");

@@ -102,6 +102,7 @@ TEST_F(HandTest, LeavingRightAfterTheLastFoldKeepsThePot) {
   Run(0.3);
   EXPECT_EQ(ActionLabel(HUMAN_SEAT), "Blind " + Chips(40)) << "nothing shows the win yet";
   Press(ButtonOf(Dealer().backButtonText));
+  Press(ButtonOf(Dealer().leaveButtonText));
   ASSERT_EQ(SceneName(), "Lobby");
   EXPECT_EQ(Settings().CurrentWallet(), Money(5020));
 }
@@ -130,6 +131,7 @@ TEST_F(HandTest, LeavingAsTheShowdownBeginsKeepsWhatTheHumanWon) {
   ASSERT_GT(won, Money(0)) << "the pot is paid";
   EXPECT_EQ(won, Money(3 * 40 / 2)) << "this fixture's deal splits the three big blinds with seat 1";
   Press(ButtonOf(dealer.backButtonText));
+  Press(ButtonOf(dealer.leaveButtonText));
   ASSERT_EQ(SceneName(), "Lobby");
   EXPECT_EQ(Settings().CurrentWallet(), Money(5000 - 40) + won);
 }
@@ -154,6 +156,7 @@ TEST_F(HandTest, LeavingWhileTheBoardIsRunOutKeepsWhatTheHumanWon) {
       if (winner->Player() == &Human()) won += winner->Amount();
   EXPECT_EQ(won, Money(1000 + 1000 + 20 + 40)) << "this fixture's deal gives the human both stacks and the blinds";
   Press(ButtonOf(dealer.backButtonText));
+  Press(ButtonOf(dealer.leaveButtonText));
   ASSERT_EQ(SceneName(), "Lobby");
   EXPECT_EQ(Settings().CurrentWallet(), won);
 }

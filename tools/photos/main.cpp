@@ -29,7 +29,8 @@ namespace {
 
 constexpr const char* USAGE = R"(Usage: holdem-photos DIR
 Plays the table with the real renderer drawing offscreen and saves the moments worth reviewing into DIR:
-the deal, a peeked card, the raise panel, the hand-rankings view and a showdown with side pots.
+the deal, the first hint at peeking, a peeked card, the raise panel, the hand-rankings view, the question Back asks during a hand
+and a showdown with side pots.
 
   --help                show this help
 )";
@@ -98,6 +99,7 @@ int TakePhotos(const std::filesystem::path& folder) {
     std::cerr << "the human's turn never came\n";
     return 1;
   }
+  session.Photo("table-peek-hint");
   auto* peeked = dynamic_cast<Brimvale::Card*>(session.Dealer().GetSeat(1).FirstCard());
   if (peeked) session.Tap(peeked->transform().Position());
   session.Tap(session.Dealer().communityCards->Pocket5->transform().Position());
@@ -114,6 +116,10 @@ int TakePhotos(const std::filesystem::path& folder) {
   session.Photo("table-hand-rankings");
   dealer.OnBackClicked();
   session.Press(dealer.cancelButton);
+  dealer.OnBackClicked();
+  session.Run(0.1);
+  session.Photo("table-leave-question");
+  dealer.OnStayClicked();
 
   // Call everything until a hand ends in a showdown with side pots.
   session.Drawing(false);

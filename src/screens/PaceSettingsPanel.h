@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace Engine {
+class UIText;
+class UIToggle;
+}  // namespace Engine
+
+namespace Brimvale {
+
+// The settings rows for the pace of the table: the game speed, hurrying a hand the
+// human has folded, and dealing the next hand by itself. Each choice is saved at once.
+class PaceSettingsPanel : public Engine::ComponentOf<PaceSettingsPanel> {
+ public:
+  // Provided by the screen's layout.
+  Engine::UIText* gameSpeedText = nullptr;
+  Engine::UIText* gameSpeedValueText = nullptr;
+  Engine::UIText* fastForwardAfterFoldText = nullptr;
+  Engine::UIToggle* fastForwardAfterFoldToggle = nullptr;
+  Engine::UIText* autoDealText = nullptr;
+  Engine::UIToggle* autoDealToggle = nullptr;
+
+  void Awake() override;
+  // The captions in the current language; the settings screen calls it after a language change.
+  void LocalizeScene();
+
+  void OnNextGameSpeedClicked();
+  void OnFastForwardAfterFoldClicked();
+  void OnAutoDealClicked();
+};
+
+}  // namespace Brimvale

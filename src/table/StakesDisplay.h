@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+#include "table/SeatRing.h"
+
+namespace Engine {
+class GameObject;
+class UIText;
+class WorldText;
+}  // namespace Engine
+
+namespace Brimvale {
+
+class HoldemPokerDealer;
+class ResultBanner;
+
+// What is at stake, at a glance: each seat's bet of the round as a chip stack with its
+// amount, the chips in play this hand beside the pot, the human's amount to call, the
+// total a raise will make, and the hand's number and street. Read from the table every frame.
+class StakesDisplay : public Engine::ComponentOf<StakesDisplay> {
+ public:
+  // Provided by the table screen's layout.
+  HoldemPokerDealer* dealer = nullptr;
+  std::array<Engine::GameObject*, SeatRing::SEAT_COUNT> betStacks{};
+  std::array<Engine::WorldText*, SeatRing::SEAT_COUNT> betTexts{};
+  Engine::WorldText* inPlayText = nullptr;
+  Engine::UIText* toCallText = nullptr;
+  Engine::UIText* raiseTotalText = nullptr;
+  Engine::UIText* handText = nullptr;
+  // The hand's number gives way to a pot's result where both would show.
+  const ResultBanner* resultBanner = nullptr;
+
+  void Update() override;
+
+ private:
+  void ShowBets() const;
+  void ShowInPlay() const;
+  void ShowToCall() const;
+  void ShowRaiseTotal() const;
+  void ShowHand() const;
+};
+
+}  // namespace Brimvale

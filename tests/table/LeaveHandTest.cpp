@@ -1,0 +1,71 @@
+// Back during a hand asks first; leaving keeps the human's bets in the pot.
+#include <gtest/gtest.h>
+
+#include "support/TableFixture.h"
+
+namespace Brimvale::Testing {
+namespace {
+
+using Engine::Money;
+using Move = ScriptedStrategy;
+
+class LeaveHandTest : public TableFixture {
+ protected:
+  bool Asked() const { return Dealer().leaveHandPanel->ActiveSelf(); }
+  void PressBack() { Press(ButtonOf(Dealer().backButtonText)); }
+};
+
+// Token on seat 4: the human is the big blind; seat 1 raises to 200 and the human calls.
+TEST_F(LeaveHandTest, BackDuringAHandAsksAndLeavingKeepsTheBetsInThePot) {
+  HoldemPokerDealer& dealer = OpenTable(5000, 4);
+  Script(1, {Move::Raise(160)});
+  ASSERT_TRUE(RunUntilHumansTurn());
+  Press(dealer.callButton);
+  ASSERT_EQ(Human().CurrentBet(), Money(200));
+  const Money wallet = Settings().CurrentWallet();
+  ASSERT_EQ(wallet, Money(4800));
+
+  PressBack();
+  EXPECT_TRUE(Asked());
+  EXPECT_EQ(SceneName(), HoldemPokerScreen::NAME);
+  EXPECT_EQ(dealer.leaveHandQuestionText->text, "Leave this hand?");
+  EXPECT_EQ(dealer.leaveHandNoteText->text, "Your bets stay in the pot.");
+  Press(ButtonOf(dealer.stayButtonText));
+  EXPECT_FALSE(Asked());
+  EXPECT_EQ(SceneName(), HoldemPokerScreen::NAME);
+
+  PressBack();
+  PressBack();
+  EXPECT_FALSE(Asked()) << "back again answers stay";
+  EXPECT_EQ(SceneName(), HoldemPokerScreen::NAME);
+
+  PressBack();
+  Press(ButtonOf(dealer.leaveButtonText));
+  ASSERT_EQ(SceneName(), "Lobby");
+  EXPECT_EQ(Settings().CurrentWallet(), wallet) << "the 200 bet stays in the pot";
+}
+
+TEST_F(LeaveHandTest, AQuestionLeftOpenGoesWhenTheHandEnds) {
+  HoldemPokerDealer& dealer = OpenTable(5000, 4);
+  for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
+  ASSERT_TRUE(RunUntil([&] { return dealer.HandNumber() == 1 && dealer.dealerState == DealerState::PreFlopBetting; }));
+  PressBack();
+  ASSERT_TRUE(Asked());
+  ASSERT_TRUE(RunUntilHandEnds());
+  EXPECT_FALSE(Asked());
+  PressBack();
+  EXPECT_EQ(SceneName(), "Lobby");
+}
+
+TEST_F(LeaveHandTest, BetweenHandsBackLeavesAtOnce) {
+  OpenTable(5000, 4);
+  for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
+  ASSERT_TRUE(RunUntilHandEnds());
+  const Money wallet = Settings().CurrentWallet();
+  PressBack();
+  ASSERT_EQ(SceneName(), "Lobby") << "no question first";
+  EXPECT_EQ(Settings().CurrentWallet(), wallet);
+}
+
+}  // namespace
+}  // namespace Brimvale::Testing
