@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
-#include "engine/WorldText.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/OffscreenPlatform.h"
 
@@ -125,7 +125,7 @@ void BuildBusyTable(Scene& scene) {
 template <typename Platform>
 void RunBusyFrames(benchmark::State& state, Platform& platform) {
   turningCards = state.range(0) != 0;
-  SceneManager::Register(SCREEN, BuildBusyTable);
+  ScreenRegistry::Register(SCREEN, BuildBusyTable);
   Time::Reset();
   Application app(platform);
   app.OpenScreen(SCREEN);

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/CurrencyFormat.h"
-#include "engine/Money.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/money/Money.h"
 
 namespace {
 

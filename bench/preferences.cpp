@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/MemoryPreferences.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "services/sqlite/SqlitePreferences.h"
 
 namespace {
 

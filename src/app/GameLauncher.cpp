@@ -11,21 +11,21 @@
 #include "commandline/CommandLineProgram.h"
 #include "commandline/UsageError.h"
 #include "configuration/AdvertisingConfiguration.h"
-#include "engine/Advertisement.h"
-#include "engine/Application.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/prefs/Preferences.h"
+#include "layouts/Screens.h"
 #include "localization/Localization.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/UserDataFolder.h"
-#include "scenes/Screens.h"
 #include "screens/HouseAdvert.h"
+#include "services/sqlite/SqlitePreferences.h"
 
 namespace Brimvale {
 
@@ -98,9 +98,9 @@ std::string GameLauncher::AdvertisingGameId(const LaunchOptions& options) {
 
 std::string GameLauncher::StartScreen(const LaunchOptions& options) {
   if (options.screen.empty()) return FIRST_SCREEN;
-  if (!Engine::SceneManager::IsRegistered(options.screen)) {
+  if (!Engine::ScreenRegistry::IsRegistered(options.screen)) {
     std::string known;
-    for (const std::string& name : Engine::SceneManager::RegisteredNames()) known += (known.empty() ? "" : ", ") + name;
+    for (const std::string& name : Engine::ScreenRegistry::RegisteredNames()) known += (known.empty() ? "" : ", ") + name;
     throw UsageError("there is no screen named '" + options.screen + "' (the screens are: " + known + ")");
   }
   return options.screen;

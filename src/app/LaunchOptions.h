@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "localization/Language.h"
+#include "configuration/Language.h"
 
 namespace Brimvale {
 

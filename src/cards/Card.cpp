@@ -1,10 +1,10 @@
 #include "cards/Card.h"
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "cards/IPeekDealer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/Utility.h"
-#include "table/IPeekDealer.h"
 
 namespace Brimvale {
 

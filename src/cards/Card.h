@@ -3,11 +3,11 @@
 #include <string>
 
 #include "cards/ICard.h"
-#include "engine/BoxCollider.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "cards/Rank.h"
 #include "cards/Suit.h"
-#include "cards/NotImplementedError.h"
+#include "errors/NotImplementedError.h"
 
 #include <string>
 

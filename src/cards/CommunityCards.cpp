@@ -1,7 +1,7 @@
 #include "cards/CommunityCards.h"
 
 #include "cards/Card.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Brimvale {
 

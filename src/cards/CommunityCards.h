@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/ICommunityCards.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 class GameObject;

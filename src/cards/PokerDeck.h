@@ -8,9 +8,9 @@
 #include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/IPokerDeck.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 class GameObject;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Money.h"
-#include "localization/Language.h"
+#include "configuration/Language.h"
+#include "engine/money/Money.h"
 
 namespace Quellory::Configuration {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Preferences.h"
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
+#include "engine/prefs/Preferences.h"
 
 namespace Quellory::Configuration {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "localization/Language.h"
+#include "configuration/Language.h"
 
 namespace Quellory::Localization {
 

@@ -1,6 +1,6 @@
 #include "localization/LanguageName.h"
 
-#include "cards/NotImplementedError.h"
+#include "errors/NotImplementedError.h"
 
 namespace Quellory::Localization {
 

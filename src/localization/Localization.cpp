@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "configuration/Settings.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "localization/LanguageName.h"
 #include "localization/LocalizationFileError.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "configuration/Language.h"
 #include "localization/ILocalization.h"
 #include "localization/ILocalizationConfiguration.h"
-#include "localization/Language.h"
 
 namespace Quellory::Localization {
 

@@ -1,6 +1,6 @@
 #include "players/BasePlayStrategy.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "players/IPlayer.h"
 
 namespace Brimvale {

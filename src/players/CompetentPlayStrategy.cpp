@@ -1,9 +1,9 @@
 #include "players/CompetentPlayStrategy.h"
 
-#include "cards/NotImplementedError.h"
+#include "errors/NotImplementedError.h"
 #include "players/IPlayer.h"
+#include "players/ISeat.h"
 #include "ranking/HoldemHandRanker.h"
-#include "table/ISeat.h"
 
 namespace Brimvale {
 

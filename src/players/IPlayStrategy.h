@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/ICommunityCards.h"
-#include "engine/Money.h"
+#include "engine/money/Money.h"
 #include "players/BettingRound.h"
 #include "players/PlayAction.h"
 

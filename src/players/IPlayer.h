@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cards/ICommunityCards.h"
-#include "engine/Money.h"
-#include "engine/Sprite.h"
+#include "engine/money/Money.h"
+#include "engine/render/Sprite.h"
 #include "players/BettingRound.h"
 #include "players/PlayAction.h"
 

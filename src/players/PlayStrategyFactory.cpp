@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "cards/NotImplementedError.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "errors/NotImplementedError.h"
 #include "players/BasicPlayStrategy.h"
 #include "players/CompetentPlayStrategy.h"
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/CurrencyFormat.h"
-#include "table/ISeat.h"
+#include "engine/money/CurrencyFormat.h"
+#include "players/ISeat.h"
 
 namespace Brimvale {
 

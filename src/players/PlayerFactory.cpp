@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "configuration/Settings.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "players/BotPlayer.h"
 #include "players/HumanPlayer.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "assets/AssetNames.h"
-#include "engine/Component.h"
-#include "engine/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "players/IBetControls.h"
 #include "players/IPlayer.h"
 #include "players/PlayStrategyFactory.h"

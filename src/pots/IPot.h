@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cards/ICommunityCards.h"
-#include "engine/Money.h"
+#include "engine/money/Money.h"
 #include "pots/ILosser.h"
 #include "pots/IWinner.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Money.h"
+#include "engine/money/Money.h"
 #include "ranking/PokerHandRanker.h"
 
 namespace Brimvale {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "players/IPlayer.h"
+#include "players/ISeat.h"
 #include "pots/Losser.h"
 #include "pots/Winner.h"
 #include "ranking/HoldemHandRanker.h"
-#include "table/ISeat.h"
 
 namespace Brimvale {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "players/IPlayer.h"
 #include "pots/Pot.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/ICommunityCards.h"
-#include "engine/Money.h"
+#include "engine/money/Money.h"
 #include "pots/IPot.h"
 
 namespace Brimvale {

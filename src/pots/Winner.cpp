@@ -1,6 +1,6 @@
 #include "pots/Winner.h"
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 
 namespace Brimvale {
 

@@ -1,7 +1,7 @@
 #include "presentation/ButtonWithCaption.h"
 
-#include "engine/UIButton.h"
-#include "engine/UIText.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 
 namespace Brimvale {
 

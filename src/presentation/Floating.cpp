@@ -1,8 +1,8 @@
 #include "presentation/Floating.h"
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace Brimvale {
 

@@ -1,8 +1,8 @@
 #include "presentation/FloatingMessage.h"
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/WorldText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/WorldText.h"
 #include "presentation/Floating.h"
 
 namespace Brimvale {

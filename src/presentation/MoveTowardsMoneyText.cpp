@@ -1,9 +1,9 @@
 #include "presentation/MoveTowardsMoneyText.h"
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/WorldText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/WorldText.h"
 
 namespace Brimvale {
 

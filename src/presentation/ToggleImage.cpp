@@ -1,8 +1,8 @@
 #include "presentation/ToggleImage.h"
 
-#include "engine/GameObject.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 
 namespace Brimvale {
 

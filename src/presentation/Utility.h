@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/BoxCollider.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/BoxCollider.h"
 
 namespace Brimvale {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/NotImplementedError.h"
+#include "errors/NotImplementedError.h"
 
 namespace Brimvale {
 

@@ -16,7 +16,6 @@ class RankeableCard {
 
   Brimvale::ICard& ICard() const { return *_card; }
   // Also resets the working value to the card's rank number.
-  void SetICard(Brimvale::ICard& card) { *this = RankeableCard(card); }
 
   std::int32_t RankValue() const { return _rankValue; }
   void SetRankValue(std::int32_t rankValue) { _rankValue = rankValue; }

@@ -1,6 +1,6 @@
 #include "screens/HelpCard.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "presentation/Utility.h"
 #include "screens/HelpDealer.h"
 

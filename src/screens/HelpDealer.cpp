@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "configuration/Settings.h"
-#include "engine/AudioSource.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/UIText.h"
-#include "engine/WorldText.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/FloatingMessage.h"
 #include "table/BlindSchedule.h"
@@ -51,7 +51,7 @@ void HelpDealer::LocalizeScene() {
   playerHelpText->text = LocalizedStrings::TOUCH_PLAYER_CARD_HELP();
 }
 
-void HelpDealer::OnBackClicked() { Engine::SceneManager::LoadScene(LOBBY_SCREEN); }
+void HelpDealer::OnBackClicked() { Engine::ScreenRegistry::RequestOpen(LOBBY_SCREEN); }
 
 float HelpDealer::WaitTimeToSitPlayer() const {
   return BASE_WAIT_TIME_TO_SEAT_BOT_PLAYER + Engine::Random::Range(0.f, ADDITIONAL_WAIT_TIME_TO_SEAT_BOT_PLAYER);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Money.h"
-#include "engine/Routine.h"
-#include "engine/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/money/Money.h"
+#include "engine/render/Sprite.h"
 #include "pots/PotManager.h"
 #include "table/HandOpening.h"
 #include "table/SeatRing.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/WorldText.h"
+#include "engine/render/WorldText.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale {

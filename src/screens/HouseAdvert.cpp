@@ -1,6 +1,7 @@
 #include "screens/HouseAdvert.h"
 
 #include "assets/AssetNames.h"
+#include "configuration/AdvertisingConfiguration.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale {
@@ -10,6 +11,14 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 
+// The overlay around the poster: behind it, the countdown and skip pills, the progress bar, their text.
+constexpr Engine::LocalAdvertService::Colors OVERLAY_COLORS{
+    .background = {0.10f, 0.03f, 0.13f, 1},
+    .pillTint = {0.16f, 0.16f, 0.20f, 0.82f},
+    .progressTrack = {0, 0, 0, 0.45f},
+    .progressFill = {0.98f, 0.80f, 0.30f, 1},
+    .text = {1, 1, 1, 1},
+};
 constexpr Color SHADOW{0, 0, 0, 0.5f};
 const Color TAGLINE_INK = Color::FromBytes(251, 232, 255);
 const Color RIBBON_INK = Color::FromBytes(58, 20, 0);
@@ -32,8 +41,10 @@ Engine::AdvertCaption Line(const char* name, std::string text, Vector2 center, V
 
 Engine::LocalAdvertService::Options HouseAdvert::Options() {
   Engine::LocalAdvertService::Options options;
+  options.placements = {Quellory::Configuration::AdvertisingConfiguration::REWARDED_PLACEMENT};
   options.advertImage = AssetNames::ADVERT;
   options.buttonImage = AssetNames::BUTTON;
+  options.colors = OVERLAY_COLORS;
   options.captions = Captions;
   return options;
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/AdvertCaption.h"
-#include "engine/LocalAdvertService.h"
+#include "engine/ads/AdvertCaption.h"
+#include "engine/ads/LocalAdvertService.h"
 
 namespace Brimvale {
 

@@ -6,15 +6,20 @@
 
 #include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
-#include "engine/Advertisement.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/SceneManager.h"
-#include "engine/UIButton.h"
-#include "engine/UIText.h"
-#include "engine/WallClock.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/core/WallClock.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale {
+
+namespace {
+// The advert that pays the free chips.
+constexpr const char* PLACEMENT = Quellory::Configuration::AdvertisingConfiguration::REWARDED_PLACEMENT;
+}  // namespace
 
 const std::string& LobbyManager::GAME_ID() { return Quellory::Configuration::AdvertisingConfiguration::GameId(); }
 
@@ -63,16 +68,16 @@ void LobbyManager::OnDestroy() {
   _listening = false;
 }
 
-void LobbyManager::OnPlayHoldEmGame() { Engine::SceneManager::LoadScene("HoldemPoker"); }
-void LobbyManager::OnSettingsClicked() { Engine::SceneManager::LoadScene("Settings"); }
-void LobbyManager::OnHelpClicked() { Engine::SceneManager::LoadScene("Help"); }
-void LobbyManager::OnStoreClicked() { Engine::SceneManager::LoadScene("Store"); }
+void LobbyManager::OnPlayHoldEmGame() { Engine::ScreenRegistry::RequestOpen("HoldemPoker"); }
+void LobbyManager::OnSettingsClicked() { Engine::ScreenRegistry::RequestOpen("Settings"); }
+void LobbyManager::OnHelpClicked() { Engine::ScreenRegistry::RequestOpen("Help"); }
+void LobbyManager::OnStoreClicked() { Engine::ScreenRegistry::RequestOpen("Store"); }
 
 void LobbyManager::OnWatchClicked() {
   // A tap that reaches the button while the hour runs or an advert is awaited asks for nothing.
   if (!CanWatchAdd()) return;
   _displayingAdd = true;
-  if (Engine::Advertisement::IsReady(placementId)) Engine::Advertisement::Show(placementId);
+  if (Engine::Advertisement::IsReady(PLACEMENT)) Engine::Advertisement::Show(PLACEMENT);
 }
 
 bool LobbyManager::CanWatchAdd() const { return SecondsSinceLastAdd() > SECONDS_TO_WATCH_ADD && !_displayingAdd; }
@@ -80,7 +85,7 @@ bool LobbyManager::CanWatchAdd() const { return SecondsSinceLastAdd() > SECONDS_
 // A button left waiting (a tap before the advert loaded, an advert skipped or failed)
 // offers the advert again once one is ready; the service is not ready while it shows one.
 void LobbyManager::OnAdvertReady(const std::string& readyPlacementId) {
-  if (_displayingAdd && readyPlacementId == placementId && Engine::Advertisement::IsReady(placementId))
+  if (_displayingAdd && readyPlacementId == PLACEMENT && Engine::Advertisement::IsReady(PLACEMENT))
     _displayingAdd = false;
 }
 

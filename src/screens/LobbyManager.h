@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/IAdvertisingListener.h"
-#include "engine/Money.h"
+#include "engine/ads/IAdvertisingListener.h"
+#include "engine/core/Component.h"
+#include "engine/money/Money.h"
 #include "presentation/ButtonWithCaption.h"
 
 namespace Engine {
@@ -26,7 +26,6 @@ class LobbyManager : public Engine::ComponentOf<LobbyManager>, public Engine::IA
  public:
   static constexpr double SECONDS_TO_WATCH_ADD = 3600.0;
   static inline const Engine::Money REWARD_AMOUNT{250000};
-  static constexpr const char* placementId = "rewardedVideo";
   static constexpr bool TEST_MODE = false;
   // The advertising service's game identifier, as the program was configured at start-up.
   static const std::string& GAME_ID();

@@ -1,8 +1,8 @@
 #include "screens/PaceSettingsPanel.h"
 
 #include "configuration/Settings.h"
-#include "engine/UIButton.h"
-#include "engine/UIText.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale {

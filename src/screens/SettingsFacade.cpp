@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "configuration/Settings.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "localization/Localization.h"
 #include "localization/LocalizedStrings.h"
 #include "screens/PaceSettingsPanel.h"
@@ -117,6 +117,6 @@ void SettingsFacade::OnEnableSoundEffectsClicked() {
 // Like the card backs, the faces change silently; the tables dealt from now on use them.
 void SettingsFacade::OnFourColourDeckClicked() { iCardDeckSettings->SetIsFourColourDeck(fourColourDeckToggle->IsOn()); }
 
-void SettingsFacade::OnBackClicked() { Engine::SceneManager::LoadScene(LOBBY_SCREEN); }
+void SettingsFacade::OnBackClicked() { Engine::ScreenRegistry::RequestOpen(LOBBY_SCREEN); }
 
 }  // namespace Brimvale

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "configuration/Settings.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/SceneManager.h"
-#include "engine/UIButton.h"
-#include "engine/UIText.h"
-#include "engine/WallClock.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/core/WallClock.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale {
@@ -47,7 +47,7 @@ void StoreFacade::OnFreeChipsClicked() {
   iSettings->SetCurrentWallet(iSettings->CurrentWallet() + FREE_REWARD_AMOUNT);
 }
 
-void StoreFacade::OnBackClicked() { Engine::SceneManager::LoadScene("Lobby"); }
+void StoreFacade::OnBackClicked() { Engine::ScreenRegistry::RequestOpen("Lobby"); }
 
 bool StoreFacade::CanGetFreeChips() const { return SecondsSinceFreeChips() > SECONDS_TO_GET_FREE_CHIPS; }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/Money.h"
+#include "engine/core/Component.h"
+#include "engine/money/Money.h"
 #include "presentation/ButtonWithCaption.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "configuration/Settings.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/UIText.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/ui/UIText.h"
 
 namespace Brimvale {
 

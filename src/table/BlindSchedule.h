@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Money.h"
+#include "engine/money/Money.h"
 
 namespace Brimvale {
 

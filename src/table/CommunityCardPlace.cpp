@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "cards/IPeekDealer.h"
+#include "engine/core/GameObject.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/Utility.h"
-#include "table/IPeekDealer.h"
 
 namespace Brimvale {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/BoxCollider.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/input/BoxCollider.h"
 
 namespace Brimvale {
 

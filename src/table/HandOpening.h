@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Money.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
+#include "engine/money/Money.h"
 #include "table/SeatRing.h"
 
 namespace Engine {

@@ -7,24 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Money.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Sprite.h"
+#include "cards/IPeekDealer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/money/Money.h"
+#include "engine/render/Sprite.h"
+#include "players/BettingRound.h"
 #include "players/IBetControls.h"
 #include "players/PlayAction.h"
-#include "players/BettingRound.h"
 #include "pots/PotManager.h"
 #include "presentation/ButtonWithCaption.h"
 #include "ranking/PokerHandRank.h"
 #include "table/DealerState.h"
 #include "table/HandOpening.h"
-#include "table/IPeekDealer.h"
-#include "table/Singleton.h"
 #include "table/SeatRing.h"
 #include "table/TableStreet.h"
 #include "table/WinningCardsHighlight.h"
+#include "table/Singleton.h"
 
 namespace Engine {
 class AudioSource;

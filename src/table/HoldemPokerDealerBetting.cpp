@@ -2,8 +2,8 @@
 #include <stdexcept>
 
 #include "cards/CommunityCards.h"
-#include "cards/NotImplementedError.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "errors/NotImplementedError.h"
 #include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
 #include "table/HoldemPokerDealer.h"

@@ -1,13 +1,17 @@
 // The table's dealer: the human's betting buttons, the raise panel, the
 // hand-rankings view and the back button.
 #include "configuration/Settings.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/UIButton.h"
-#include "engine/UIText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/UIText.h"
 #include "players/IPlayer.h"
-#include "presentation/GamePace.h"
+#include "table/GamePace.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
@@ -160,14 +164,14 @@ void HoldemPokerDealer::OnBackClicked() {
     leaveHandPanel->SetActive(true);
     return;
   }
-  Engine::SceneManager::LoadScene("Lobby");
+  Engine::ScreenRegistry::RequestOpen("Lobby");
 }
 
 bool HoldemPokerDealer::HumanIsInAHand() const {
   return _handNumber > 0 && !nextRoundButton->interactable && _humanPlayer && _humanPlayer->IsPlaying();
 }
 
-void HoldemPokerDealer::OnLeaveHandClicked() { Engine::SceneManager::LoadScene("Lobby"); }
+void HoldemPokerDealer::OnLeaveHandClicked() { Engine::ScreenRegistry::RequestOpen("Lobby"); }
 
 void HoldemPokerDealer::OnStayClicked() { leaveHandPanel->SetActive(false); }
 

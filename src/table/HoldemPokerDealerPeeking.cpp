@@ -1,9 +1,9 @@
 // The table's dealer: what a peek at a hidden card costs, its payment, the
 // early reveal of a community card and the floating message.
 #include "cards/Card.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/GameObject.h"
-#include "engine/WorldText.h"
+#include "engine/core/GameObject.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/render/WorldText.h"
 #include "players/IPlayer.h"
 #include "presentation/FloatingMessage.h"
 #include "table/HoldemPokerDealer.h"

@@ -1,5 +1,5 @@
 // The table's dealer: who sits where, the dealer-button token and the blinds.
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "localization/LocalizedStrings.h"
 #include "table/HoldemPokerDealer.h"
 

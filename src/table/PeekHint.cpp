@@ -1,9 +1,9 @@
 #include "table/PeekHint.h"
 
 #include "configuration/Settings.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/GameObject.h"
-#include "engine/UIText.h"
+#include "engine/core/GameObject.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale {

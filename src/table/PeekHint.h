@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Money.h"
+#include "engine/core/Component.h"
+#include "engine/money/Money.h"
 
 namespace Engine {
 class UIText;

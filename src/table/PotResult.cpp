@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "localization/LocalizedStrings.h"
 #include "pots/ILosser.h"
 #include "pots/IPot.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace Brimvale {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cards/Card.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/WorldText.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "players/IPlayer.h"
 
 namespace Brimvale {

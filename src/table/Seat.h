@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "table/ISeat.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "players/ISeat.h"
 
 namespace Engine {
 class GameObject;

@@ -3,9 +3,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 
 namespace Brimvale {
 

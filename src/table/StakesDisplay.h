@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "table/SeatRing.h"
 
 namespace Engine {

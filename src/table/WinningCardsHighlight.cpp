@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cards/Card.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace Brimvale {
 

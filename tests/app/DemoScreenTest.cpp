@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "scenes/DemoScreen.h"
-#include "scenes/Screens.h"
+#include "layouts/DemoScreen.h"
+#include "layouts/Screens.h"
 #include "support/HeadlessApp.h"
 #include "support/Taps.h"
 

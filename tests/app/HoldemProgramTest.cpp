@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/SqlitePreferences.h"
+#include "services/sqlite/SqlitePreferences.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

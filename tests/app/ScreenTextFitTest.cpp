@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "configuration/Language.h"
 #include "configuration/Settings.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/UIText.h"
-#include "engine/WallClock.h"
-#include "localization/Language.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/WallClock.h"
+#include "engine/ui/UIText.h"
+#include "layouts/Screens.h"
 #include "platform/sdl/OffscreenPlatform.h"
-#include "scenes/Screens.h"
 #include "screens/LobbyManager.h"
 #include "support/ScopedServices.h"
 

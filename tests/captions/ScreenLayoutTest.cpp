@@ -13,24 +13,25 @@
 #include "cards/CommunityCards.h"
 #include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
-#include "engine/Advertisement.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/Graphics.h"
-#include "engine/Input.h"
-#include "engine/LocalAdvertService.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/ads/LocalAdvertService.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "layouts/Screens.h"
 #include "localization/Localization.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "players/IPlayer.h"
-#include "scenes/Screens.h"
 #include "screens/HelpDealer.h"
+#include "screens/HouseAdvert.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -129,7 +130,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
     Engine::CurrencyFormat::SetLocale(GetParam().locale);
     Quellory::Configuration::AdvertisingConfiguration::SetGameId("brimvale-layout");
-    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>());
+    Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
     Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(GetParam().language);
     Settings().SetCurrentLanguage(GetParam().language);
     Settings().SetCurrentWallet(HUGE_WALLET);

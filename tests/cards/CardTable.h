@@ -11,19 +11,18 @@
 
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
+#include "cards/IPeekDealer.h"
 #include "cards/PokerDeck.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "presentation/MoveTowards.h"
 #include "support/HeadlessApp.h"
 #include "support/ScopedServices.h"
 #include "support/Taps.h"
 #include "support/TemporaryFolder.h"
-#include "table/CommunityCardPlace.h"
-#include "table/IPeekDealer.h"
 
 namespace Brimvale::Testing {
 
@@ -101,12 +100,13 @@ struct CardTable {
   Engine::GameObject* cardTemplate = nullptr;
   PokerDeck* deck = nullptr;
   CommunityCards* board = nullptr;
-  std::array<CommunityCardPlace*, 5> places{};
+  std::array<Engine::GameObject*, 5> places{};  // touchable, each above its pocket
   RecordingPeekDealer* dealer = nullptr;
 };
 
 // A table screen in miniature: camera looking down from 10 units, the deck,
-// the board with its five touchable places, and optionally a dealer.
+// the board with its five touchable places, and optionally a dealer. The places
+// are bare hit shapes here; the table's tests give them the table's behaviour.
 class CardTableTest : public testing::Test {
  protected:
   static constexpr Engine::Vector3 DECK_POSITION{-6, 0, 3};
@@ -135,6 +135,9 @@ class CardTableTest : public testing::Test {
     card.transform().SetPosition(seat);
     return card;
   }
+
+  // Called once the five places exist, before any object starts.
+  virtual void OnPlacesBuilt() {}
 
   ScopedServices _services;
   TestSupport::HeadlessApp _app;
@@ -168,9 +171,9 @@ class CardTableTest : public testing::Test {
       Engine::GameObject& place = scene.CreateObject("Place" + std::to_string(i + 1));
       place.transform().localPosition = where;
       place.AddComponent<Engine::BoxCollider>().size = {1, 0.02f, 1.4f};
-      _table.places[static_cast<std::size_t>(i)] = &place.AddComponent<CommunityCardPlace>();
-      _table.places[static_cast<std::size_t>(i)]->CardPlace = i;
+      _table.places[static_cast<std::size_t>(i)] = &place;
     }
+    OnPlacesBuilt();
 
     if (withDealer) _table.dealer = &scene.CreateObject("Dealer").AddComponent<RecordingPeekDealer>();
   }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cards/CardTable.h"
-#include "engine/FrameRenderer.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
+#include "engine/render/FrameRenderer.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale::Testing {

@@ -6,7 +6,7 @@
 
 #include "cards/CardTable.h"
 #include "configuration/Settings.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Brimvale::Testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "configuration/Settings.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
 #include "support/ScopedServices.h"
 
 namespace Quellory::Configuration {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/FrameRenderer.h"
-#include "engine/Scene.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "support/HeadlessApp.h"
 
 using namespace Engine;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/EventSystem.h"
-#include "engine/Scene.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
+#include "engine/core/Scene.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "support/HeadlessApp.h"
 #include "support/Taps.h"
 

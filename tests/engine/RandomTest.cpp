@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "support/ScriptedRandom.h"
 
 namespace Engine {

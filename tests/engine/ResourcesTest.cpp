@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "support/HeadlessApp.h"
 
 using namespace Engine;

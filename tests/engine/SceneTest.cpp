@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "support/HeadlessApp.h"
 #include "support/Taps.h"
 
@@ -160,8 +160,8 @@ TEST(Scene, LoadingAScreenEndsEverythingOfTheOldOneAtTheEndOfTheFrame) {
   });
   Ref<Lifecycle> oldHandle = old->gameObject().RefTo<Lifecycle>();
   old->StartRoutine(old->Ticking());
-  SceneManager::Register("Second", [](Scene& s) { s.CreateObject("new").AddComponent<Lifecycle>().label = "new"; });
-  SceneManager::LoadScene("Second");
+  ScreenRegistry::Register("Second", [](Scene& s) { s.CreateObject("new").AddComponent<Lifecycle>().label = "new"; });
+  ScreenRegistry::RequestOpen("Second");
   EXPECT_EQ(h.app.CurrentScene()->Name(), "First");
   h.app.RunFrames(1);
   EXPECT_EQ(h.app.CurrentScene()->Name(), "Second");
@@ -169,7 +169,7 @@ TEST(Scene, LoadingAScreenEndsEverythingOfTheOldOneAtTheEndOfTheFrame) {
   EXPECT_EQ(h.app.CurrentScene()->RunningRoutineCount(), 0u);
   EXPECT_NE(std::find(events.begin(), events.end(), "old.OnDestroy"), events.end());
   EXPECT_EQ(Scene::Active()->FindObjectOfType<Lifecycle>()->label, "new");
-  EXPECT_THROW(SceneManager::LoadScene("NoSuchScreen"), std::invalid_argument);
+  EXPECT_THROW(ScreenRegistry::RequestOpen("NoSuchScreen"), std::invalid_argument);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/TextFit.h"
+#include "engine/render/TextFit.h"
 
 namespace {
 

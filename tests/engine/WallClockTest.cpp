@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 
 namespace Engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "localization/Language.h"
+#include "configuration/Language.h"
 #include "localization/LanguageName.h"
 #include "localization/Localization.h"
 #include "support/ScopedServices.h"

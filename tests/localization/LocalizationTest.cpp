@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "cards/NotImplementedError.h"
 #include "configuration/Settings.h"
+#include "errors/NotImplementedError.h"
 #include "localization/LocalizationFileError.h"
 #include "localization/LocalizationFixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Money.h"
+#include "engine/money/Money.h"
 #include "support/CaseNames.h"
 
 namespace {

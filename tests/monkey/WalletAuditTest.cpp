@@ -8,19 +8,20 @@
 
 #include "WalletAudit.h"
 #include "cards/Card.h"
-#include "engine/AdvertOverlay.h"
-#include "engine/Advertisement.h"
-#include "engine/Camera.h"
-#include "engine/LocalAdvertService.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
+#include "configuration/AdvertisingConfiguration.h"
+#include "engine/ads/AdvertOverlay.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/ads/LocalAdvertService.h"
+#include "engine/core/Random.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/render/Camera.h"
+#include "layouts/HelpScreen.h"
+#include "layouts/HoldemPokerScreen.h"
+#include "layouts/LobbyScreen.h"
+#include "layouts/Screens.h"
+#include "layouts/SettingsScreen.h"
+#include "layouts/StoreScreen.h"
 #include "players/IPlayer.h"
-#include "scenes/HelpScreen.h"
-#include "scenes/HoldemPokerScreen.h"
-#include "scenes/LobbyScreen.h"
-#include "scenes/Screens.h"
-#include "scenes/SettingsScreen.h"
-#include "scenes/StoreScreen.h"
 #include "screens/LobbyManager.h"
 #include "screens/StoreFacade.h"
 #include "screens_lobby/ScreenFixture.h"
@@ -136,7 +137,7 @@ TEST_F(WalletAuditTest, AnAdvertPaysOnlyWhenItStartedOnceTheHourWasOver) {
   // tap in the lobby's first frame once made it.
   SetWallClock(START + 600 * SECOND);
   ASSERT_EQ(Run(1), std::nullopt);
-  Engine::Advertisement::Show(LobbyManager::placementId);
+  Engine::Advertisement::Show(Quellory::Configuration::AdvertisingConfiguration::REWARDED_PLACEMENT);
   auto broken = Run(6);
   ASSERT_TRUE(broken);
   EXPECT_NE(broken->find("an advert reward was paid for an advert started in frame"), std::string::npos) << *broken;
@@ -153,7 +154,7 @@ TEST_F(WalletAuditTest, ASkippedAdvertLeavesNothingToPayLater) {
   ASSERT_NE(skip, nullptr);
   ASSERT_EQ(Click(*skip->GetComponent<Engine::UIButton>()), std::nullopt);
   ASSERT_EQ(Run(1), std::nullopt);
-  lobby.OnAdvertFinished(LobbyManager::placementId, Engine::ShowResult::Finished);
+  lobby.OnAdvertFinished(Quellory::Configuration::AdvertisingConfiguration::REWARDED_PLACEMENT, Engine::ShowResult::Finished);
   auto broken = Frame();
   ASSERT_TRUE(broken);
   EXPECT_EQ(*broken, "an advert reward was paid with no advert shown");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "configuration/Settings.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "players/PlayerFactory.h"
 #include "support/HeadlessApp.h"
 #include "support/ScopedServices.h"

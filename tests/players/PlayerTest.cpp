@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "configuration/Settings.h"
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "players/BotPlayer.h"
 #include "players/HumanPlayer.h"
 #include "players/IPlayStrategy.h"

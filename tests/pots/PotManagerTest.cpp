@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "pots/PotManager.h"
 #include "pots/PotTable.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "pots/Pot.h"
 #include "pots/PotTable.h"
 #include "support/CaseNames.h"

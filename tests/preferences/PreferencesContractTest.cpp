@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/MemoryPreferences.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "services/sqlite/SqlitePreferences.h"
 #include "support/TemporaryFolder.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
 
 namespace Engine {
 namespace {

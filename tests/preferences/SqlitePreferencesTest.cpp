@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "FaultyFileSystem.h"
-#include "engine/SqlitePreferences.h"
+#include "services/sqlite/SqlitePreferences.h"
 #include "support/TemporaryFolder.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/UIButton.h"
-#include "engine/UIText.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 #include "presentation/ButtonWithCaption.h"
 
 namespace Brimvale {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Scene.h"
-#include "engine/WorldText.h"
+#include "engine/core/Scene.h"
+#include "engine/render/WorldText.h"
 #include "presentation/Floating.h"
 #include "presentation/MoveTowards.h"
 #include "presentation/MoveTowardsMoneyText.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Scene.h"
-#include "engine/UIImage.h"
+#include "engine/core/Scene.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIImage.h"
 #include "presentation/Utility.h"
 #include "support/HeadlessApp.h"
 

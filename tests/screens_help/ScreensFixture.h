@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "configuration/Language.h"
 #include "configuration/Settings.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/UIElement.h"
-#include "localization/Language.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/ui/UIElement.h"
 #include "support/HeadlessApp.h"
 #include "support/ScopedServices.h"
 #include "support/Taps.h"
@@ -29,7 +29,7 @@ class ScreensFixture : public testing::Test {
 
   ScreensFixture() {
     services.UseCurrencyLocale("en_US").UseLanguage(Quellory::Localization::Language::English);
-    Engine::SceneManager::Register(LOBBY, [](Engine::Scene&) {});
+    Engine::ScreenRegistry::Register(LOBBY, [](Engine::Scene&) {});
   }
 
   void UseLanguage(Quellory::Localization::Language language) { services.UseLanguage(language); }

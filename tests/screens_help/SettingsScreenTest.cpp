@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
-#include "scenes/SettingsScreen.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "layouts/SettingsScreen.h"
 #include "screens/SettingsFacade.h"
 #include "screens_help/ScreensFixture.h"
 

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/AdvertOverlay.h"
-#include "engine/SceneManager.h"
-#include "engine/UIImage.h"
+#include "engine/ads/AdvertOverlay.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/ui/UIImage.h"
+#include "layouts/LobbyScreen.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/ButtonWithCaption.h"
-#include "scenes/LobbyScreen.h"
 #include "screens/LobbyManager.h"
 #include "screens_lobby/ScreenFixture.h"
 
@@ -218,7 +218,7 @@ TEST_F(LobbyTest, WithNoAdvertisingGameIdentifierTheHouseAdvertStillPlaysAndPays
 
 TEST_F(LobbyTest, TheFourButtonsLeadToTheirScreens) {
   for (const char* name : {"HoldemPoker", "Settings", "Help", "Store"})
-    Engine::SceneManager::Register(name, [](Engine::Scene&) {});
+    Engine::ScreenRegistry::Register(name, [](Engine::Scene&) {});
   const struct {
     UIText* LobbyManager::*caption;
     const char* screen;

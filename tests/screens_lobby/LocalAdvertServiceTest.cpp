@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AdvertOverlay.h"
-#include "engine/IAdvertisingListener.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/UIImage.h"
+#include "engine/ads/AdvertOverlay.h"
+#include "engine/ads/IAdvertisingListener.h"
+#include "engine/core/Resources.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/ui/UIImage.h"
 #include "localization/Localization.h"
 #include "screens/HouseAdvert.h"
 #include "screens_lobby/ScreenFixture.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AdvertOverlay.h"
-#include "engine/UIButton.h"
-#include "scenes/Screens.h"
+#include "engine/ads/AdvertOverlay.h"
+#include "engine/ui/UIButton.h"
+#include "layouts/Screens.h"
 #include "screens_lobby/ScreenFixture.h"
 #include "table/Seat.h"
 

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "configuration/Language.h"
 #include "configuration/Settings.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/UIButton.h"
-#include "engine/UIElement.h"
-#include "engine/UIText.h"
-#include "engine/WallClock.h"
-#include "localization/Language.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UIText.h"
+#include "screens/HouseAdvert.h"
 #include "support/HeadlessApp.h"
 #include "support/ScopedServices.h"
 #include "support/Taps.h"
@@ -35,7 +36,7 @@ class ScreenFixture : public testing::Test {
   ScreenFixture() {
     services.UseCurrencyLocale("en_US")
         .UseLanguage(Quellory::Localization::Language::English)
-        .UseAdverts("brimvale-test")
+        .UseAdverts("brimvale-test", HouseAdvert::Options())
         .UseWallClock([this] {
           return _wallClock + (_followGameClock ? static_cast<std::int64_t>(Engine::Time::Now() * SECOND) : 0);
         });

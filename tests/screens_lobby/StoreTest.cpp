@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneManager.h"
+#include "engine/core/ScreenRegistry.h"
+#include "layouts/StoreScreen.h"
 #include "presentation/ButtonWithCaption.h"
-#include "scenes/StoreScreen.h"
 #include "screens/StoreFacade.h"
 #include "screens_lobby/ScreenFixture.h"
 
@@ -143,7 +143,7 @@ TEST_F(StoreTest, TheOfferComesBackWhenTheFourHoursAreOver) {
 }
 
 TEST_F(StoreTest, BackReturnsToTheLobby) {
-  Engine::SceneManager::Register("Lobby", [](Engine::Scene&) {});
+  Engine::ScreenRegistry::Register("Lobby", [](Engine::Scene&) {});
   StoreFacade& store = OpenStore();
   Tap(*store.backText->gameObject().Parent()->GetComponent<Engine::UIElement>());
   EXPECT_EQ(app.app.CurrentScene()->Name(), "Lobby");

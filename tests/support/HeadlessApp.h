@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace TestSupport {
@@ -21,7 +21,7 @@ struct HeadlessApp {
 
   // Registers a screen under a unique test name and opens it.
   Engine::Scene& Open(const std::string& name, std::function<void(Engine::Scene&)> builder) {
-    Engine::SceneManager::Register(name, std::move(builder));
+    Engine::ScreenRegistry::Register(name, std::move(builder));
     app.OpenScreen(name);
     return *app.CurrentScene();
   }

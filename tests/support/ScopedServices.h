@@ -7,15 +7,15 @@
 #include <string>
 
 #include "configuration/AdvertisingConfiguration.h"
-#include "engine/Advertisement.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/LocalAdvertService.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/WallClock.h"
-#include "localization/Language.h"
+#include "configuration/Language.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/ads/LocalAdvertService.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/WallClock.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
 #include "localization/Localization.h"
 
 namespace Brimvale::Testing {

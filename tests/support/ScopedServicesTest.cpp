@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/LocalAdvertService.h"
+#include "engine/ads/LocalAdvertService.h"
 #include "support/ScopedServices.h"
 #include "support/ScriptedRandom.h"
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace Brimvale::Testing {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/Money.h"
+#include "engine/money/Money.h"
 #include "players/IPlayStrategy.h"
 #include "players/IPlayer.h"
 

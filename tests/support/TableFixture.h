@@ -14,18 +14,18 @@
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
 #include "configuration/Settings.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
-#include "engine/WorldText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "layouts/HoldemPokerScreen.h"
 #include "players/IPlayer.h"
 #include "presentation/Floating.h"
 #include "presentation/MoveTowardsMoneyText.h"
-#include "scenes/HoldemPokerScreen.h"
 #include "support/HeadlessApp.h"
 #include "support/ScopedServices.h"
 #include "support/ScriptedRandom.h"
@@ -50,8 +50,8 @@ class TableFixture : public ::testing::Test {
   TableFixture() {
     _services.UseTickCount(&NextShuffleTick);
     ShuffleTicks() = 0;
-    Engine::SceneManager::Register(HoldemPokerScreen::NAME, HoldemPokerScreen::Build);
-    Engine::SceneManager::Register("Lobby", [](Engine::Scene&) {});
+    Engine::ScreenRegistry::Register(HoldemPokerScreen::NAME, HoldemPokerScreen::Build);
+    Engine::ScreenRegistry::Register("Lobby", [](Engine::Scene&) {});
   }
 
   static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Math.h"
-#include "engine/UIElement.h"
+#include "engine/core/Application.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIElement.h"
 
 namespace TestSupport {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "table/ISeat.h"
+#include "players/ISeat.h"
 
 namespace Brimvale::Testing {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cards/PokerDeck.h"
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "players/Player.h"
 #include "players/PlayerFactory.h"
 #include "support/TableFixture.h"
@@ -157,7 +157,7 @@ TEST_F(DealerTest, StatesAndActionsWithoutACaseFailWithTheirNames) {
 // The dealer checks the layout's deck first, then its player factory.
 TEST_F(DealerTest, ATableWithoutDeckOrPlayerFactoryDoesNotStart) {
   auto openWith = [&](bool withDeck) {
-    Engine::SceneManager::Register("BareTable", [withDeck](Engine::Scene& scene) {
+    Engine::ScreenRegistry::Register("BareTable", [withDeck](Engine::Scene& scene) {
       auto& dealer = scene.CreateObject("Dealer").AddComponent<HoldemPokerDealer>();
       if (withDeck) dealer.pokerDeck = &scene.CreateObject("Deck").AddComponent<PokerDeck>();
     });

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "support/TableFixture.h"
 
 namespace Brimvale::Testing {

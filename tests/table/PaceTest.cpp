@@ -2,7 +2,7 @@
 // a folded hand may be hurried, and the next hand may deal itself.
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "support/TableFixture.h"
 
 namespace Brimvale::Testing {
@@ -45,7 +45,7 @@ TEST_F(PaceTest, TheChosenPaceHoldsOnlyWhileTheTableIsOpen) {
   Settings().SetCurrentGameSpeed(GameSpeed::Fast);
   OpenTable(5000);
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 2);
-  Engine::SceneManager::LoadScene("Lobby");
+  Engine::ScreenRegistry::RequestOpen("Lobby");
   Run(0.1);
   ASSERT_EQ(SceneName(), "Lobby");
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);

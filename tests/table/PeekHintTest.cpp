@@ -1,7 +1,7 @@
 // The peek hint: shown at the first deal the human plays, never again.
 #include <gtest/gtest.h>
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "support/TableFixture.h"
 #include "table/PeekHint.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/PokerDeck.h"
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "support/TableFixture.h"
 
 namespace Brimvale::Testing {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/CardNotation.h"
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "localization/LocalizationFixture.h"
 #include "pots/Pot.h"
 #include "pots/PotTable.h"

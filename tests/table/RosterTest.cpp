@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "support/TableFixture.h"
 
 namespace Brimvale::Testing {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cards/PokerDeck.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "players/Player.h"
 #include "support/TableFixture.h"
 
@@ -104,7 +104,7 @@ TEST_F(SeatTest, ASeatMissingAChildNamesIt) {
   const char* children[] = {Seat::ACTION_TEXT, Seat::WALLET_TEXT, Seat::AVATAR,
                             Seat::DEAL_BUTTON_LOCATION, Seat::POCKET1, Seat::POCKET2};
   for (const char* missing : children) {
-    Engine::SceneManager::Register("SeatWithout", [&](Engine::Scene& scene) {
+    Engine::ScreenRegistry::Register("SeatWithout", [&](Engine::Scene& scene) {
       Engine::GameObject& seat = scene.CreateObject("Seat");
       for (const char* name : children) {
         if (name == missing) continue;

@@ -1,7 +1,7 @@
 // The one controller of the open screen, found again after every change of screen.
 #include <gtest/gtest.h>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "support/HeadlessApp.h"
 #include "table/Singleton.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/CurrencyFormat.h"
+#include "engine/money/CurrencyFormat.h"
 #include "table/SidePotHandFixture.h"
 #include "table/StakesDisplay.h"
 

@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "CrashNote.h"
-#include "engine/Application.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/WallClock.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
 namespace Brimvale {
 

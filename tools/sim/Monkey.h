@@ -8,7 +8,7 @@
 #include "RandomGestures.h"
 #include "RestlessWallClock.h"
 #include "WalletAudit.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace Engine {
 class Application;

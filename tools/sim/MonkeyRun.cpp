@@ -7,10 +7,10 @@
 #include "Monkey.h"
 #include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
-#include "engine/Advertisement.h"
-#include "engine/Application.h"
-#include "engine/LocalAdvertService.h"
-#include "scenes/LobbyScreen.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/ads/LocalAdvertService.h"
+#include "engine/core/Application.h"
+#include "layouts/LobbyScreen.h"
 
 namespace Brimvale {
 

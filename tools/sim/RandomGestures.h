@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Engine {
 class Scene;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
-#include "engine/WallClock.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 
 namespace Brimvale {
 

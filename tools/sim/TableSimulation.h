@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Money.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/money/Money.h"
 
 namespace Engine {
 class Application;

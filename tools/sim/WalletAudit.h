@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Money.h"
+#include "engine/money/Money.h"
 
 namespace Engine {
 class LocalAdvertService;

@@ -16,15 +16,15 @@
 #include "commandline/OptionParser.h"
 #include "commandline/OptionValues.h"
 #include "commandline/UsageError.h"
-#include "engine/Application.h"
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
+#include "layouts/Screens.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "scenes/Screens.h"
+#include "services/sqlite/SqlitePreferences.h"
 
 namespace {
 

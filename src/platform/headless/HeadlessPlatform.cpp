@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "engine/MediaFileInfo.h"
-#include "engine/TextMetrics.h"
-#include "engine/Time.h"
+#include "engine/core/MediaFileInfo.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextMetrics.h"
 
 namespace Engine {
 
@@ -33,8 +33,6 @@ bool HeadlessPlatform::PollInput(InputState& state) {
   state = {};
   return true;
 }
-
-void HeadlessPlatform::Render(const DrawList&) { ++_framesRendered; }
 
 Vector2 HeadlessPlatform::MeasureText(const std::string& text, float size, bool bold) {
   return TextMetrics::Fixed(text, size, bold);

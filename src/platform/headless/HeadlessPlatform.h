@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Platform.h"
+#include "engine/core/Platform.h"
 
 namespace Engine {
 
@@ -26,14 +26,12 @@ class HeadlessPlatform final : public IPlatform, private IRenderer {
 
   const std::vector<PlayedSound>& PlayedSounds() const { return _played; }
   void ClearPlayedSounds() { _played.clear(); }
-  long long FramesRendered() const { return _framesRendered; }
 
  private:
-  void Render(const DrawList& list) override;
+  void Render(const DrawList&) override {}
   Vector2 MeasureText(const std::string& text, float size, bool bold) override;
 
   std::vector<PlayedSound> _played;
-  long long _framesRendered = 0;
 };
 
 }  // namespace Engine

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "engine/MediaFileInfo.h"
+#include "engine/core/MediaFileInfo.h"
 #include "platform/sdl/AlsaMessages.h"
 
 namespace Engine {

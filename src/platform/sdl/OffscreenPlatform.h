@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Platform.h"
+#include "engine/core/Platform.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SilentAudio.h"

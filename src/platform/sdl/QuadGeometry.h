@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
 #include "engine/Letterbox.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/MediaFileInfo.h"
+#include "engine/core/MediaFileInfo.h"
 
 namespace Engine {
 

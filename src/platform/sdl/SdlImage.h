@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "engine/Letterbox.h"
 
 namespace Engine {

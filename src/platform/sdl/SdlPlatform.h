@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/Platform.h"
+#include "engine/core/Platform.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibraries.h"

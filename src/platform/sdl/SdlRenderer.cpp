@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlImage.h"
 

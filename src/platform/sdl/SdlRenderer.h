@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
 #include "engine/Letterbox.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlFonts.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/SilentAudio.h"
 
-#include "engine/MediaFileInfo.h"
+#include "engine/core/MediaFileInfo.h"
 
 namespace Engine {
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/money/ICurrencyFormatter.h"
+#include "engine/money/Money.h"
+
+namespace Engine {
+
+// "{0:C0}" for the whole game: the device locale's currency with its own symbol and no decimals,
+// through the device's formatter unless another one was installed.
+class CurrencyFormat {
+ public:
+  static std::string Format(const Money& amount);
+  // The amount abbreviated the locale's way: "$987.6B".
+  static std::string FormatShort(const Money& amount);
+  // A text holding one amount written by Format ("Blind $10,000,000,000") with that amount
+  // abbreviated ("Blind $10B"); any other text comes back as it was.
+  static std::string Abbreviate(const std::string& text);
+  // A locale name such as "es_ES.UTF-8"; empty returns to the device's.
+  static void SetLocale(const std::string& localeName);
+  // The locale in use, such as "es_ES".
+  static std::string CurrentLocale();
+  // Replaces the formatter; nullptr returns to the device's.
+  static void Use(std::unique_ptr<ICurrencyFormatter> formatter);
+};
+
+}  // namespace Engine

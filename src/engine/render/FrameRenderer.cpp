@@ -1,0 +1,152 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+
+namespace Engine {
+
+namespace {
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+struct WorldItem {
+  int sortingOrder;
+  float height;
+  std::size_t order;
+  DrawCommand command;
+};
+
+void CollectActive(const GameObject& object, std::vector<const GameObject*>& out) {
+  if (!object.ActiveSelf() || object.IsDestroyed()) return;
+  out.push_back(&object);
+  for (auto& child : object.Children()) CollectActive(*child, out);
+}
+
+bool OnScreen(const Vector2 (&corners)[4]) {
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vector2& c : corners) {
+    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+  }
+  return maxX >= 0 && minX <= Camera::SCREEN_WIDTH && maxY >= 0 && minY <= Camera::SCREEN_HEIGHT;
+}
+
+void AddSprite(const Camera& camera, const SpriteRenderer& renderer, std::size_t order, std::vector<WorldItem>& items) {
+  const Transform& t = renderer.transform();
+  Vector3 facing = t.Rotation() * Vector3{0, 0, -1};
+  if (facing.y <= 1e-4f || renderer.color.a <= 0 || (!renderer.sprite && !renderer.fillWithoutSprite)) return;
+  float w = renderer.size.x / 2, h = renderer.size.y / 2;
+  QuadCommand quad;
+  quad.sprite = renderer.sprite;
+  quad.tint = renderer.color;
+  quad.source = renderer.gameObject().Name();
+  const Vector3 local[4] = {{-w, h, 0}, {w, h, 0}, {w, -h, 0}, {-w, -h, 0}};
+  for (int i = 0; i < 4; ++i) quad.corners[i] = camera.WorldToScreenPoint(t.TransformPoint(local[i]));
+  if (!OnScreen(quad.corners)) return;
+  items.push_back({renderer.sortingOrder, t.Position().y, order, std::move(quad)});
+}
+
+void AddWorldText(const Camera& camera, const WorldText& label, std::size_t order, std::vector<WorldItem>& items) {
+  if (label.text.empty() || label.color.a <= 0) return;
+  WorldText::Bounds bounds = label.TextBounds();
+  Vector2 center = camera.WorldToScreenPoint(bounds.center);
+  float ppu = camera.PointsPerUnit();
+  float width = bounds.size.x * ppu, height = bounds.size.z * ppu;
+  TextCommand text;
+  text.text = label.ShownText();
+  text.style = {height, label.bold, label.color, TextAlign::Center};
+  text.box = {center.x - width / 2, center.y - height * 0.6f, width, height * 1.2f};
+  text.source = label.gameObject().Name();
+  if (text.box.x > Camera::SCREEN_WIDTH || text.box.x + width < 0 || text.box.y > Camera::SCREEN_HEIGHT ||
+      text.box.y + text.box.height < 0)
+    return;
+  items.push_back({label.sortingOrder, label.transform().Position().y, order, std::move(text)});
+}
+
+void AddCameraView(const Camera& camera, bool first, const std::vector<const GameObject*>& objects, DrawList& list) {
+  if (camera.clearsBackground) {
+    if (first) {
+      list.commands.emplace_back(ClearCommand{camera.backgroundColor});
+    } else {
+      QuadCommand cover;
+      cover.tint = camera.backgroundColor;
+      cover.corners[0] = {0, 0}, cover.corners[1] = {Camera::SCREEN_WIDTH, 0};
+      cover.corners[2] = {Camera::SCREEN_WIDTH, Camera::SCREEN_HEIGHT}, cover.corners[3] = {0, Camera::SCREEN_HEIGHT};
+      cover.source = camera.gameObject().Name();
+      list.commands.emplace_back(std::move(cover));
+    }
+  }
+  std::vector<WorldItem> items;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    for (auto& component : objects[i]->Components()) {
+      if (!component->enabled) continue;
+      if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) AddSprite(camera, *sprite, i, items);
+      if (auto* text = dynamic_cast<const WorldText*>(component.get())) AddWorldText(camera, *text, i, items);
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.height != b.height) return a.height < b.height;
+    return a.order < b.order;
+  });
+  for (auto& item : items) list.commands.push_back(std::move(item.command));
+}
+
+void AddInterface(const std::vector<const GameObject*>& objects, DrawList& list) {
+  for (const GameObject* object : objects) {
+    const UIButton* button = object->GetComponent<UIButton>();
+    for (auto& component : object->Components()) {
+      if (!component->enabled) continue;
+      if (auto* image = dynamic_cast<const UIImage*>(component.get())) {
+        if (image->color.a <= 0 || (!image->sprite && !image->fillWithoutSprite)) continue;
+        Rect r = image->ScreenRect();
+        QuadCommand quad;
+        quad.sprite = image->sprite;
+        quad.tint = button && !button->interactable ? Multiply(image->color, button->disabledTint) : image->color;
+        quad.sliceBorder = image->sliceBorder;
+        quad.corners[0] = {r.x, r.y}, quad.corners[1] = {r.x + r.width, r.y};
+        quad.corners[2] = {r.x + r.width, r.y + r.height}, quad.corners[3] = {r.x, r.y + r.height};
+        quad.source = object->Name();
+        list.commands.emplace_back(std::move(quad));
+      } else if (auto* label = dynamic_cast<const UIText*>(component.get())) {
+        if (label->text.empty() || label->style.color.a <= 0) continue;
+        TextCommand text{label->text, label->ScreenRect(), label->style, object->Name()};
+        TextFit::Shown shown = label->Shown();
+        text.text = std::move(shown.text);
+        text.style.size = shown.size;
+        list.commands.emplace_back(std::move(text));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+DrawList FrameRenderer::Build(const Scene& scene) {
+  std::vector<const GameObject*> objects;
+  for (auto& root : scene.Roots()) CollectActive(*root, objects);
+
+  std::vector<const Camera*> cameras;
+  for (const GameObject* object : objects)
+    for (auto& component : object->Components())
+      if (auto* camera = dynamic_cast<const Camera*>(component.get()); camera && camera->enabled)
+        cameras.push_back(camera);
+  std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+
+  DrawList list;
+  if (cameras.empty()) list.commands.emplace_back(ClearCommand{Color::Black()});
+  for (std::size_t i = 0; i < cameras.size(); ++i) AddCameraView(*cameras[i], i == 0, objects, list);
+  AddInterface(objects, list);
+  return list;
+}
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "engine/render/TextMetrics.h"
+
+namespace Engine {
+
+std::size_t TextMetrics::CodePointCount(const std::string& utf8) {
+  std::size_t count = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+Vector2 TextMetrics::Fixed(const std::string& text, float size, bool bold) {
+  float advance = bold ? 0.6f : 0.55f;
+  return {static_cast<float>(CodePointCount(text)) * advance * size, text.empty() ? 0.f : size * 1.2f};
+}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextFit.h"
+
+namespace Engine {
+
+// A text label on the table, always drawn upright, anchored at its object.
+class WorldText : public ComponentOf<WorldText> {
+ public:
+  std::string text;
+  Color color = Color::White();
+  float characterSize = 0.3f;  // height of a line in world units
+  bool bold = false;
+  TextAlign align = TextAlign::Center;
+  int sortingOrder = 100;
+  // With a fit, the text stays within maxWidth world units across (sizes in world units too).
+  float maxWidth = 0;
+  TextFit fit;
+
+  // The text drawn: the text itself, or its shortened form when even the floor size is too wide.
+  std::string ShownText() const;
+
+  struct Bounds {
+    Vector3 center;  // world position of the visible text's centre
+    Vector3 size;    // world extent (x across, z up the screen)
+  };
+  // Where the visible text lies, measured with the backend's font.
+  Bounds TextBounds() const;
+
+ private:
+  TextFit::Shown Fitted() const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,299 @@
+#include "layouts/HoldemPokerScreen.h"
+
+#include "assets/AssetNames.h"
+#include "cards/Card.h"
+#include "cards/PokerDeck.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/UIText.h"
+#include "layouts/LayoutKit.h"
+#include "layouts/LayoutKit.h"
+#include "layouts/TableParts.h"
+#include "layouts/TableParts.h"
+#include "table/GamePace.h"
+#include "screens/HelpHandRankings.h"
+#include "table/CommunityCardPlace.h"
+#include "table/HoldemPokerDealer.h"
+#include "table/PeekHint.h"
+#include "table/ResultBanner.h"
+#include "table/StakesDisplay.h"
+
+namespace Brimvale {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+constexpr Vector2 BET_BUTTON{150, 62};
+constexpr Vector2 RAISE_BUTTON{128, 46};
+// The two-button rows of the raise panel have room for the longer captions ("Todo el bote").
+constexpr Vector2 RAISE_PAIR_BUTTON{170, 46};
+constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
+
+void LoadSounds(HoldemPokerDealer& dealer) {
+  using Engine::Resources;
+  dealer.shuffleCardsSound = Resources::LoadClip(AssetNames::SHUFFLE_SOUND);
+  dealer.dealCardSound = Resources::LoadClip(AssetNames::DEAL_CARD_SOUND);
+  dealer.takeBetsSound = Resources::LoadClip(AssetNames::TAKE_BETS_SOUND);
+  dealer.checkSound = Resources::LoadClip(AssetNames::CHECK_SOUND);
+  dealer.callSound = Resources::LoadClip(AssetNames::CALL_SOUND);
+  dealer.raiseSound = Resources::LoadClip(AssetNames::RAISE_SOUND);
+  dealer.foldSound = Resources::LoadClip(AssetNames::FOLD_SOUND);
+  dealer.allInSound = Resources::LoadClip(AssetNames::ALL_IN_SOUND);
+  dealer.payWinnerSound = Resources::LoadClip(AssetNames::PAY_WINNER_SOUND);
+}
+
+// The betting buttons at the bottom right, play again above them.
+void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
+  Engine::SpritePtr green = Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN);
+  Engine::SpritePtr red = Engine::Resources::LoadSprite(AssetNames::BUTTON_RED);
+  Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
+
+  GameObject& bottom = kit.Empty("BottomCommandsPanel");
+  d.bottomCommandsPanel = &bottom;
+  GameObject& checkPanel = kit.Empty("CheckPanel", &bottom);
+  GameObject& callPanel = kit.Empty("CallPanel", &bottom);
+  d.checkPanel = &checkPanel;
+  d.callPanel = &callPanel;
+  auto check = kit.Button("CheckButton", &checkPanel, {880, 676}, BET_BUTTON, green, [&d] { d.HumanPlayerCheck(); });
+  auto call = kit.Button("CallButton", &callPanel, {880, 676}, BET_BUTTON, green, [&d] { d.HumanPlayerCall(); });
+  auto fold = kit.Button("FoldButton", &bottom, {1040, 676}, BET_BUTTON, red, [&d] { d.HumanPlayerFold(); });
+  auto raise = kit.Button("RaiseButton", &bottom, {1200, 676}, BET_BUTTON, gold, [&d] { d.OnRaiseButtonClicked(); });
+  d.checkButton = check.button, d.checkButtonText = check.caption;
+  d.callButton = call.button, d.callButtonText = call.caption;
+  d.foldButton = fold.button, d.foldButtonText = fold.caption;
+  d.raiseButton = raise.button, d.raiseButtonText = raise.caption;
+
+  GameObject& right = kit.Empty("RightCommandsPanel");
+  d.rightCommandsPanel = &right;
+  auto again = kit.Button("PlayAgainButton", &right, {1170, 600}, {190, 62}, plain, [&d] { d.StarPokerRound(); }, 24,
+                          LayoutKit::SLATE);
+  d.nextRoundButton = again.button, d.nextRoundButtonText = again.caption;
+
+  GameObject& rankings = kit.Empty("HandRankingsPanel");
+  d.handRankingsPanel = &rankings;
+  auto rankingsButton =
+      kit.Button("HandRankingsButton", &rankings, {1150, 40}, {230, 56}, plain, [&d] { d.OnHandRankingsClicked(); }, 22,
+                 LayoutKit::SLATE);
+  d.handRankingsButtonText = rankingsButton.caption;
+
+  // Back stays on screen in both views: it also closes the hand-rankings view.
+  auto back =
+      kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
+  d.backButtonText = back.caption;
+}
+
+void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
+  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 400}, {470, 240},
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  GameObject* p = &panel.gameObject();
+  d.raisePanel = p;
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
+  Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
+  // Rows from the amount at the top to cancel and OK, all clear of the frame's inner border.
+  // The amount on top, the whole bet it makes in a smaller line under it (see the stakes).
+  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -92}, {420, 28},
+                                {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
+  d.raiseAmountText->fit = LayoutKit::AmountFit(18);
+  auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)(),
+                    Vector2 size = RAISE_BUTTON) {
+    Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
+    return kit.Button(name, p, at, size, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
+  };
+  auto minus = button("DecreaseBlindButton", {-150, -30}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
+  auto plus = button("IncreaseBlindButton", {0, -30}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
+  auto allIn = button("AllInButton", {150, -30}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
+  auto half = button("HalfPotButton", {-90, 22}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked, RAISE_PAIR_BUTTON);
+  auto full = button("FullPotButton", {90, 22}, plain, &HoldemPokerDealer::OnFullPotAmountClicked, RAISE_PAIR_BUTTON);
+  auto cancel = button("CancelButton", {-90, 74}, plain, &HoldemPokerDealer::OnCancelRaiseClicked, RAISE_PAIR_BUTTON);
+  auto ok = button("OkButton", {90, 74}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_BUTTON);
+  d.decreasePotButton = minus.button, d.decreaseBlindButtonText = minus.caption;
+  d.increasePotButton = plus.button, d.increaseBlindButtonText = plus.caption;
+  d.allInButton = allIn.button, d.allInButtonText = allIn.caption;
+  d.halfPotButton = half.button, d.halfPotButtonText = half.caption;
+  d.fullPotButton = full.button, d.fullPotButtonText = full.caption;
+  d.cancelButton = cancel.button, d.cancelButtonText = cancel.caption;
+  d.okButton = ok.button, d.okButtonText = ok.caption;
+}
+
+// An example hand for each category, best first, as sheet images "Cards_N":
+// spades 0-12, diamonds 13-25, hearts 26-38, clubs 39-51, each ace to king.
+constexpr int EXAMPLE_HANDS[10][5] = {
+    {0, 12, 11, 10, 9},     // royal flush in spades
+    {34, 33, 32, 31, 30},   // nine-high straight flush in hearts
+    {50, 24, 37, 11, 16},   // four queens
+    {10, 36, 23, 46, 7},    // jacks full of eights
+    {13, 23, 21, 18, 15},   // diamond flush
+    {48, 21, 7, 32, 44},    // ten-high straight
+    {6, 32, 19, 51, 1},     // three sevens
+    {38, 51, 4, 17, 34},    // kings and fives
+    {39, 26, 9, 18, 41},    // a pair of aces
+    {0, 23, 46, 30, 14},    // ace high
+};
+
+void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
+  for (int c = 0; c < 5; ++c) {
+    kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(PokerDeck::FacePath(EXAMPLE_HANDS[line][c])),
+                   {0.52f, 0.73f},
+                   {1.2f + static_cast<float>(c) * 0.58f, 0.05f, z}, 1);
+  }
+}
+
+// The ten hand categories on their own part of the table, seen by their own camera.
+GameObject& BuildHandRankingsView(LayoutKit& kit) {
+  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, false, 1);
+  camera.backgroundColor = Color::FromBytes(10, 34, 22);
+  GameObject& view = kit.Empty("HandRankingsView", nullptr, {RANKINGS_VIEW_X, 0, 0});
+  auto& rankings = view.AddComponent<HelpHandRankings>();
+  Engine::WorldText** labels[] = {&rankings.royalFlushText,   &rankings.straightFlushText, &rankings.fourOfAKindText,
+                                  &rankings.fullHouseText,    &rankings.flushText,         &rankings.straightText,
+                                  &rankings.threeOfAKindText, &rankings.twoPairText,       &rankings.pairText,
+                                  &rankings.highCardText};
+  for (int i = 0; i < 10; ++i) {
+    float z = 3.6f - static_cast<float>(i) * 0.8f;
+    Engine::WorldText& label = kit.TableLabel("Rank" + std::to_string(i + 1), &view, {-5.2f, 0.1f, z}, 0.42f,
+                                              Color::FromBytes(245, 240, 225), true);
+    label.align = Engine::TextAlign::Left;
+    *labels[i] = &label;
+    AddExampleCards(kit, view, i, z);
+  }
+  return camera.gameObject();
+}
+
+// Where each seat's bet of the round lies on the felt, in screen points: toward the board.
+// In front of each seat, the top seats' clear of the peek prices that rise over the board.
+constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
+constexpr float BET_TEXT_WIDTH = 2.0f;  // table units: clear of the pot and the next stack
+const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
+
+void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays) {
+  auto& stakes = owner.AddComponent<StakesDisplay>();
+  stakes.dealer = &dealer;
+  Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
+  for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
+    GameObject& stack = kit.Empty("BetStack" + std::to_string(seat), nullptr,
+                                  LayoutKit::OnTable(BET_PLACES[seat].x, BET_PLACES[seat].y));
+    kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
+    stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, 0.24f, STAKE_COLOR, true);
+    stakes.betTexts[seat]->maxWidth = BET_TEXT_WIDTH;
+    stakes.betTexts[seat]->fit = LayoutKit::AmountFit(0.18f);
+    stack.SetActive(false);
+    stakes.betStacks[seat] = &stack;
+  }
+  stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, LayoutKit::OnTable(640, 184, 0.1f), 0.24f,
+                                      Color::FromBytes(245, 240, 225), true);
+  stakes.toCallText = &kit.Text("ToCallText", dealer.callPanel, {880, 626}, {220, 30},
+                                {20, true, STAKE_COLOR, Engine::TextAlign::Center});
+  stakes.toCallText->fit = LayoutKit::AmountFit(15);
+  stakes.handText = &kit.Text("HandText", &overlays, {640, 36}, {420, 34},
+                              {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  stakes.raiseTotalText = &kit.Text("RaiseTotalText", dealer.raisePanel, {0, -66}, {420, 20},
+                                    {15, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  stakes.raiseTotalText->fit = LayoutKit::AmountFit(12);
+}
+
+// The result of each pot at the top of the table, over the hand's number: a title and a line per winner.
+ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
+  constexpr float WIDTH = 560;
+  constexpr std::size_t LINES = 1 + HoldemPokerDealer::SEAT_COUNT;
+  GameObject& root = kit.Empty("ResultBanner", &overlays, {640, 6, 0});
+  auto& banner = root.AddComponent<ResultBanner>();
+  banner.plate = &kit.Panel("ResultPlate", &root, {0, 0}, {WIDTH, ResultBanner::LINE_HEIGHT},
+                            Engine::Resources::LoadSprite(AssetNames::PANEL));
+  banner.plate->raycastTarget = false;  // a peek at the cards below still reaches them
+  for (std::size_t i = 0; i < LINES; ++i) {
+    const Color color = i == 0 ? STAKE_COLOR : Color::FromBytes(245, 240, 225);
+    const float y = ResultBanner::PADDING + ResultBanner::LINE_HEIGHT * (static_cast<float>(i) + 0.5f);
+    banner.lineTexts.push_back(&kit.Text("ResultLine" + std::to_string(i), &root, {0, y},
+                                         {WIDTH - 24, ResultBanner::LINE_HEIGHT},
+                                         {ResultBanner::LINE_SIZE, true, color, Engine::TextAlign::Center}));
+  }
+  return banner;
+}
+
+// Asked when Back is pressed during a hand: leave it, or stay at the table.
+void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
+  Engine::UIImage& panel = kit.Panel("LeaveHandPanel", nullptr, {640, 360}, {560, 190},
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  GameObject* p = &panel.gameObject();
+  d.leaveHandPanel = p;
+  d.leaveHandQuestionText = &kit.Text("LeaveHandQuestionText", p, {0, -58}, {520, 36},
+                                      {26, true, STAKE_COLOR, Engine::TextAlign::Center});
+  d.leaveHandNoteText = &kit.Text("LeaveHandNoteText", p, {0, -22}, {520, 30},
+                                  {20, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  d.stayButtonText = kit.Button("StayButton", p, {-110, 44}, {190, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN),
+                                [&d] { d.OnStayClicked(); }, 24)
+                         .caption;
+  d.leaveButtonText = kit.Button("LeaveButton", p, {110, 44}, {190, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_RED),
+                                 [&d] { d.OnLeaveHandClicked(); }, 24)
+                          .caption;
+}
+
+// Beside the left computer player's cards, pointing at them.
+PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
+  Engine::UIImage& plate = kit.Panel("PeekHint", &overlays, {640, 440}, {450, 46},
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  plate.raycastTarget = false;  // the cards it points at stay in reach
+  auto& hint = plate.gameObject().AddComponent<PeekHint>();
+  Engine::UIText& arrow = kit.Text("PeekHintArrow", &plate.gameObject(), {-206, 0}, {26, 36},
+                                   {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  arrow.text = "\u25C0";
+  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, 0}, {404, 36},
+                            {PeekHint::TEXT_SIZE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  arrow.raycastTarget = hint.hintText->raycastTarget = false;
+  return hint;
+}
+
+}  // namespace
+
+void HoldemPokerScreen::Build(Engine::Scene& scene) {
+  LayoutKit kit(scene);
+  TableParts parts(kit);
+  Engine::Camera& camera = kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
+
+  parts.Felt();
+  GameObject& dealerObject = kit.Empty(HoldemPokerDealer::TYPE_NAME);
+  dealerObject.AddComponent<Engine::AudioSource>();
+  GamePace& pace = dealerObject.AddComponent<GamePace>();
+  auto& dealer = dealerObject.AddComponent<HoldemPokerDealer>();
+  dealer.gamePace = &pace;
+  dealer.mainCamera = &camera.gameObject();
+  dealer.seats = parts.Seats();
+  dealer.communityCards = &parts.Board<CommunityCardPlace>();
+  dealer.pokerDeck = &parts.Deck<Card>();
+  dealer.playerFactory = &parts.Factory();
+  dealer.dealButton = &parts.DealButton();
+  dealer.potText = &parts.PotLabel();
+  dealer.floatingTextTemplate = &parts.FloatingTextTemplate();
+  dealer.moneyWonTemplate = &parts.MoneyTextTemplate();
+  LoadSounds(dealer);
+  BuildCommandPanels(kit, dealer);
+  BuildRaisePanel(kit, dealer);
+  dealer.tableOverlaysPanel = &kit.Empty("TableOverlaysPanel");
+  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel);
+  dealer.resultBanner = &BuildResultBanner(kit, *dealer.tableOverlaysPanel);
+  dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
+  BuildLeaveHandQuestion(kit, dealer);
+  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
+  dealer.handRankingsCamera = &BuildHandRankingsView(kit);
+}
+
+}  // namespace Brimvale

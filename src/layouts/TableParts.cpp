@@ -1,0 +1,163 @@
+#include "layouts/TableParts.h"
+
+#include "assets/AssetNames.h"
+#include "cards/Card.h"
+#include "cards/CommunityCards.h"
+#include "cards/PokerDeck.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "players/PlayerFactory.h"
+#include "presentation/Floating.h"
+#include "presentation/MoveTowards.h"
+#include "presentation/MoveTowardsMoneyText.h"
+#include "table/Seat.h"
+
+namespace Brimvale {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+constexpr Vector2 CARD_SIZE{1.0f, 1.4f};
+constexpr float AVATAR_SIZE = 1.3f;
+constexpr float BOARD_Y = 345;
+constexpr float BOARD_SPACING = 80;
+constexpr int BLANK_CARD_IMAGE = 54;  // the sheet's empty card, outlining a place still to be dealt
+// Seat labels shrink to this height before their amounts are abbreviated; the wallet stays on its
+// plate and the action label within the seat's width.
+constexpr float LABEL_FLOOR = 0.22f;
+constexpr Vector2 PLATE_SIZE{2.2f, 0.55f};
+constexpr float WALLET_WIDTH = 2.0f;
+constexpr float ACTION_WIDTH = 3.3f;
+constexpr float ACTION_FLOOR = 0.24f;
+constexpr float POT_WIDTH = 5.0f;
+// A peek's message appears at the top edge of the card or place touched and sinks to its middle
+// in its 1.5 seconds, so that it never leaves the card's height: clear of the seat's labels above
+// (the action label sits high enough for that) and below, and of the screen's edges.
+constexpr float ACTION_Z = 1.1f;
+constexpr float FLOATING_SIZE = 0.3f;
+constexpr Vector3 FLOATING_VELOCITY{0, 0, -0.45f};
+const Color LABEL_COLOR = Color::FromBytes(245, 240, 225);
+const Color ACTION_COLOR = Color::FromBytes(255, 214, 102);
+const Color MONEY_COLOR = Color::FromBytes(255, 223, 120);
+
+void FitAmounts(Engine::WorldText& label, float maxWidth, float floor = LABEL_FLOOR) {
+  label.maxWidth = maxWidth;
+  label.fit = LayoutKit::AmountFit(floor);
+}
+
+// Which way a seat's cards lie from its avatar: toward the middle of the table.
+float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f : 1.f; }
+}  // namespace
+
+const std::array<Vector2, 5>& TableParts::SeatCenters() {
+  static const std::array<Vector2, 5> centers{{{300, 150}, {205, 430}, {560, 612}, {1075, 430}, {980, 150}}};
+  return centers;
+}
+
+void TableParts::Felt() {
+  _kit.FlatSprite("Table", nullptr, Engine::Resources::LoadSprite(AssetNames::TABLE),
+                  {Engine::Camera::SCREEN_WIDTH / LayoutKit::POINTS_PER_UNIT,
+                   Engine::Camera::SCREEN_HEIGHT / LayoutKit::POINTS_PER_UNIT},
+                  {0, -0.1f, 0}, -10);
+}
+
+std::array<Seat*, 5> TableParts::Seats() {
+  std::array<Seat*, 5> seats{};
+  Engine::SpritePtr plate = Engine::Resources::LoadSprite(AssetNames::SEAT_PLATE);
+  for (int i = 0; i < 5; ++i) {
+    Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
+    GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
+    float side = CardSide(i);
+    _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
+    _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);
+    FitAmounts(_kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, ACTION_Z}, 0.3f, ACTION_COLOR, true), ACTION_WIDTH,
+               ACTION_FLOOR);
+    FitAmounts(_kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, 0.3f, LABEL_COLOR, true), WALLET_WIDTH);
+    _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat,
+               i == 2 ? Vector3{-1.05f, 0.03f, -0.25f} : Vector3{1.9f * side, 0.03f, -1.0f});
+    _kit.Empty(Seat::POCKET1, &seat, {1.35f * side, 0, 0});
+    _kit.Empty(Seat::POCKET2, &seat, {2.4f * side, 0, 0});
+    seats[static_cast<std::size_t>(i)] = &seat.AddComponent<Seat>();
+  }
+  return seats;
+}
+
+CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
+  GameObject& board = _kit.Empty("Board", nullptr, LayoutKit::OnTable(640, BOARD_Y));
+  Engine::SpritePtr outline = Engine::Resources::LoadSprite(AssetNames::CardImage(BLANK_CARD_IMAGE));
+  const char* names[] = {CommunityCards::POCKET1, CommunityCards::POCKET2, CommunityCards::POCKET3,
+                         CommunityCards::POCKET4, CommunityCards::POCKET5};
+  for (int k = 0; k < 5; ++k) {
+    GameObject& place =
+        _kit.Empty(names[k], &board, {static_cast<float>(k - 2) * BOARD_SPACING / LayoutKit::POINTS_PER_UNIT, 0, 0});
+    Engine::SpriteRenderer& mark = _kit.FlatSprite("Outline", &place, outline, CARD_SIZE, {0, 0.005f, 0}, -1);
+    mark.color = {1, 1, 1, 0.22f};
+    auto& collider = place.AddComponent<Engine::BoxCollider>();
+    collider.size = {CARD_SIZE.x, 0.02f, CARD_SIZE.y};
+    addPlace(place, k);
+  }
+  return board.AddComponent<CommunityCards>();
+}
+
+PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
+  GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(400, 300));
+  // The card template: faces as children, the back up while the card lies face down.
+  GameObject& card = _kit.Empty("Card", &deck);
+  addCard(card);
+  card.AddComponent<MoveTowards>().speed = 14;
+  auto& collider = card.AddComponent<Engine::BoxCollider>();
+  collider.size = {CARD_SIZE.x, CARD_SIZE.y, 0.02f};
+  GameObject& front = _kit.Empty(Card::FRONT, &card);
+  front.transform().SetLocalEulerAngles({0, 180, 0});
+  front.AddComponent<Engine::SpriteRenderer>().size = CARD_SIZE;
+  GameObject& back = _kit.Empty(Card::BACK, &card);
+  back.AddComponent<Engine::SpriteRenderer>().size = CARD_SIZE;
+  card.SetActive(false);
+  auto& pokerDeck = deck.AddComponent<PokerDeck>();
+  pokerDeck.cardTemplate = &card;
+  return pokerDeck;
+}
+
+PlayerFactory& TableParts::Factory() { return _kit.Empty("PlayerFactory").AddComponent<PlayerFactory>(); }
+
+GameObject& TableParts::DealButton() {
+  Engine::SpriteRenderer& token = _kit.FlatSprite("DealButton", nullptr,
+                                                  Engine::Resources::LoadSprite(AssetNames::DEALER_BUTTON),
+                                                  {0.55f, 0.55f}, LayoutKit::OnTable(640, 470, 0.03f), 2);
+  return token.gameObject();
+}
+
+Engine::WorldText& TableParts::PotLabel() {
+  _kit.FlatSprite("PotChips", nullptr, Engine::Resources::LoadSprite(AssetNames::CHIP_STACK), {0.75f, 0.75f},
+                  LayoutKit::OnTable(640, 222), 1);
+  Engine::WorldText& pot =
+      _kit.TableLabel("PotText", nullptr, LayoutKit::OnTable(640, 268, 0.1f), 0.36f, MONEY_COLOR, true);
+  FitAmounts(pot, POT_WIDTH, 0.26f);
+  return pot;
+}
+
+GameObject& TableParts::FloatingTextTemplate() {
+  Engine::WorldText& text =
+      _kit.TableLabel("FloatingText", nullptr, LayoutKit::OnTable(640, 360, 0.5f), FLOATING_SIZE, ACTION_COLOR, true);
+  text.sortingOrder = 200;
+  text.gameObject().AddComponent<Floating>().SetSpeedAndDirection(FLOATING_VELOCITY);
+  text.gameObject().SetActive(false);
+  return text.gameObject();
+}
+
+GameObject& TableParts::MoneyTextTemplate() {
+  Engine::WorldText& text =
+      _kit.TableLabel("MoneyWon", nullptr, LayoutKit::OnTable(640, 360, 0.5f), 0.3f, MONEY_COLOR, true);
+  text.sortingOrder = 190;
+  text.gameObject().AddComponent<MoveTowardsMoneyText>().speed = 8;
+  text.gameObject().SetActive(false);
+  return text.gameObject();
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "layouts/LayoutKit.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Brimvale {
+
+class CommunityCards;
+class PokerDeck;
+class PlayerFactory;
+class Seat;
+
+// The pieces both table screens (the real table and the tutorial) lay out
+// alike: the felt, the seats, the board, the deck and the templates.
+class TableParts {
+ public:
+  explicit TableParts(LayoutKit& kit) : _kit(kit) {}
+
+  // Where each seat's avatar sits on screen, in seat index order; seat 2 is the human's.
+  static const std::array<Engine::Vector2, 5>& SeatCenters();
+
+  void Felt();
+  std::array<Seat*, 5> Seats();
+  // The board's five places; each carries a place component of type Place.
+  template <typename Place>
+  CommunityCards& Board();
+  // The deck with a card template carrying a card component of type CardType.
+  template <typename CardType>
+  PokerDeck& Deck();
+  PlayerFactory& Factory();
+  Engine::GameObject& DealButton();
+  Engine::WorldText& PotLabel();
+  Engine::GameObject& FloatingTextTemplate();
+  Engine::GameObject& MoneyTextTemplate();
+
+ private:
+  CommunityCards& BoardWith(void (*addPlace)(Engine::GameObject&, int));
+  PokerDeck& DeckWith(void (*addCard)(Engine::GameObject&));
+  LayoutKit& _kit;
+};
+
+template <typename Place>
+CommunityCards& TableParts::Board() {
+  return BoardWith([](Engine::GameObject& place, int index) { place.AddComponent<Place>().CardPlace = index; });
+}
+
+template <typename CardType>
+PokerDeck& TableParts::Deck() {
+  return DeckWith([](Engine::GameObject& card) { card.AddComponent<CardType>(); });
+}
+
+}  // namespace Brimvale
