@@ -10,20 +10,20 @@
 
 #include "app/CommandLine.h"
 #include "commandline/UsageError.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/CurrencyFormat.h"
-#include "engine/GameObject.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/UIButton.h"
-#include "engine/UIElement.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIElement.h"
+#include "layouts/Screens.h"
 #include "localization/Localization.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebPreferences.h"
-#include "scenes/Screens.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::unique_ptr<Engine::Application> app;
 
 void Start(const Brimvale::LaunchOptions& options) {
   Brimvale::RegisterScreens();
-  if (!options.screen.empty() && !Engine::SceneManager::IsRegistered(options.screen))
+  if (!options.screen.empty() && !Engine::ScreenRegistry::IsRegistered(options.screen))
     throw Brimvale::UsageError("there is no screen named '" + options.screen + "'");
   if (options.seed) {
     Engine::Random::Seed(*options.seed);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/NineSlice.h"
+#include "engine/render/NineSlice.h"
 
 namespace Engine {
 

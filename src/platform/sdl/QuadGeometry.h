@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ICurrencyFormatter.h"
+#include "engine/money/ICurrencyFormatter.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Letterbox.h"
+#include "engine/input/Input.h"
+#include "engine/render/Letterbox.h"
 
 namespace Engine {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/WallClock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/WallClock.h"
 #include "platform/web/BrowserServices.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Platform.h"
+#include "engine/core/Platform.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebRenderer.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/MemoryPreferences.h"
-#include "engine/Preferences.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/Preferences.h"
 
 namespace Engine {
 

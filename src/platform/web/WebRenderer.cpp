@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/NineSlice.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NineSlice.h"
 #include "platform/web/BrowserServices.h"
 
 namespace Engine {

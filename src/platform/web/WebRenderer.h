@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/DrawList.h"
-#include "engine/Letterbox.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include <algorithm>
 
