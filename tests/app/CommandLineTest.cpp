@@ -55,6 +55,8 @@ TEST(CommandLine, TakesNumbersAtTheEdgesOfTheirRanges) {
   EXPECT_EQ(CommandLine::Parse({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
   EXPECT_EQ(CommandLine::Parse({"--seed", "0"}).seed, 0u);
   EXPECT_DOUBLE_EQ(CommandLine::Parse({"--seconds", ".5"}).seconds.value(), 0.5);
+  EXPECT_DOUBLE_EQ(CommandLine::Parse({"--seconds", "3."}).seconds.value(), 3);
+  EXPECT_DOUBLE_EQ(CommandLine::Parse({"--seconds", "00.10"}).seconds.value(), 0.1);
   EXPECT_DOUBLE_EQ(CommandLine::Parse({"--seconds", "1000000"}).seconds.value(), 1e6);
   EXPECT_EQ(CommandLine::Parse({"--window", "16384X1"}).windowWidth, 16384);
   EXPECT_EQ(CommandLine::Parse({"--locale=de_DE@euro"}).locale, "de_DE@euro");
@@ -76,6 +78,10 @@ TEST(CommandLine, RefusesWhatItCannotFollow) {
       {"--seconds", "nan"},
       {"--seconds", "0x10"},
       {"--seconds", "2s"},
+      {"--seconds", "1e3"},
+      {"--seconds", "+1"},
+      {"--seconds", "."},
+      {"--seconds", "1.2.3"},
       {"--seconds", "1000001"},
       {"--locale", "--headless"},
       {"--locale=--headless"},

@@ -32,7 +32,7 @@ TEST_P(ProgramHelpTest, PrintsTheUsageAndCreatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ProgramHelpTest,
                          testing::Values("holdem", "holdem-sim", "holdem-rank", "holdem-enumerate", "holdem-photos",
-                                         "holdem-assets"),
+                                         "holdem-assets", "holdem-currencies"),
                          [](const testing::TestParamInfo<const char*>& testCase) {
                            std::string name = testCase.param;
                            std::erase(name, '-');

@@ -7,6 +7,7 @@
 #include "cards/SuitSymbol.h"
 #include "common/Canvas.h"
 #include "common/ParallelRunner.h"
+#include "interface/AppIconPainter.h"
 #include "interface/InterfaceArtPainter.h"
 #include "interface/PosterPainter.h"
 #include "portraits/AvatarPainter.h"
@@ -71,6 +72,12 @@ std::vector<AssetJob> AssetCatalog::All()
     jobs.push_back(Picture(Names::COIN, 64, 64, InterfaceArtPainter::Coin));
     jobs.push_back(Picture(Names::LOBBY_BACKDROP, PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::LobbyBackdrop));
     jobs.push_back(Picture(Names::ADVERT, PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::Advert));
+
+    // The browser build's home-screen icons, which only its page names.
+    for (int size : {192, 512})
+        jobs.push_back(Picture("Icons/icon-" + std::to_string(size), size, size,
+            [size](cairo_t* cr) { AppIconPainter::Paint(cr, size, false); }));
+    jobs.push_back(Picture("Icons/icon-maskable-512", 512, 512, [](cairo_t* cr) { AppIconPainter::Paint(cr, 512, true); }));
 
     // Each clip is made from its file's own name.
     for (const std::filesystem::path sound : Names::SOUNDS)

@@ -15,8 +15,6 @@ namespace Engine {
 namespace {
 // Longest sleep while nothing moves: clocks shown on screen still tick.
 constexpr double MAX_IDLE_SECONDS = 0.25;
-// Longest game step after a pause, so a stall never skips a whole animation.
-constexpr double MAX_FRAME_SECONDS = 0.1;
 }  // namespace
 
 Application::Application(IPlatform& platform) : _platform(platform) { Platform::Use(&platform); }

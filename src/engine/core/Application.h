@@ -31,6 +31,10 @@ class Application {
   void RunSeconds(double seconds, float step = FIXED_STEP);
   // The real loop on the monotonic clock until the player closes the game.
   void RunRealTime();
+  // How long a real-time loop may sleep before the next frame: 0 while anything moves.
+  double IdleTimeout() const;
+  // Longest game step after a pause, so a stall never skips a whole animation.
+  static constexpr double MAX_FRAME_SECONDS = 0.1;
 
   // Simulations run the game without drawing it.
   void SetRendering(bool enabled) { _rendering = enabled; }
@@ -43,7 +47,6 @@ class Application {
  private:
   void SwitchScreenIfAsked();
   void Render();
-  double IdleTimeout() const;
 
   IPlatform& _platform;
   std::unique_ptr<Scene> _scene;

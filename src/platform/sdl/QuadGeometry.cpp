@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/NineSlice.h"
+
 namespace Engine {
 
 namespace {
@@ -12,15 +14,6 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
-// Where the slice lines cross an edge, as fractions of it: the border keeps its
-// size in logical points (one image pixel is one point) but never passes the middle.
-void Cuts(float border, float edgeLength, int imagePixels, float (&along)[4], float (&texture)[4]) {
-  float edge = edgeLength > 0 ? std::min(border / edgeLength, 0.5f) : 0.5f;
-  float image = imagePixels > 0 ? std::min(border / static_cast<float>(imagePixels), 0.5f) : 0.5f;
-  along[0] = 0, along[1] = edge, along[2] = 1 - edge, along[3] = 1;
-  texture[0] = 0, texture[1] = image, texture[2] = 1 - image, texture[3] = 1;
-}
 
 }  // namespace
 
@@ -44,9 +37,9 @@ void QuadGeometry::AppendPieces(const QuadCommand& quad, const Letterbox& letter
                       static_cast<SDL_RendererFlip>(flip)});
     return;
   }
-  float u[4], tu[4], v[4], tv[4];
-  Cuts(quad.sliceBorder, c[1].x - c[0].x, imageWidth, u, tu);
-  Cuts(quad.sliceBorder, c[3].y - c[0].y, imageHeight, v, tv);
+  const NineSlice across(quad.sliceBorder, c[1].x - c[0].x, imageWidth);
+  const NineSlice down(quad.sliceBorder, c[3].y - c[0].y, imageHeight);
+  const float(&u)[4] = across.along, (&tu)[4] = across.texture, (&v)[4] = down.along, (&tv)[4] = down.texture;
   // Whole pixels on both sides, so the nine pieces meet without a seam.
   auto at = [](int from, int to, float fraction) {
     return from + static_cast<int>(std::lround(static_cast<float>(to - from) * fraction));
@@ -86,9 +79,9 @@ void QuadGeometry::Append(const QuadCommand& quad, const Letterbox& letterbox, i
     return;
   }
 
-  float u[4], tu[4], v[4], tv[4];
-  Cuts(quad.sliceBorder, Length(c[1] - c[0]), imageWidth, u, tu);
-  Cuts(quad.sliceBorder, Length(c[3] - c[0]), imageHeight, v, tv);
+  const NineSlice across(quad.sliceBorder, Length(c[1] - c[0]), imageWidth);
+  const NineSlice down(quad.sliceBorder, Length(c[3] - c[0]), imageHeight);
+  const float(&u)[4] = across.along, (&tu)[4] = across.texture, (&v)[4] = down.along, (&tv)[4] = down.texture;
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 4; ++column) vertex(u[column], v[row], tu[column], tv[row]);
   for (int row = 0; row < 3; ++row) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 namespace Engine {
 

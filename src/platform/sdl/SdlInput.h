@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlTextCache.h"

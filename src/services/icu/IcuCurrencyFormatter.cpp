@@ -133,7 +133,9 @@ std::string IcuCurrencyFormatter::FormatShort(const Money& amount) {
   return FormatWith(FormatterCache::Instance().Current().abbreviated, amount);
 }
 
-void IcuCurrencyFormatter::SetLocale(const std::string& localeName) { FormatterCache::Instance().SetOverride(localeName); }
+void IcuCurrencyFormatter::SetLocale(const std::string& localeName) {
+  FormatterCache::Instance().SetOverride(localeName);
+}
 
 std::string IcuCurrencyFormatter::CurrentLocale() { return FormatterCache::Instance().CurrentLocale(); }
 

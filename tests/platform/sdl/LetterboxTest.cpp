@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 using Engine::Letterbox;
 using Engine::Vector2;

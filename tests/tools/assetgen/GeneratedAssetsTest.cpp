@@ -162,6 +162,9 @@ const PictureSize FIXED_PICTURES[] = {
     {Names::LOBBY_BACKDROP, 1280, 720, false},
     {Names::ADVERT, 1280, 720, false},
     {Names::COIN, 64, 64, true},
+    {"Icons/icon-192", 192, 192, true},
+    {"Icons/icon-512", 512, 512, true},
+    {"Icons/icon-maskable-512", 512, 512, false},
 };
 
 struct ClipLength {

@@ -1,4 +1,4 @@
-#include "platform/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include <algorithm>
 

@@ -1,0 +1,149 @@
+// The game in the browser. The page calls main with the options of its address (?seed=7 becomes
+// --seed 7), then drives the frames and delivers the pointer events through the functions below.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "commandline/UsageError.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScreenRegistry.h"
+#include "engine/money/CurrencyFormat.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIElement.h"
+#include "layouts/Screens.h"
+#include "localization/Localization.h"
+#include "platform/web/WebPlatform.h"
+#include "platform/web/WebPreferences.h"
+
+namespace {
+
+constexpr const char* FIRST_SCREEN = "Lobby";
+
+// The game lives as long as the page: the page keeps calling into it after main returns.
+std::unique_ptr<Engine::WebPlatform> platform;
+std::unique_ptr<Engine::Application> app;
+
+void Start(const Brimvale::LaunchOptions& options) {
+  Brimvale::RegisterScreens();
+  if (!options.screen.empty() && !Engine::ScreenRegistry::IsRegistered(options.screen))
+    throw Brimvale::UsageError("there is no screen named '" + options.screen + "'");
+  if (options.seed) {
+    Engine::Random::Seed(*options.seed);
+  } else {
+    Engine::Random::SeedFromClock();
+  }
+  if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
+  Engine::Preferences::Use(std::make_unique<Engine::WebPreferences>());
+  if (options.language) Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(*options.language);
+  platform = std::make_unique<Engine::WebPlatform>();
+  app = std::make_unique<Engine::Application>(*platform);
+  app->OpenScreen(options.screen.empty() ? FIRST_SCREEN : options.screen);
+}
+
+// The first object of that name shown on the screen, searched through the whole screen.
+Engine::GameObject* FindShown(const Engine::GameObject& object, const std::string& name) {
+  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return nullptr;
+  for (const auto& child : object.Children()) {
+    if (child->Name() == name && child->ActiveInHierarchy() && !child->IsDestroyed()) return child.get();
+    if (Engine::GameObject* found = FindShown(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// "PlayButton" anywhere on the screen; "Seat3/Pocket1" below the first such object.
+Engine::GameObject* FindByPath(const std::string& path) {
+  Engine::Scene* scene = app ? app->CurrentScene() : nullptr;
+  if (!scene) return nullptr;
+  std::size_t slash = path.find('/');
+  std::string first = path.substr(0, slash);
+  Engine::GameObject* object = nullptr;
+  for (const auto& root : scene->Roots()) {
+    if (root->Name() == first && root->ActiveInHierarchy() && !root->IsDestroyed()) object = root.get();
+    if (!object) object = FindShown(*root, first);
+    if (object) break;
+  }
+  if (object && slash != std::string::npos) object = object->Find(path.substr(slash + 1));
+  return object && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// One frame after the given real time; returns how long the page may wait before the next one
+// (0: at the display's next refresh), as the desktop loop sleeps while nothing moves.
+EMSCRIPTEN_KEEPALIVE double BrimvaleFrame(double elapsedSeconds) {
+  if (!app) return -1;
+  app->Frame(static_cast<float>(std::clamp(elapsedSeconds, 0.0, Engine::Application::MAX_FRAME_SECONDS)));
+  if (platform->NeedsRedraw() && !app->LastFrameChanged()) platform->DrawAgain();
+  return platform->HasQueuedInput() ? 0 : app->IdleTimeout();
+}
+
+// kind: 0 down, 1 move, 2 up, 3 cancel; the point is in backing-store pixels of the canvas.
+EMSCRIPTEN_KEEPALIVE void BrimvalePointer(int kind, int pointerId, int touch, float x, float y) {
+  if (platform) platform->QueuePointer({static_cast<Engine::WebInput::Kind>(kind), pointerId, touch != 0, {x, y}});
+}
+
+// The page changed size or turned, or an image arrived: the last frame is drawn again.
+EMSCRIPTEN_KEEPALIVE void BrimvaleRedraw() {
+  if (platform) platform->Redraw();
+}
+
+// For the page's tests: where an object of the open screen ("PlayButton", "Seat3/Pocket1") is, in
+// backing-store pixels (a widget's centre or an object's place on the table), and whether it takes
+// taps (a button that is not interactable does not). False when it is not shown.
+EMSCRIPTEN_KEEPALIVE int BrimvalePointOf(const char* path, float* point) {
+  Engine::GameObject* object = FindByPath(path);
+  if (!object) return 0;
+  Engine::Vector2 logical;
+  if (auto* element = object->GetComponent<Engine::UIElement>()) {
+    logical = element->ScreenRect().Center();
+  } else if (Engine::Camera* camera = Engine::Camera::Main()) {
+    logical = camera->WorldToScreenPoint(object->transform().Position());
+  } else {
+    return 0;
+  }
+  Engine::Vector2 pixels = platform->CurrentLetterbox().LogicalToPixels(logical);
+  auto* button = object->GetComponent<Engine::UIButton>();
+  point[0] = pixels.x, point[1] = pixels.y, point[2] = button && !button->interactable ? 0.f : 1.f;
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* BrimvaleScreenName() {
+  static std::string name;
+  name = app && app->CurrentScene() ? app->CurrentScene()->Name() : "";
+  return name.c_str();
+}
+
+// The texts of the last frame drawn, one a line, for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* BrimvaleTexts() {
+  static std::string texts;
+  texts.clear();
+  if (app)
+    for (const Engine::DrawCommand& command : app->LastDrawList().commands)
+      if (auto* text = std::get_if<Engine::TextCommand>(&command)) texts += text->text + '\n';
+  return texts.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double BrimvaleFramesDrawn() { return app ? static_cast<double>(app->FramesDrawn()) : 0; }
+}
+
+int main(int argc, char** argv) {
+  try {
+    Start(Brimvale::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "holdem: " << error.what() << "\n";
+    return 1;
+  }
+}

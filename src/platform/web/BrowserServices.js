@@ -1,0 +1,329 @@
+// The browser's side of the web backend: WebGL drawing, canvas text, decoded images and sounds,
+// localStorage, Intl and the clocks. The page (page/loader.js) fetches and decodes the files
+// before the game starts and leaves them in Module.brimvale.
+mergeInto(LibraryManager.library, {
+  $BrimvaleGl: {
+    gl: null,
+    program: null,
+    buffer: null,
+    textures: [null],
+    white: null,
+    resolution: null,
+    // Texts are drawn once into textures, white, and tinted when drawn; least recently used go first.
+    texts: null,
+    textPixels: 0,
+    TEXT_PIXEL_BUDGET: 4 * 1024 * 1024,
+    measureContext: null,
+
+    init: function () {
+      if (BrimvaleGl.gl) return BrimvaleGl.gl;
+      BrimvaleGl.texts = new Map();
+      var gl = Module.brimvale.gl;
+      var vertexSource =
+        'attribute vec2 position; attribute vec2 uv; attribute vec4 tint; uniform vec2 resolution;' +
+        'varying vec2 vUv; varying vec4 vTint;' +
+        'void main() { vUv = uv; vTint = tint;' +
+        ' gl_Position = vec4(position / resolution * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0); }';
+      var fragmentSource =
+        'precision mediump float; varying vec2 vUv; varying vec4 vTint; uniform sampler2D image;' +
+        'void main() { gl_FragColor = texture2D(image, vUv) * vTint; }';
+      function compile(type, source) {
+        var shader = gl.createShader(type);
+        gl.shaderSource(shader, source);
+        gl.compileShader(shader);
+        return shader;
+      }
+      var program = gl.createProgram();
+      gl.attachShader(program, compile(gl.VERTEX_SHADER, vertexSource));
+      gl.attachShader(program, compile(gl.FRAGMENT_SHADER, fragmentSource));
+      gl.bindAttribLocation(program, 0, 'position');
+      gl.bindAttribLocation(program, 1, 'uv');
+      gl.bindAttribLocation(program, 2, 'tint');
+      gl.linkProgram(program);
+      gl.useProgram(program);
+      BrimvaleGl.resolution = gl.getUniformLocation(program, 'resolution');
+      BrimvaleGl.buffer = gl.createBuffer();
+      gl.bindBuffer(gl.ARRAY_BUFFER, BrimvaleGl.buffer);
+      // x, y, u, v as floats and the tint as four bytes: 20 bytes a vertex.
+      gl.enableVertexAttribArray(0);
+      gl.enableVertexAttribArray(1);
+      gl.enableVertexAttribArray(2);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 20, 0);
+      gl.vertexAttribPointer(1, 2, gl.FLOAT, false, 20, 8);
+      gl.vertexAttribPointer(2, 4, gl.UNSIGNED_BYTE, true, 20, 16);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+      BrimvaleGl.program = program;
+      BrimvaleGl.gl = gl;
+      BrimvaleGl.white = BrimvaleGl.upload(new Uint8Array([255, 255, 255, 255]), 1, 1);
+      return gl;
+    },
+
+    // An id for a texture whose pixels come later; drawing with it draws nothing until then.
+    reserve: function () {
+      var free = BrimvaleGl.textures.indexOf(null, 1);
+      var id = free > 0 ? free : BrimvaleGl.textures.length;
+      BrimvaleGl.textures[id] = undefined;
+      return id;
+    },
+
+    // A texture from pixels (a canvas, an image bitmap, or bytes with their size), under a
+    // reserved id or a new one; returns the id.
+    upload: function (source, width, height, reserved) {
+      var gl = BrimvaleGl.gl;
+      var texture = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, texture);
+      if (source instanceof Uint8Array) {
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, source);
+      } else {
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
+      }
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      var id = reserved || BrimvaleGl.reserve();
+      BrimvaleGl.textures[id] = texture;
+      return id;
+    },
+
+    release: function (id) {
+      if (id > 0 && BrimvaleGl.textures[id]) {
+        BrimvaleGl.gl.deleteTexture(BrimvaleGl.textures[id]);
+        BrimvaleGl.textures[id] = null;
+      }
+    },
+
+    font: function (pixelSize, bold) {
+      return (bold ? 'bold ' : '') + pixelSize + 'px ' + (bold ? 'BrimvaleSansBold' : 'BrimvaleSans');
+    },
+
+    // One line's size in pixels: the advance width and the font's own line height, as SDL_ttf gives them.
+    measure: function (text, pixelSize, bold) {
+      if (!BrimvaleGl.measureContext) BrimvaleGl.measureContext = document.createElement('canvas').getContext('2d');
+      var context = BrimvaleGl.measureContext;
+      context.font = BrimvaleGl.font(pixelSize, bold);
+      var metrics = context.measureText(text);
+      var ascent = Math.ceil(metrics.fontBoundingBoxAscent), descent = Math.ceil(metrics.fontBoundingBoxDescent);
+      return { width: Math.ceil(metrics.width), height: ascent + descent, ascent: ascent };
+    },
+
+    text: function (text, pixelSize, bold) {
+      var key = pixelSize + (bold ? 'b' : 'r') + text;
+      var line = BrimvaleGl.texts.get(key);
+      if (line) {
+        BrimvaleGl.texts.delete(key);
+        BrimvaleGl.texts.set(key, line);
+        return line;
+      }
+      var size = BrimvaleGl.measure(text, pixelSize, bold);
+      var canvas = document.createElement('canvas');
+      canvas.width = Math.max(size.width, 1);
+      canvas.height = Math.max(size.height, 1);
+      var context = canvas.getContext('2d');
+      context.font = BrimvaleGl.font(pixelSize, bold);
+      context.fillStyle = '#fff';
+      context.textBaseline = 'alphabetic';
+      context.fillText(text, 0, size.ascent);
+      line = { texture: BrimvaleGl.upload(canvas), width: size.width, height: size.height };
+      BrimvaleGl.texts.set(key, line);
+      BrimvaleGl.textPixels += line.width * line.height;
+      // The line just drawn (the newest) always stays.
+      while (BrimvaleGl.textPixels > BrimvaleGl.TEXT_PIXEL_BUDGET && BrimvaleGl.texts.size > 1) {
+        var oldest = BrimvaleGl.texts.keys().next().value;
+        var old = BrimvaleGl.texts.get(oldest);
+        BrimvaleGl.texts.delete(oldest);
+        BrimvaleGl.textPixels -= old.width * old.height;
+        BrimvaleGl.release(old.texture);
+      }
+      return line;
+    },
+  },
+
+  brimvale_output_pixels__deps: ['$BrimvaleGl'],
+  brimvale_output_pixels: function (size) {
+    var canvas = Module.brimvale.canvas;
+    HEAPF32[size >> 2] = canvas.width;
+    HEAPF32[(size >> 2) + 1] = canvas.height;
+  },
+
+  brimvale_begin_frame__deps: ['$BrimvaleGl'],
+  brimvale_begin_frame: function () {
+    var gl = BrimvaleGl.init();
+    var canvas = Module.brimvale.canvas;
+    gl.viewport(0, 0, canvas.width, canvas.height);
+    gl.uniform2f(BrimvaleGl.resolution, canvas.width, canvas.height);
+    gl.disable(gl.SCISSOR_TEST);
+    gl.clearColor(0, 0, 0, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    gl.enable(gl.BLEND);
+    gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+  },
+
+  // Nothing is drawn outside the logical screen: the bars stay black.
+  brimvale_scissor__deps: ['$BrimvaleGl'],
+  brimvale_scissor: function (x, y, width, height) {
+    var gl = BrimvaleGl.gl;
+    gl.enable(gl.SCISSOR_TEST);
+    gl.scissor(x, Module.brimvale.canvas.height - y - height, width, height);
+  },
+
+  brimvale_draw_triangles__deps: ['$BrimvaleGl'],
+  brimvale_draw_triangles: function (texture, blend, vertices, count) {
+    var gl = BrimvaleGl.gl;
+    if (blend) gl.enable(gl.BLEND);
+    else gl.disable(gl.BLEND);
+    var image = BrimvaleGl.textures[texture || BrimvaleGl.white];
+    if (!image) return;  // its pixels are still on their way
+    gl.bindTexture(gl.TEXTURE_2D, image);
+    gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + count * 20), gl.STREAM_DRAW);
+    gl.drawArrays(gl.TRIANGLES, 0, count);
+  },
+
+  brimvale_end_frame: function () {
+    Module.brimvale.frameDrawn();
+  },
+
+  // An image of the site by its resource path: its texture id (0 when there is none) and size.
+  // The first ask fetches and decodes it; the page draws the frame again once it is in.
+  brimvale_image__deps: ['$BrimvaleGl'],
+  brimvale_image: function (path, size) {
+    BrimvaleGl.init();
+    var image = Module.brimvale.images.get(UTF8ToString(path));
+    if (!image) return 0;
+    if (!image.texture) {
+      var texture = (image.texture = BrimvaleGl.reserve());
+      Module.brimvale.fetchImage(image).then(function (bitmap) {
+        BrimvaleGl.upload(bitmap, 0, 0, texture);
+        // The GPU keeps the pixels; the decoded copy is not needed again.
+        bitmap.close();
+        Module.brimvale.imageArrived();
+      });
+    }
+    HEAP32[size >> 2] = image.width;
+    HEAP32[(size >> 2) + 1] = image.height;
+    return image.texture;
+  },
+
+  brimvale_text__deps: ['$BrimvaleGl'],
+  brimvale_text: function (text, pixelSize, bold, size) {
+    BrimvaleGl.init();
+    var line = BrimvaleGl.text(UTF8ToString(text), pixelSize, bold);
+    HEAP32[size >> 2] = line.width;
+    HEAP32[(size >> 2) + 1] = line.height;
+    return line.texture;
+  },
+
+  brimvale_measure_text__deps: ['$BrimvaleGl'],
+  brimvale_measure_text: function (text, pixelSize, bold, size) {
+    var line = BrimvaleGl.measure(UTF8ToString(text), pixelSize, bold);
+    HEAP32[size >> 2] = line.width;
+    HEAP32[(size >> 2) + 1] = line.height;
+  },
+
+  // A sound of the site by its resource path: its id (0 when there is none); the first ask fetches
+  // and decodes it, and it plays once it is in.
+  brimvale_sound: function (path, seconds) {
+    var sound = Module.brimvale.sounds.get(UTF8ToString(path));
+    if (!sound) return 0;
+    if (!sound.id) {
+      sound.id = Module.brimvale.soundsById.length;
+      Module.brimvale.soundsById.push(sound);
+      Module.brimvale.fetchSound(sound);
+    }
+    HEAPF32[seconds >> 2] = sound.seconds;
+    return sound.id;
+  },
+
+  brimvale_play_clip: function (id, volume) {
+    var audio = Module.brimvale.audio;
+    var sound = Module.brimvale.soundsById[id];
+    if (!audio || !sound || !sound.buffer || audio.state !== 'running') return;
+    var source = audio.createBufferSource();
+    var gain = audio.createGain();
+    gain.gain.value = volume;
+    source.buffer = sound.buffer;
+    source.connect(gain).connect(audio.destination);
+    source.start();
+  },
+
+  // localStorage under the game's prefix. Reads give the stored text's length in bytes, or -1.
+  brimvale_storage_get: function (key, buffer, capacity) {
+    var value = null;
+    try {
+      value = window.localStorage.getItem(Module.brimvale.storagePrefix + UTF8ToString(key));
+    } catch (error) {
+      return -1;
+    }
+    if (value === null) return -1;
+    var length = lengthBytesUTF8(value);
+    if (length < capacity) stringToUTF8(value, buffer, capacity);
+    return length;
+  },
+
+  // Whether the write was kept.
+  brimvale_storage_set: function (key, value) {
+    try {
+      window.localStorage.setItem(Module.brimvale.storagePrefix + UTF8ToString(key), UTF8ToString(value));
+      return 1;
+    } catch (error) {
+      return 0;
+    }
+  },
+
+  brimvale_storage_remove: function (key) {
+    try {
+      window.localStorage.removeItem(Module.brimvale.storagePrefix + UTF8ToString(key));
+    } catch (error) {}
+  },
+
+  brimvale_warn: function (message) {
+    console.warn(UTF8ToString(message));
+  },
+
+  // The browser's language as a BCP 47 tag ("es-ES").
+  brimvale_language: function (buffer, capacity) {
+    var tag = navigator.language || 'en-US';
+    stringToUTF8(tag, buffer, capacity);
+    return lengthBytesUTF8(tag);
+  },
+
+  // Whole units of the locale's currency (the region's, from the table the build made with ICU),
+  // halves to even, as the desktop game writes them.
+  brimvale_format_currency: function (decimal, locale, buffer, capacity) {
+    var tag = UTF8ToString(locale);
+    var cache = Module.brimvale.currencyFormats || (Module.brimvale.currencyFormats = new Map());
+    var format = cache.get(tag);
+    if (!format) {
+      var region = 'US';
+      try {
+        region = new Intl.Locale(tag).maximize().region || 'US';
+      } catch (error) {}
+      var currency = Module.brimvale.currencies[region];
+      var options = { maximumFractionDigits: 0, minimumFractionDigits: 0, roundingMode: 'halfEven' };
+      if (currency) {
+        options.style = 'currency';
+        options.currency = currency;
+        options.currencyDisplay = 'symbol';
+      }
+      try {
+        format = new Intl.NumberFormat(tag, options);
+      } catch (error) {
+        format = new Intl.NumberFormat('en-US', options);
+      }
+      cache.set(tag, format);
+    }
+    var text = format.format(UTF8ToString(decimal));
+    stringToUTF8(text, buffer, capacity);
+    return lengthBytesUTF8(text);
+  },
+
+  brimvale_now_milliseconds: function () {
+    return performance.now();
+  },
+
+  // Local wall-clock time in milliseconds since 1970, the zone's offset and daylight saving included.
+  brimvale_local_milliseconds: function () {
+    var now = new Date();
+    return now.getTime() - now.getTimezoneOffset() * 60000;
+  },
+});

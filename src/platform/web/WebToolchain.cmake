@@ -1,0 +1,17 @@
+# What emscripten needs to build the game: wasm tail calls (symmetric transfer between
+# coroutines), exceptions that reach their callers, and fmt as headers only.
+set(BRIMVALE_NATIVE_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH "The native build whose resources the site ships")
+set(BRIMVALE_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(BRIMVALE_RESOURCES_DIR /resources)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${BRIMVALE_SITE_DIR})
+
+# clang counts signedness changes under -Wconversion, which g++ (the native build) leaves out in C++.
+add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine -Wno-sign-conversion)
+add_link_options(-mtail-call -fexceptions)
+
+# A copy of the system's fmt headers, so that /usr/include (the host's C library) stays off the path.
+file(COPY /usr/include/fmt DESTINATION ${CMAKE_BINARY_DIR}/include)
+add_library(fmt_header_only INTERFACE)
+target_include_directories(fmt_header_only SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/include)
+target_compile_definitions(fmt_header_only INTERFACE FMT_HEADER_ONLY)
+add_library(fmt::fmt ALIAS fmt_header_only)

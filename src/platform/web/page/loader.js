@@ -1,0 +1,350 @@
+// Loads Brimvale Hold'em in the page: checks what the browser can do, fetches every file with a
+// real progress bar, decodes images, sounds and fonts, starts the game and drives its frames.
+'use strict';
+
+(function () {
+  const params = new URLSearchParams(location.search);
+
+  // The page speaks before the game's own texts are loaded, in the game's two languages.
+  const PAGE_TEXTS = {
+    English: {
+      loading: 'Shuffling the cards…',
+      turn: 'Turn your phone sideways to play.',
+      noWasm: 'This browser cannot run the game: it needs WebAssembly with tail calls (Chrome 112, Firefox 121, Safari 18.2 or newer).',
+      noWebGl: 'This browser cannot run the game: it needs WebGL. Turn on hardware acceleration or try another browser.',
+      failed: 'The game could not start: ',
+    },
+    Spanish: {
+      loading: 'Barajando las cartas…',
+      turn: 'Gira el teléfono para jugar.',
+      noWasm: 'Este navegador no puede ejecutar el juego: necesita WebAssembly con llamadas de cola (Chrome 112, Firefox 121, Safari 18.2 o posterior).',
+      noWebGl: 'Este navegador no puede ejecutar el juego: necesita WebGL. Activa la aceleración por hardware o prueba otro navegador.',
+      failed: 'El juego no ha podido empezar: ',
+    },
+  };
+  const STORAGE_PREFIX = 'BrimvaleHoldem.';
+
+  function pageLanguage() {
+    const asked = params.get('language');
+    if (asked && PAGE_TEXTS[asked]) return asked;
+    let saved = null;
+    try {
+      saved = localStorage.getItem(STORAGE_PREFIX + 'CurrentLanguage');
+    } catch (error) {}
+    // The game keeps its language as an integer: 0 English, 1 Spanish.
+    if (saved === 'i:1') return 'Spanish';
+    if (saved === 'i:0') return 'English';
+    return (navigator.language || '').toLowerCase().startsWith('es') ? 'Spanish' : 'English';
+  }
+  const texts = PAGE_TEXTS[pageLanguage()];
+  const $ = (id) => document.getElementById(id);
+  $('loading-note').textContent = texts.loading;
+  $('turn-note').textContent = texts.turn;
+
+  function showProblem(message) {
+    $('loading').hidden = true;
+    $('turn').hidden = true;
+    $('unsupported-note').textContent = message;
+    $('unsupported').hidden = false;
+  }
+
+  // A module whose one function ends in return_call: it validates only where wasm has tail calls.
+  const TAIL_CALL_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 6, 1, 4, 0, 18, 0, 11]);
+  function hasTailCalls() {
+    try {
+      return typeof WebAssembly === 'object' && WebAssembly.validate(TAIL_CALL_PROBE);
+    } catch (error) {
+      return false;
+    }
+  }
+
+  const canvas = $('game');
+  if (!hasTailCalls()) return showProblem(texts.noWasm);
+  const gl = canvas.getContext('webgl', { alpha: false, antialias: false, depth: false, stencil: false,
+                                         premultipliedAlpha: false, preserveDrawingBuffer: false });
+  if (!gl) return showProblem(texts.noWebGl);
+
+  // What the game reads through BrowserServices.js.
+  const brimvale = {
+    canvas, gl,
+    images: new Map(),  // by resource path: size, width, height and texture once asked for
+    sounds: new Map(),
+    soundsById: [null],
+    audio: null,
+    currencies: {},
+    storagePrefix: STORAGE_PREFIX,
+    framesDrawn: 0,
+    firstFrameAt: null,
+  };
+  try {
+    brimvale.audio = new (window.AudioContext || window.webkitAudioContext)();
+  } catch (error) {}
+
+  // Fetches a file, counting its bytes into the bar as they arrive.
+  let fetchedBytes = 0, totalBytes = 1;
+  function showProgress() {
+    $('progress').style.width = Math.min(100, (100 * fetchedBytes) / totalBytes).toFixed(1) + '%';
+  }
+  async function fetchCounted(path) {
+    const response = await fetch(path);
+    if (!response.ok) throw new Error(path + ': ' + response.status);
+    const reader = response.body.getReader();
+    const chunks = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      length += value.length;
+      fetchedBytes += value.length;
+      showProgress();
+    }
+    const bytes = new Uint8Array(length);
+    let offset = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, offset);
+      offset += chunk.length;
+    }
+    return bytes;
+  }
+
+  const textFiles = [];
+  async function take(file, bytes) {
+    const path = file.path;
+    if (path.endsWith('.woff')) {
+      const family = path.includes('Bold') ? 'BrimvaleSansBold' : 'BrimvaleSans';
+      const face = new FontFace(family, bytes.buffer, { weight: path.includes('Bold') ? 'bold' : 'normal' });
+      document.fonts.add(await face.load());
+    } else if (path === 'holdem.wasm') {
+      // Compiled while the other files are still coming.
+      gameFiles.set(path, WebAssembly.compile(bytes));
+    } else if (path === 'holdem.js') {
+      gameFiles.set(path, bytes);
+    } else if (path === 'currencies.json') {
+      brimvale.currencies = JSON.parse(new TextDecoder().decode(bytes));
+    }
+    if (path.startsWith('resources/') && !path.endsWith('.woff')) textFiles.push({ path, bytes });
+  }
+
+  // A few fetches at a time, each file decoded as soon as it is in.
+  async function fetchAll(files) {
+    let next = 0;
+    async function worker() {
+      while (next < files.length) {
+        const file = files[next++];
+        await take(file, await fetchCounted(file.path));
+      }
+    }
+    await Promise.all(Array.from({ length: 6 }, worker));
+  }
+
+  function gameArguments() {
+    const options = [];
+    for (const name of ['language', 'seed', 'screen', 'locale']) {
+      const value = params.get(name);
+      if (value !== null) options.push('--' + name, value);
+    }
+    return options;
+  }
+
+  // The canvas's backing store has the device's own pixels.
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width === width && canvas.height === height) return false;
+    canvas.width = width;
+    canvas.height = height;
+    return true;
+  }
+
+  // The frames: one at each display refresh while anything moves, none while the game waits,
+  // and one at once when a finger or the mouse does something.
+  let framePending = false, wakeTimer = 0, lastFrameAt = null;
+  function requestFrame() {
+    if (wakeTimer) {
+      clearTimeout(wakeTimer);
+      wakeTimer = 0;
+    }
+    if (!framePending) {
+      framePending = true;
+      requestAnimationFrame(frame);
+    }
+  }
+  function frame(now) {
+    framePending = false;
+    const elapsed = lastFrameAt === null ? 0 : (now - lastFrameAt) / 1000;
+    lastFrameAt = now;
+    const idle = Module._BrimvaleFrame(elapsed);
+    if (idle < 0) return;
+    if (idle === 0) requestFrame();
+    else wakeTimer = setTimeout(() => { wakeTimer = 0; requestFrame(); }, idle * 1000);
+  }
+
+  // On the first touch: sound may start, and the game takes the whole screen turned sideways.
+  let firstTouchDone = false;
+  function onFirstTouch() {
+    if (firstTouchDone) return;
+    firstTouchDone = true;
+    if (brimvale.audio && brimvale.audio.state !== 'running') brimvale.audio.resume().catch(() => {});
+    if (params.get('fullscreen') === '0') return;
+    const root = document.documentElement;
+    const request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (request && !document.fullscreenElement) {
+      Promise.resolve(request.call(root, { navigationUI: 'hide' }))
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+        .catch(() => {});
+    }
+  }
+
+  const POINTER_KINDS = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3 };
+  function onPointer(event) {
+    event.preventDefault();
+    if (event.type === 'pointerdown') {
+      onFirstTouch();
+      canvas.setPointerCapture(event.pointerId);
+    }
+    if (event.type === 'pointermove' && event.pointerType === 'mouse' && event.buttons === 0) return;
+    const rect = canvas.getBoundingClientRect();
+    const x = ((event.clientX - rect.left) * canvas.width) / rect.width;
+    const y = ((event.clientY - rect.top) * canvas.height) / rect.height;
+    Module._BrimvalePointer(POINTER_KINDS[event.type], event.pointerId, event.pointerType === 'mouse' ? 0 : 1, x, y);
+    requestFrame();
+  }
+
+  function onResize() {
+    if (fitCanvas() && Module._BrimvaleRedraw) {
+      Module._BrimvaleRedraw();
+      requestFrame();
+    }
+  }
+
+  function start() {
+    performance.mark('brimvale-game-started');
+    for (const type of Object.keys(POINTER_KINDS)) canvas.addEventListener(type, onPointer, { passive: false });
+    for (const type of ['touchstart', 'touchmove', 'gesturestart', 'contextmenu', 'dblclick'])
+      document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+    window.addEventListener('resize', onResize);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', onResize);
+    if (screen.orientation) screen.orientation.addEventListener('change', onResize);
+    fitCanvas();
+    requestFrame();
+  }
+
+  // Where the game's objects are and what it shows, in CSS pixels: the tests tap there.
+  window.brimvale = {
+    state: brimvale,
+    pointOf(path) {
+      const pixels = Module._malloc(12);
+      try {
+        if (!Module._BrimvalePointOf(allocateText(path), pixels)) return null;
+        const ratio = canvas.width / canvas.getBoundingClientRect().width;
+        const at = pixels >> 2;
+        return { x: Module.HEAPF32[at] / ratio, y: Module.HEAPF32[at + 1] / ratio, enabled: Module.HEAPF32[at + 2] > 0 };
+      } finally {
+        Module._free(pixels);
+      }
+    },
+    screenName: () => Module.UTF8ToString(Module._BrimvaleScreenName()),
+    texts: () => Module.UTF8ToString(Module._BrimvaleTexts()).split('\n').filter((line) => line !== ''),
+    framesDrawn: () => Module._BrimvaleFramesDrawn(),
+  };
+  let textBuffer = 0;
+  function allocateText(text) {
+    if (textBuffer) Module._free(textBuffer);
+    const length = Module.lengthBytesUTF8(text) + 1;
+    textBuffer = Module._malloc(length);
+    Module.stringToUTF8(text, textBuffer, length);
+    return textBuffer;
+  }
+
+  // The game's script and wasm, its texts, fonts and currency table come first; each image and
+  // sound is fetched when the game first asks for it, so the lobby waits only for its own art.
+  const PAGE_FILES = new Set(['index.html', 'loader.js', 'service-worker.js', 'manifest.webmanifest']);
+  const gameFiles = new Map();
+  const isArt = (path) => /\.(png|wav)$/.test(path);
+  async function load() {
+    const site = await (await fetch('files.json', { cache: 'no-cache' })).json();
+    const files = site.files.filter((file) => !PAGE_FILES.has(file.path) && !file.path.startsWith('icons/'));
+    for (const file of files.filter((file) => isArt(file.path))) {
+      const name = file.path.replace(/^resources\//, '');
+      if (file.path.endsWith('.png')) brimvale.images.set(name, { ...file, texture: 0 });
+      else brimvale.sounds.set(name, { ...file, seconds: file.milliseconds / 1000, id: 0, buffer: null });
+      textFiles.push({ path: file.path, bytes: null });
+    }
+    const first = files.filter((file) => !isArt(file.path));
+    totalBytes = first.reduce((sum, file) => sum + file.size, 0) || 1;
+    await fetchAll(first);
+    performance.mark('brimvale-files-in');
+    const compiled = await gameFiles.get('holdem.wasm');
+    Module.instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled),
+                                                     (error) => showProblem(texts.failed + error.message));
+      return {};
+    };
+    Module.preRun.push(writeResources);
+    Module.postRun.push(start);
+    const script = document.createElement('script');
+    script.src = URL.createObjectURL(new Blob([gameFiles.get('holdem.js')], { type: 'text/javascript' }));
+    document.body.appendChild(script);
+  }
+
+  // Images the screen asked for that are not in yet: the loading screen stays until they are.
+  let imagesOnTheWay = 0;
+  brimvale.fetchImage = async (image) => {
+    ++imagesOnTheWay;
+    if (!$('loading').hidden) {
+      totalBytes += image.size;
+      showProgress();
+    }
+    try {
+      const bytes = await fetchCounted(image.path);
+      return await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                     { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+    } finally {
+      --imagesOnTheWay;
+    }
+  };
+  brimvale.imageArrived = () => {
+    if (Module._BrimvaleRedraw) Module._BrimvaleRedraw();
+    requestFrame();
+  };
+  brimvale.fetchSound = async (sound) => {
+    if (!brimvale.audio) return;
+    const bytes = await fetchCounted(sound.path);
+    sound.buffer = await brimvale.audio.decodeAudioData(bytes.buffer);
+  };
+  // The first frame with all its art takes the loading screen's place.
+  brimvale.frameDrawn = () => {
+    ++brimvale.framesDrawn;
+    if (brimvale.firstFrameAt !== null || imagesOnTheWay > 0) return;
+    brimvale.firstFrameAt = performance.now();
+    $('loading').hidden = true;
+    // Only now the service worker fetches the whole site for offline play, off the lobby's way.
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
+  };
+
+  // The game lists folders and reads its texts through files: images and sounds are there by name
+  // only (the browser holds them decoded), texts whole.
+  function writeResources() {
+    for (const file of textFiles) {
+      const path = '/' + file.path;
+      Module.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      Module.FS.writeFile(path, file.bytes || new Uint8Array(0));
+    }
+  }
+
+  window.Module = {
+    canvas,
+    arguments: gameArguments(),
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (reason) => showProblem(texts.failed + reason),
+    preRun: [],
+    postRun: [],
+  };
+  Module.brimvale = brimvale;
+  load().catch((error) => showProblem(texts.failed + error.message));
+})();

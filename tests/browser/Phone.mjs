@@ -1,0 +1,168 @@
+// Plays the browser build as a phone does: Debian's chromium through playwright-core, a landscape
+// phone screen (915 by 412 CSS pixels at 2.625 device pixels each) with touch, and taps at the
+// points where the game itself says its objects are.
+import { chromium } from 'playwright-core';
+import { mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startServer } from '../../src/platform/web/StaticServer.mjs';
+
+const HERE = dirname(fileURLToPath(import.meta.url));
+export const SITE = process.env.BRIMVALE_SITE || join(HERE, '../../build-web/site');
+export const SCREENSHOTS = process.env.BRIMVALE_SCREENSHOTS || join(HERE, '../../build-web/screenshots');
+export const PHONE = { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+export const STORAGE_PREFIX = 'BrimvaleHoldem.';
+const WAIT_MS = 30000;
+
+export async function startBrowser(site = SITE) {
+  const server = await startServer(site, 0);
+  const root = process.getuid && process.getuid() === 0;
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: root ? ['--no-sandbox'] : [],
+  });
+  return {
+    address: `http://localhost:${server.address().port}/`,
+    browser,
+    async close() {
+      await browser.close();
+      await new Promise((done) => server.close(done));
+    },
+  };
+}
+
+// One phone with its own storage; every page error and console error is kept for the test to check.
+export class Phone {
+  static async open(session, query = '', setUp = null) {
+    const context = await session.browser.newContext(PHONE);
+    if (setUp) await context.addInitScript(setUp);
+    const phone = new Phone(session, context, await context.newPage());
+    await phone.load(query);
+    return phone;
+  }
+
+  constructor(session, context, page) {
+    this.session = session;
+    this.context = context;
+    this.page = page;
+    this.problems = [];
+    this.warnings = [];
+    page.on('pageerror', (error) => this.problems.push('page error: ' + error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.problems.push('console error: ' + message.text());
+      if (message.type() === 'warning') this.warnings.push(message.text());
+    });
+  }
+
+  async load(query = '') {
+    this.query = query;
+    await this.page.goto(this.session.address + query);
+    await this.waitFor(() => window.brimvale && window.brimvale.state.framesDrawn > 0 &&
+                             document.getElementById('loading').hidden);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.waitFor(() => window.brimvale && window.brimvale.state.framesDrawn > 0 &&
+                             document.getElementById('loading').hidden);
+  }
+
+  waitFor(condition, argument) {
+    return this.page.waitForFunction(condition, argument, { timeout: WAIT_MS, polling: 50 });
+  }
+
+  screenName() {
+    return this.page.evaluate(() => window.brimvale.screenName());
+  }
+
+  texts() {
+    return this.page.evaluate(() => window.brimvale.texts());
+  }
+
+  pointOf(path) {
+    return this.page.evaluate((name) => window.brimvale.pointOf(name), path);
+  }
+
+  async waitForScreen(name) {
+    await this.waitFor((wanted) => window.brimvale.screenName() === wanted, name);
+  }
+
+  async waitForText(text) {
+    await this.waitFor((wanted) => window.brimvale.texts().some((line) => line.includes(wanted)), text);
+  }
+
+  // Waits until one of the named objects is shown and takes taps; gives its name.
+  async waitForEnabled(...names) {
+    const handle = await this.waitFor((candidates) => {
+      for (const name of candidates) {
+        const point = window.brimvale.pointOf(name);
+        if (point && point.enabled) return name;
+      }
+      return false;
+    }, names);
+    return handle.jsonValue();
+  }
+
+  async tap(path) {
+    const point = await this.pointOf(path);
+    if (!point) throw new Error(`${path} is not on the screen (${await this.screenName()})`);
+    await this.page.touchscreen.tap(point.x, point.y);
+  }
+
+  async tapWhenEnabled(path) {
+    await this.waitForEnabled(path);
+    await this.tap(path);
+  }
+
+  storage(key) {
+    return this.page.evaluate((name) => localStorage.getItem(name), STORAGE_PREFIX + key);
+  }
+
+  // The whole of the game's storage, to compare across a reload.
+  allStorage() {
+    return this.page.evaluate((prefix) => {
+      const items = {};
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (key.startsWith(prefix)) items[key] = localStorage.getItem(key);
+      }
+      return items;
+    }, STORAGE_PREFIX);
+  }
+
+  // A screenshot saved under the build folder, with what its pixels say: how many colours it has and
+  // how much of it the commonest colour covers (decoded by the page itself).
+  async screenshot(name, clip) {
+    mkdirSync(SCREENSHOTS, { recursive: true });
+    const png = await this.page.screenshot({ path: join(SCREENSHOTS, name + '.png'), clip });
+    return this.page.evaluate(async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      const counts = new Map();
+      let sum = 0;
+      for (let i = 0; i < pixels.length; i += 4) {
+        const colour = (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
+        counts.set(colour, (counts.get(colour) || 0) + 1);
+        sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
+      }
+      const total = pixels.length / 4;
+      return {
+        width: bitmap.width,
+        height: bitmap.height,
+        colours: counts.size,
+        commonest: Math.max(...counts.values()) / total,
+        meanLevel: sum / (3 * total),
+        loadingShown: !document.getElementById('loading').hidden,
+        digest: Array.from(pixels.filter((_, i) => i % 397 === 0)).join(','),
+      };
+    }, png.toString('base64'));
+  }
+
+  async close() {
+    await this.context.close();
+  }
+}

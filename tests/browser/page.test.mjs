@@ -1,0 +1,114 @@
+// The page around the game: amounts in the browser's language, the offline cache, the screens for a
+// phone held upright and for a browser that lacks what the game needs, and the canvas following
+// the viewport.
+import { after, afterEach, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { PHONE, Phone, startBrowser } from './Phone.mjs';
+
+let session;
+let phone;
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => {
+  await session.close();
+});
+afterEach(async () => {
+  if (!phone) return;
+  const problems = phone.problems;
+  await phone.close();
+  phone = null;
+  assert.deepEqual(problems, [], 'the page logged no error');
+});
+
+async function openWith(contextOptions, query = '') {
+  const context = await session.browser.newContext({ ...PHONE, ...contextOptions });
+  const opened = new Phone(session, context, await context.newPage());
+  await opened.load(query);
+  return opened;
+}
+
+// The same texts the desktop game prints for these locales (ICU there, Intl here).
+test('amounts are written in the browser language with its region currency', async () => {
+  for (const [locale, expected] of [['en-US', '$5,000,000'], ['es-ES', '5.000.000\u00a0€'], ['en-GB', '£5,000,000']]) {
+    phone = await openWith({ locale });
+    assert.ok((await phone.texts()).includes(expected), `${locale} shows ${expected}`);
+    const problems = phone.problems;
+    await phone.close();
+    phone = null;
+    assert.deepEqual(problems, []);
+  }
+  phone = await openWith({ locale: 'en-US' }, '?locale=es_ES.UTF-8');
+  assert.ok((await phone.texts()).includes('5.000.000\u00a0€'), 'the address can name the locale');
+});
+
+test('once opened, the game starts and plays offline from the service worker', async () => {
+  phone = await openWith({});
+  await phone.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    // Installed means every file is in the cache.
+    while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 100));
+  });
+  await phone.context.setOffline(true);
+  await phone.reload();
+  assert.equal(await phone.screenName(), 'Lobby');
+  await phone.tap('PlayButton');
+  await phone.waitForScreen('HoldemPoker');
+  await phone.waitFor(() => {
+    const fold = window.brimvale.pointOf('FoldButton');
+    return fold && fold.enabled;
+  });
+  // Waiting for the player draws nothing.
+  const drawn = await phone.page.evaluate(() => window.brimvale.state.framesDrawn);
+  await phone.page.waitForTimeout(2000);
+  assert.equal(await phone.page.evaluate(() => window.brimvale.state.framesDrawn), drawn, 'no frame while waiting');
+});
+
+test('a phone held upright is asked to turn; turned, the canvas fills it at its pixel ratio', async () => {
+  phone = await openWith({ viewport: { width: 412, height: 915 } });
+  assert.equal(await phone.page.isVisible('#turn'), true, 'the turn-your-phone screen shows upright');
+  await phone.page.setViewportSize({ width: 915, height: 412 });
+  await phone.waitFor(() => document.getElementById('game').width === Math.round(915 * 2.625));
+  assert.equal(await phone.page.isVisible('#turn'), false);
+  const size = await phone.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+  assert.deepEqual(size, [Math.round(915 * 2.625), Math.round(412 * 2.625)]);
+  // Taps land where the game now draws its buttons.
+  await phone.tap('SettingsButton');
+  await phone.waitForScreen('Settings');
+});
+
+// Each lack, made up before the page starts, and the word its message must name.
+const LACKS = [
+  ['WebGL', () => {
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind.startsWith('webgl') ? null : original.call(this, kind, ...rest);
+    };
+  }],
+  ['tail calls', () => {
+    WebAssembly.validate = () => false;
+  }],
+];
+
+test('a browser without WebGL or wasm tail calls gets a clear message, not a blank page', async () => {
+  for (const [lack, makeUp] of LACKS) {
+    const context = await session.browser.newContext(PHONE);
+    await context.addInitScript(makeUp);
+    phone = new Phone(session, context, await context.newPage());
+    await phone.page.goto(session.address);
+    await phone.page.waitForSelector('#unsupported:not([hidden])');
+    assert.match(await phone.page.textContent('#unsupported-note'), new RegExp(lack), lack);
+    assert.equal(await phone.page.isVisible('#loading'), false, 'the loading screen is not left spinning');
+    const problems = phone.problems;
+    await phone.close();
+    phone = null;
+    assert.deepEqual(problems, []);
+  }
+});
+
+test('a mouse click works as a tap does', async () => {
+  phone = await openWith({ isMobile: false, hasTouch: false, deviceScaleFactor: 1, viewport: { width: 1280, height: 720 } });
+  const play = await phone.pointOf('PlayButton');
+  await phone.page.mouse.click(play.x, play.y);
+  await phone.waitForScreen('HoldemPoker');
+});
