@@ -42,6 +42,9 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   static ICardDeckSettings& GetICardDeckSettings();
   static IAvatarSettings& GetIAvatarSettings();
 
+  // Whole chips from none up to MAX_WALLET_AMOUNT: the only amounts play can make.
+  static bool IsPlayableAmount(const Engine::Money& amount);
+
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
 

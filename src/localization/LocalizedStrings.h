@@ -65,7 +65,17 @@
   KEY(ADVERT_TAGLINE)                \
   KEY(ADVERT_SLOGAN)                 \
   KEY(ADVERT_BURST_FIRST_LINE)       \
-  KEY(ADVERT_BURST_SECOND_LINE)
+  KEY(ADVERT_BURST_SECOND_LINE)      \
+  KEY(STATISTICS)                    \
+  KEY(HANDS_PLAYED)                  \
+  KEY(HANDS_WON)                     \
+  KEY(BIGGEST_POT_WON)               \
+  KEY(BEST_HAND_HELD)                \
+  KEY(CHIPS_SPENT_ON_PEEKS)          \
+  KEY(RESET)                         \
+  KEY(RESET_STATISTICS_QUESTION)     \
+  KEY(KEY_SPACE)                     \
+  KEY(KEY_ENTER)
 
 namespace Brimvale {
 

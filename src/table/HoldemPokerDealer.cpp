@@ -120,6 +120,7 @@ Routine HoldemPokerDealer::DealCardsToPlayers() {
                                    WAIT_TIME_TO_DEAL_CARD);
   _opening->DrawHiddenBoard(_actualCommunityCards);
   _boardIsLive = true;
+  _statistics.HandDealt(_humanPlayer.get());
   dealerState = DealerState::PreFlopBetting;
   StartRoutine(NextPlayerInBettingRound());
 }

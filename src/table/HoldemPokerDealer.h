@@ -23,6 +23,7 @@
 #include "table/IPeekDealer.h"
 #include "table/Singleton.h"
 #include "table/SeatRing.h"
+#include "table/TableStatistics.h"
 
 namespace Engine {
 class AudioSource;
@@ -77,7 +78,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   PokerDeck* pokerDeck = nullptr;
   PlayerFactory* playerFactory = nullptr;
   Engine::UIButton *nextRoundButton = nullptr, *checkButton = nullptr, *callButton = nullptr,
-                   *foldButton = nullptr, *raiseButton = nullptr;
+                   *foldButton = nullptr, *raiseButton = nullptr, *handRankingsButton = nullptr,
+                   *backButton = nullptr;
   Engine::UIText *backButtonText = nullptr, *nextRoundButtonText = nullptr, *checkButtonText = nullptr,
                  *callButtonText = nullptr, *foldButtonText = nullptr, *raiseButtonText = nullptr,
                  *handRankingsButtonText = nullptr;
@@ -284,6 +286,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   bool _handRankingsShown = false;
   Engine::Money _amountToRaise;
   Engine::Money _paidForPeeks;
+  TableStatistics _statistics;
   std::optional<UncontestedWin> _uncontestedWin;
   // Per winner, the chips already in its wallet whose amount has not yet set off to its label.
   std::map<const IPlayer*, Engine::Money> _winningsNotYetShown;

@@ -23,6 +23,7 @@ std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
   Money price = communityCard ? BlindAmount() : _halfBlindAmount;
   _humanPlayer->SetWallet(_humanPlayer->Wallet() - price);
   _paidForPeeks += price;
+  _statistics.PeekPaid(price);
   OnHumanWalletChanged();
   return Engine::CurrencyFormat::Format(price);
 }

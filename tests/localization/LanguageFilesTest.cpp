@@ -25,9 +25,9 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-TEST(LocalizedStringsKeysTest, ListsFiftyEightDistinctKeys) {
+TEST(LocalizedStringsKeysTest, ListsSixtyEightDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 58u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 68u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 
