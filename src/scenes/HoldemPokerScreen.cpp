@@ -174,6 +174,7 @@ void AddKeyCap(LayoutKit& kit, KeyboardShortcuts& keys, const Engine::UIButton& 
   Engine::UIImage& cap = kit.Panel("KeyCap", &object, {(buttonSize.x - size.x) / 2 - 5, (size.y - buttonSize.y) / 2 + 4},
                                    size, nullptr, Color{0.06f, 0.08f, 0.12f, 0.8f});
   cap.raycastTarget = false;
+  cap.fillWithoutSprite = true;
   Engine::UIText& text = kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
                                   {15, true, Color::FromBytes(236, 236, 228), Engine::TextAlign::Center});
   text.raycastTarget = false;
