@@ -171,8 +171,9 @@ void AddKeyCap(LayoutKit& kit, KeyboardShortcuts& keys, const Engine::UIButton& 
   GameObject& object = button.gameObject();
   const Vector2 buttonSize = object.GetComponent<Engine::UIImage>()->size;
   const Vector2 size{name.size() == 1 ? 24.0f : 14.0f + 9.0f * static_cast<float>(name.size()), 22};
-  Engine::UIImage& cap = kit.Panel("KeyCap", &object, {(buttonSize.x - size.x) / 2 - 5, (size.y - buttonSize.y) / 2 + 4},
-                                   size, nullptr, Color{0.06f, 0.08f, 0.12f, 0.8f});
+  Engine::UIImage& cap =
+      kit.Panel("KeyCap", &object, {(buttonSize.x - size.x) / 2 - 5, (size.y - buttonSize.y) / 2 + 4}, size, nullptr,
+                Color{0.06f, 0.08f, 0.12f, 0.8f});
   cap.raycastTarget = false;
   cap.fillWithoutSprite = true;
   Engine::UIText& text = kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
@@ -204,12 +205,18 @@ void BuildKeyboardShortcuts(LayoutKit& kit, HoldemPokerDealer& d) {
   keys.Bind(Key::H, {&rankings});
 
   const std::string esc = "Esc";
-  const std::pair<const Engine::UIButton*, std::string> caps[] = {
-      {d.checkButton, "C"},        {d.callButton, "C"},         {d.foldButton, "F"},
-      {d.raiseButton, "R"},        {d.allInButton, "A"},        {d.increasePotButton, "+"},
-      {d.decreasePotButton, "-"},  {d.okButton, LocalizedStrings::KEY_ENTER()},
-      {d.cancelButton, esc},       {&back, esc},
-      {d.nextRoundButton, LocalizedStrings::KEY_SPACE()},     {&rankings, "H"}};
+  const std::pair<const Engine::UIButton*, std::string> caps[] = {{d.checkButton, "C"},
+                                                                  {d.callButton, "C"},
+                                                                  {d.foldButton, "F"},
+                                                                  {d.raiseButton, "R"},
+                                                                  {d.allInButton, "A"},
+                                                                  {d.increasePotButton, "+"},
+                                                                  {d.decreasePotButton, "-"},
+                                                                  {d.okButton, LocalizedStrings::KEY_ENTER()},
+                                                                  {d.cancelButton, esc},
+                                                                  {&back, esc},
+                                                                  {d.nextRoundButton, LocalizedStrings::KEY_SPACE()},
+                                                                  {&rankings, "H"}};
   for (const auto& [button, name] : caps) AddKeyCap(kit, keys, *button, name);
 }
 

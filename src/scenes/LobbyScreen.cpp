@@ -100,8 +100,11 @@ void BuildStatistics(LayoutKit& kit, LobbyManager& lobby) {
   Engine::SpritePtr red = Engine::Resources::LoadSprite(AssetNames::BUTTON_RED);
   auto button = [&](const char* name, GameObject& row, float x, Engine::SpritePtr sprite, auto handler) {
     Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
-    return kit.Button(name, &row, {x, 0}, STATISTICS_ACTION, std::move(sprite), [&panel, handler] { (panel.*handler)(); },
-                      24, tint).caption;
+    return kit
+        .Button(
+            name, &row, {x, 0}, STATISTICS_ACTION, std::move(sprite), [&panel, handler] { (panel.*handler)(); }, 24,
+            tint)
+        .caption;
   };
   GameObject& actions = kit.Empty("StatisticsActions", p, {0, 190, 0});
   panel.actions = &actions;
@@ -114,8 +117,9 @@ void BuildStatistics(LayoutKit& kit, LobbyManager& lobby) {
   panel.confirmText = button("ConfirmResetButton", confirmation, -120, red, &StatisticsPanel::OnConfirmResetClicked);
   panel.cancelText = button("CancelResetButton", confirmation, 120, plain, &StatisticsPanel::OnCancelResetClicked);
 
-  lobby.statisticsText = kit.Button("StatisticsButton", nullptr, {1260 - STATISTICS_BUTTON.x / 2, 108},
-                                    STATISTICS_BUTTON, plain, [&panel] { panel.Open(); }, 22, LayoutKit::SLATE)
+  lobby.statisticsText = kit.Button(
+                                "StatisticsButton", nullptr, {1260 - STATISTICS_BUTTON.x / 2, 108}, STATISTICS_BUTTON,
+                                plain, [&panel] { panel.Open(); }, 22, LayoutKit::SLATE)
                              .caption;
 }
 

@@ -78,8 +78,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   PokerDeck* pokerDeck = nullptr;
   PlayerFactory* playerFactory = nullptr;
   Engine::UIButton *nextRoundButton = nullptr, *checkButton = nullptr, *callButton = nullptr,
-                   *foldButton = nullptr, *raiseButton = nullptr, *handRankingsButton = nullptr,
-                   *backButton = nullptr;
+                   *foldButton = nullptr, *raiseButton = nullptr;
+  Engine::UIButton *handRankingsButton = nullptr, *backButton = nullptr;
   Engine::UIText *backButtonText = nullptr, *nextRoundButtonText = nullptr, *checkButtonText = nullptr,
                  *callButtonText = nullptr, *foldButtonText = nullptr, *raiseButtonText = nullptr,
                  *handRankingsButtonText = nullptr;

@@ -33,8 +33,7 @@ void TableStatistics::Showdown(const PotManager& pots, const IPlayer* human) {
       if (loser->Player() == human) shown = loser->WinningHand();
   }
   if (won > Money(0)) _statistics.AddHandWon(won);
-  if (shown)
-    _statistics.OfferShownHand({shown->RankValue(), static_cast<std::int32_t>(shown->HandRank())});
+  if (shown) _statistics.OfferShownHand({shown->RankValue(), static_cast<std::int32_t>(shown->HandRank())});
 }
 
 void TableStatistics::PeekPaid(const Money& price) { _statistics.AddChipsSpentOnPeek(price); }

@@ -18,7 +18,9 @@ using Quellory::Configuration::PlayerStatistics;
 
 class StatisticsPanelTest : public ScreenFixture {
  protected:
-  StatisticsPanelTest() { Engine::SceneManager::Register("HoldemPoker", [](Engine::Scene&) {}); }
+  StatisticsPanelTest() {
+    Engine::SceneManager::Register("HoldemPoker", [](Engine::Scene&) {});
+  }
 
   StatisticsPanel& OpenLobby() {
     app.Open(LobbyScreen::NAME, LobbyScreen::Build);

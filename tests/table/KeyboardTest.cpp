@@ -28,9 +28,7 @@ class KeyboardTest : public TableFixture {
       if (image->gameObject().Name() == "KeyCap") caps.push_back(&image->gameObject());
     return caps;
   }
-  const KeyboardShortcuts& Shortcuts() const {
-    return *_app.app.CurrentScene()->FindObjectOfType<KeyboardShortcuts>();
-  }
+  const KeyboardShortcuts& Shortcuts() const { return *_app.app.CurrentScene()->FindObjectOfType<KeyboardShortcuts>(); }
 };
 
 TEST_F(KeyboardTest, KeyCapsShowOnceAKeyIsUsed) {

@@ -81,7 +81,8 @@ bool SdlInput::Apply(const SDL_Event& event, const Letterbox& letterbox, InputSt
   switch (event.type) {
     case SDL_KEYDOWN:
       // A second press of the same key waits for the next frame, so that each one is seen.
-      if (Key key = *GameKey(event.key.keysym.sym); std::ranges::find(frame.keysPressed, key) == frame.keysPressed.end()) {
+      if (Key key = *GameKey(event.key.keysym.sym);
+          std::ranges::find(frame.keysPressed, key) == frame.keysPressed.end()) {
         frame.keysPressed.push_back(key);
         return true;
       }
