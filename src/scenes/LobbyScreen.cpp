@@ -98,12 +98,11 @@ void BuildStatistics(LayoutKit& kit, LobbyManager& lobby) {
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr red = Engine::Resources::LoadSprite(AssetNames::BUTTON_RED);
-  auto button = [&](const char* name, GameObject& row, float x, Engine::SpritePtr sprite, auto handler) {
+  auto button = [&](const char* name, GameObject& row, float x, const Engine::SpritePtr& sprite, auto handler) {
     Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
     return kit
         .Button(
-            name, &row, {x, 0}, STATISTICS_ACTION, std::move(sprite), [&panel, handler] { (panel.*handler)(); }, 24,
-            tint)
+            name, &row, {x, 0}, STATISTICS_ACTION, sprite, [&panel, handler] { (panel.*handler)(); }, 24, tint)
         .caption;
   };
   GameObject& actions = kit.Empty("StatisticsActions", p, {0, 190, 0});

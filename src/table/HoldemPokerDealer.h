@@ -286,7 +286,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   bool _handRankingsShown = false;
   Engine::Money _amountToRaise;
   Engine::Money _paidForPeeks;
-  TableStatistics _statistics;
+  TableStatistics _statistics{};
   std::optional<UncontestedWin> _uncontestedWin;
   // Per winner, the chips already in its wallet whose amount has not yet set off to its label.
   std::map<const IPlayer*, Engine::Money> _winningsNotYetShown;

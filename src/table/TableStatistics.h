@@ -21,7 +21,7 @@ class TableStatistics {
   void PeekPaid(const Engine::Money& price);
 
  private:
-  Quellory::Configuration::PlayerStatistics _statistics;
+  Quellory::Configuration::PlayerStatistics _statistics{};
 };
 
 }  // namespace Brimvale
