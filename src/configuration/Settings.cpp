@@ -45,13 +45,8 @@ void WriteTicks(std::string_view key, std::int64_t ticks) { Store().SetString(Ke
 
 const Engine::Money MAX_WALLET(Settings::MAX_WALLET_AMOUNT);
 
-// Whole chips from none up to the ceiling: the only wallets play can make.
-bool IsPlayableWallet(const Engine::Money& wallet) {
-  return !wallet.IsNegative() && wallet == wallet.Truncate() && wallet <= MAX_WALLET;
-}
-
 std::optional<Engine::Money> PlayableWallet(const Engine::Money& wallet) {
-  return IsPlayableWallet(wallet) ? std::optional(wallet.Truncate()) : std::nullopt;
+  return Settings::IsPlayableAmount(wallet) ? std::optional(wallet.Truncate()) : std::nullopt;
 }
 
 // The stored wallet when it is one play can make.
@@ -65,6 +60,10 @@ std::optional<Engine::Money> StoredWallet() {
 }
 
 }  // namespace
+
+bool Settings::IsPlayableAmount(const Engine::Money& amount) {
+  return !amount.IsNegative() && amount == amount.Truncate() && amount <= MAX_WALLET;
+}
 
 Settings& Settings::GetSettings() {
   static Settings instance;

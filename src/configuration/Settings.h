@@ -51,6 +51,9 @@ class Settings final : public ISettings, public ICardDeckSettings, public IAvata
   static IPaceSettings& GetIPaceSettings();
   static IHintSettings& GetIHintSettings();
 
+  // Whole chips from none up to MAX_WALLET_AMOUNT: the only amounts play can make.
+  static bool IsPlayableAmount(const Engine::Money& amount);
+
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
 

@@ -25,9 +25,11 @@
 #include "layouts/LayoutKit.h"
 #include "layouts/TableParts.h"
 #include "layouts/TableParts.h"
-#include "table/GamePace.h"
+#include "localization/LocalizedStrings.h"
+#include "presentation/KeyboardShortcuts.h"
 #include "screens/HelpHandRankings.h"
 #include "table/CommunityCardPlace.h"
+#include "table/GamePace.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
 #include "table/ResultBanner.h"
@@ -94,11 +96,13 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
       kit.Button("HandRankingsButton", &rankings, {1150, 40}, {230, 56}, plain, [&d] { d.OnHandRankingsClicked(); }, 22,
                  LayoutKit::SLATE);
   d.handRankingsButtonText = rankingsButton.caption;
+  d.handRankingsButton = rankingsButton.button;
 
   // Back stays on screen in both views: it also closes the hand-rankings view.
   auto back =
       kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
   d.backButtonText = back.caption;
+  d.backButton = back.button;
 }
 
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
@@ -262,6 +266,60 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
   return hint;
 }
 
+// A small dark cap in the top right corner of a button that names the button's key.
+void AddKeyCap(LayoutKit& kit, KeyboardShortcuts& keys, const Engine::UIButton& button, const std::string& name) {
+  GameObject& object = button.gameObject();
+  const Vector2 buttonSize = object.GetComponent<Engine::UIImage>()->size;
+  const Vector2 size{name.size() == 1 ? 24.0f : 14.0f + 9.0f * static_cast<float>(name.size()), 22};
+  Engine::UIImage& cap =
+      kit.Panel("KeyCap", &object, {(buttonSize.x - size.x) / 2 - 5, (size.y - buttonSize.y) / 2 + 4}, size, nullptr,
+                Color{0.06f, 0.08f, 0.12f, 0.8f});
+  cap.raycastTarget = false;
+  cap.fillWithoutSprite = true;
+  Engine::UIText& text = kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
+                                  {15, true, Color::FromBytes(236, 236, 228), Engine::TextAlign::Center});
+  text.raycastTarget = false;
+  text.text = name;
+  keys.AddKeyCap(cap.gameObject());
+}
+
+// The desktop keys: each presses the button a tap would, and only while a tap could.
+void BuildKeyboardShortcuts(LayoutKit& kit, HoldemPokerDealer& d) {
+  Engine::UIButton& rankings = *d.handRankingsButton;
+  Engine::UIButton& back = *d.backButton;
+  using Engine::Key;
+  auto& keys = kit.Empty("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
+  keys.Bind(Key::C, {d.checkButton});
+  keys.Bind(Key::C, {d.callButton});
+  keys.Bind(Key::F, {d.foldButton});
+  keys.Bind(Key::R, {d.raiseButton});
+  // All in chooses the whole wallet on the raise panel, opening it if need be; Enter bets it.
+  keys.Bind(Key::A, {d.allInButton});
+  keys.Bind(Key::A, {d.raiseButton, d.allInButton});
+  for (Key more : {Key::Up, Key::Right, Key::Plus}) keys.Bind(more, {d.increasePotButton});
+  for (Key less : {Key::Down, Key::Left, Key::Minus}) keys.Bind(less, {d.decreasePotButton});
+  keys.Bind(Key::Enter, {d.okButton});
+  keys.Bind(Key::Escape, {d.cancelButton});
+  keys.Bind(Key::Escape, {&back});
+  keys.Bind(Key::Space, {d.nextRoundButton});
+  keys.Bind(Key::H, {&rankings});
+
+  const std::string esc = "Esc";
+  const std::pair<const Engine::UIButton*, std::string> caps[] = {{d.checkButton, "C"},
+                                                                  {d.callButton, "C"},
+                                                                  {d.foldButton, "F"},
+                                                                  {d.raiseButton, "R"},
+                                                                  {d.allInButton, "A"},
+                                                                  {d.increasePotButton, "+"},
+                                                                  {d.decreasePotButton, "-"},
+                                                                  {d.okButton, LocalizedStrings::KEY_ENTER()},
+                                                                  {d.cancelButton, esc},
+                                                                  {&back, esc},
+                                                                  {d.nextRoundButton, LocalizedStrings::KEY_SPACE()},
+                                                                  {&rankings, "H"}};
+  for (const auto& [button, name] : caps) AddKeyCap(kit, keys, *button, name);
+}
+
 }  // namespace
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
@@ -294,6 +352,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildLeaveHandQuestion(kit, dealer);
   dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
+  BuildKeyboardShortcuts(kit, dealer);
 }
 
 }  // namespace Brimvale

@@ -131,7 +131,17 @@
   KEY(LEAVE_HAND_NOTE)               \
   KEY(LEAVE)                         \
   KEY(STAY)                          \
-  KEY(PEEK_HINT)
+  KEY(PEEK_HINT)                  \
+  KEY(STATISTICS)                    \
+  KEY(HANDS_PLAYED)                  \
+  KEY(HANDS_WON)                     \
+  KEY(BIGGEST_POT_WON)               \
+  KEY(BEST_HAND_HELD)                \
+  KEY(CHIPS_SPENT_ON_PEEKS)          \
+  KEY(RESET)                         \
+  KEY(RESET_STATISTICS_QUESTION)     \
+  KEY(KEY_SPACE)                     \
+  KEY(KEY_ENTER)
 
 namespace Brimvale {
 

@@ -42,6 +42,7 @@ void LobbyManager::CheckLayout() const {
   require(settingsText, "The settings text cannot be null.");
   require(helpText, "The help text cannot be null.");
   require(storeText, "The store text cannot be null.");
+  require(statisticsText, "The statistics text cannot be null.");
   require(walletText, "The wallet text cannot be null.");
   require(getChipsText, "The get chips text cannot be null.");
 }
@@ -52,6 +53,7 @@ void LobbyManager::LocalizeScene() {
   settingsText->text = LocalizedStrings::SETTINGS();
   helpText->text = LocalizedStrings::HELP();
   storeText->text = LocalizedStrings::STORE();
+  statisticsText->text = LocalizedStrings::STATISTICS();
 }
 
 void LobbyManager::Start() {

@@ -35,6 +35,7 @@ class LobbyManager : public Engine::ComponentOf<LobbyManager>, public Engine::IA
   Engine::UIText* settingsText = nullptr;
   Engine::UIText* helpText = nullptr;
   Engine::UIText* storeText = nullptr;
+  Engine::UIText* statisticsText = nullptr;
   Engine::UIText* walletText = nullptr;
   Engine::UIText* getChipsText = nullptr;
   Engine::UIButton* getChipsButton = nullptr;

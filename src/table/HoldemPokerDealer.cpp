@@ -130,6 +130,7 @@ Routine HoldemPokerDealer::DealCardsToPlayers() {
   _opening->DrawHiddenBoard(_actualCommunityCards);
   _boardIsLive = true;
   if (_humanPlayer->IsPlaying()) peekHint->ShowOnce(_halfBlindAmount);
+  _statistics.HandDealt(_humanPlayer.get());
   dealerState = DealerState::PreFlopBetting;
   StartRoutine(NextPlayerInBettingRound());
 }

@@ -25,6 +25,7 @@
 #include "table/TableStreet.h"
 #include "table/WinningCardsHighlight.h"
 #include "table/Singleton.h"
+#include "table/TableStatistics.h"
 
 namespace Engine {
 class AudioSource;
@@ -87,6 +88,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   PlayerFactory* playerFactory = nullptr;
   Engine::UIButton *nextRoundButton = nullptr, *checkButton = nullptr, *callButton = nullptr,
                    *foldButton = nullptr, *raiseButton = nullptr;
+  Engine::UIButton *handRankingsButton = nullptr, *backButton = nullptr;
   Engine::UIText *backButtonText = nullptr, *nextRoundButtonText = nullptr, *checkButtonText = nullptr,
                  *callButtonText = nullptr, *foldButtonText = nullptr, *raiseButtonText = nullptr,
                  *handRankingsButtonText = nullptr;
@@ -321,6 +323,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   bool _handRankingsShown = false;
   Engine::Money _amountToRaise;
   Engine::Money _paidForPeeks;
+  TableStatistics _statistics{};
   std::optional<UncontestedWin> _uncontestedWin;
   // Per winner, the chips already in its wallet whose amount has not yet set off to its label.
   std::map<const IPlayer*, Engine::Money> _winningsNotYetShown;

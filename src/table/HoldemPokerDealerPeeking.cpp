@@ -25,6 +25,7 @@ std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
   _humanPlayer->SetWallet(_humanPlayer->Wallet() - price);
   _paidForPeeks += price;
   peekHint->Hide();
+  _statistics.PeekPaid(price);
   OnHumanWalletChanged();
   return Engine::CurrencyFormat::Format(price);
 }

@@ -22,6 +22,7 @@
 #include "pots/IWinner.h"
 #include "presentation/ButtonWithCaption.h"
 #include "table/GamePace.h"
+#include "ranking/HandRankName.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "ranking/PokerHandRanker.h"
 #include "table/CompleteBoard.h"
@@ -162,6 +163,7 @@ void HoldemPokerDealer::PayUncontestedWin() {
   // The pots are paid out: emptied now, so no chip is counted twice until the next hand.
   for (auto& pot : potManager.Pots()) pot->SetAmount(0);
   HoldBackFromWalletLabel(winner, amount);
+  _statistics.UncontestedWin(winner, amount);
   _uncontestedWin = UncontestedWin{&seat, &winner, amount, std::move(lastBets)};
 }
 
@@ -170,6 +172,7 @@ HoldemPokerDealer::CollectedBets HoldemPokerDealer::PayShowdown() {
   potManager.Showdown(CompleteBoard(*communityCards, _actualCommunityCards), GetPlayingPlayers());
   for (const auto& pot : potManager.Pots())
     for (const auto& winner : pot->Winners()) HoldBackFromWalletLabel(*winner->Player(), winner->Amount());
+  _statistics.Showdown(potManager, _humanPlayer.get());
   return lastBets;
 }
 
@@ -277,20 +280,7 @@ void HoldemPokerDealer::ClearResults() {
 }
 
 std::string HoldemPokerDealer::GetLocalizedHandRank(PokerHandRank handRank) const {
-  switch (handRank) {
-    case PokerHandRank::HighCard: return LocalizedStrings::HIGH_CARD();
-    case PokerHandRank::Pair: return LocalizedStrings::PAIR();
-    case PokerHandRank::TwoPair: return LocalizedStrings::TWO_PAIR();
-    case PokerHandRank::ThreeOfAKind: return LocalizedStrings::THREE_OF_A_KIND();
-    case PokerHandRank::Straight: return LocalizedStrings::STRAIGHT();
-    case PokerHandRank::Flush: return LocalizedStrings::FLUSH();
-    case PokerHandRank::FullHouse: return LocalizedStrings::FULL_HOUSE();
-    case PokerHandRank::FourOfAKind: return LocalizedStrings::FOUR_OF_A_KIND();
-    case PokerHandRank::StraightFlush: return LocalizedStrings::STRAIGHT_FLUSH();
-    case PokerHandRank::RoyalFlush: return LocalizedStrings::ROYAL_FLUSH();
-  }
-  throw std::logic_error("The following PokerHandRank is currently not localized: " +
-                         std::to_string(static_cast<int>(handRank)));
+  return LocalizedHandRank(handRank);
 }
 
 }  // namespace Brimvale

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void Input::BeginFrame(const InputState& fromDevice) {
@@ -16,7 +18,11 @@ void Input::BeginFrame(const InputState& fromDevice) {
       _current.mousePosition = injection.touch.position;
     }
   }
+  _current.keysPressed.insert(_current.keysPressed.end(), _pendingKeys.begin(), _pendingKeys.end());
+  _pendingKeys.clear();
 }
+
+bool Input::GetKeyDown(Key key) { return std::find(_current.keysPressed.begin(), _current.keysPressed.end(), key) != _current.keysPressed.end(); }
 
 bool Input::PointerPressed(Vector2& where) {
   if (_current.touchSupported) {

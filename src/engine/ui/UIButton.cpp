@@ -2,8 +2,10 @@
 
 namespace Engine {
 
+bool UIButton::CanClick() const { return interactable && IsActiveAndEnabled() && onClick; }
+
 void UIButton::Click() {
-  if (interactable && IsActiveAndEnabled() && onClick) onClick();
+  if (CanClick()) onClick();
 }
 
 void UIToggle::SetIsOn(bool on, bool notify) {

@@ -16,6 +16,8 @@ class UIButton : public ComponentOf<UIButton> {
   std::function<void()> onClick;
   Color disabledTint{0.6f, 0.6f, 0.6f, 0.75f};
 
+  // Whether a tap would call onClick now.
+  bool CanClick() const;
   void Click();
 };
 

@@ -1,12 +1,38 @@
 #include "platform/sdl/SdlInput.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 
 namespace {
 bool FromTouch(Uint32 which) { return which == SDL_TOUCH_MOUSEID; }
 bool IsEnd(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
+// The game's key for an SDL key, if it answers to it; the keypad's keys count as the main ones.
+std::optional<Key> GameKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_c: return Key::C;
+    case SDLK_f: return Key::F;
+    case SDLK_r: return Key::R;
+    case SDLK_a: return Key::A;
+    case SDLK_h: return Key::H;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return Key::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return Key::Minus;
+    default: return std::nullopt;
+  }
+}
 }  // namespace
 
 void SdlInput::Queue(const SDL_Event& event) {
@@ -22,6 +48,9 @@ void SdlInput::Queue(const SDL_Event& event) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
       _queued.push_back(event);
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat && GameKey(event.key.keysym.sym)) _queued.push_back(event);
       break;
     default:
       break;
@@ -50,6 +79,14 @@ InputState SdlInput::NextFrame(const Letterbox& letterbox) {
 
 bool SdlInput::Apply(const SDL_Event& event, const Letterbox& letterbox, InputState& frame) {
   switch (event.type) {
+    case SDL_KEYDOWN:
+      // A second press of the same key waits for the next frame, so that each one is seen.
+      if (Key key = *GameKey(event.key.keysym.sym);
+          std::ranges::find(frame.keysPressed, key) == frame.keysPressed.end()) {
+        frame.keysPressed.push_back(key);
+        return true;
+      }
+      return false;
     case SDL_MOUSEBUTTONDOWN:
       if (frame.mouseDown || frame.mouseUp) return false;
       frame.mouseDown = true;

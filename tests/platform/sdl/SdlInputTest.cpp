@@ -28,6 +28,29 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
   return event;
 }
 
+SDL_Event KeyDown(SDL_Keycode code, bool repeat = false) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = code;
+  event.key.repeat = repeat ? 1 : 0;
+  return event;
+}
+
+// The game's keys in the order pressed, the keypad's like the main ones; held keys' repeats and
+// other keys are dropped, and a key pressed twice waits for the next frame.
+TEST(SdlInput, KeyPressesBecomeTheGamesKeysOnePressOfEachKeyAFrame) {
+  SdlInput input;
+  for (SDL_Keycode code : {SDLK_f, SDLK_q, SDLK_KP_ENTER, SDLK_EQUALS, SDLK_KP_MINUS, SDLK_ESCAPE, SDLK_f})
+    input.Queue(KeyDown(code));
+  input.Queue(KeyDown(SDLK_c, true));
+  InputState first = input.NextFrame(HALF_SIZE);
+  InputState second = input.NextFrame(HALF_SIZE);
+  InputState third = input.NextFrame(HALF_SIZE);
+  EXPECT_EQ(first.keysPressed, (std::vector{Key::F, Key::Enter, Key::Plus, Key::Minus, Key::Escape}));
+  EXPECT_EQ(second.keysPressed, (std::vector{Key::F}));
+  EXPECT_TRUE(third.keysPressed.empty());
+}
+
 TEST(SdlInput, AClickInsideOneFrameIsAPressAndAReleaseAtTheLogicalPoint) {
   SdlInput input;
   input.Queue(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 50));
