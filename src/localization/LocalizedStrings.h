@@ -131,7 +131,16 @@
   KEY(LEAVE_HAND_NOTE)               \
   KEY(LEAVE)                         \
   KEY(STAY)                          \
-  KEY(PEEK_HINT)
+  KEY(PEEK_HINT)                     \
+  KEY(HISTORY)                       \
+  KEY(HISTORY_EMPTY)                 \
+  KEY(HISTORY_IN_PLAY)               \
+  KEY(HISTORY_YOU_WON)               \
+  KEY(HISTORY_YOU_LOST)              \
+  KEY(HISTORY_YOU_BROKE_EVEN)        \
+  KEY(HISTORY_PLAYER_WINS)           \
+  KEY(HISTORY_YOU_WIN)               \
+  KEY(YOU)
 
 namespace Brimvale {
 
