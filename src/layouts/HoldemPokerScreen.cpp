@@ -267,9 +267,11 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
 void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& overlays) {
   constexpr Vector2 SHEET{500, 600};
   constexpr float SHEET_Y = 384;
-  constexpr std::size_t LINES = 20;
   constexpr float LINE_HEIGHT = 24;
   constexpr float PAGE_BUTTON = 56;  // a fingertip's room and more
+  constexpr float LINES_TOP = -SHEET.y / 2 + 72, PAGE_ROW = SHEET.y / 2 - 40;
+  // As many lines as fit between the title and the page buttons.
+  constexpr auto LINES = static_cast<std::size_t>((PAGE_ROW - PAGE_BUTTON / 2 - LINES_TOP) / LINE_HEIGHT);
   GameObject& root = kit.Empty("HandHistoryPanel", &overlays);
   auto& panel = root.AddComponent<HandHistoryPanel>();
   panel.history = &dealer.handHistory;
@@ -288,21 +290,19 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
   kit.Button("HandHistoryCloseButton", panel.sheet, {SHEET.x / 2 - 46, -SHEET.y / 2 + 36}, {PAGE_BUTTON, PAGE_BUTTON},
              plain, [&panel] { panel.OnHistoryClicked(); }, 22, LayoutKit::SLATE)
       .caption->text = "\u00D7";
-  const float top = -SHEET.y / 2 + 72;
   for (std::size_t i = 0; i < LINES; ++i)
     panel.lineTexts.push_back(&kit.Text("HandHistoryLine" + std::to_string(i), panel.sheet,
-                                        {0, top + LINE_HEIGHT * (static_cast<float>(i) + 0.5f)},
+                                        {0, LINES_TOP + LINE_HEIGHT * (static_cast<float>(i) + 0.5f)},
                                         {SHEET.x - 40, LINE_HEIGHT},
                                         {HandHistoryPanel::LINE_SIZE, false, Color::White(), Engine::TextAlign::Left}));
-  const float pageRow = SHEET.y / 2 - 40;
-  auto previous = kit.Button("HandHistoryPreviousPage", panel.sheet, {-150, pageRow}, {120, PAGE_BUTTON}, plain,
+  auto previous = kit.Button("HandHistoryPreviousPage", panel.sheet, {-150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
                              [&panel] { panel.OnPreviousPageClicked(); }, 22, LayoutKit::SLATE);
-  auto next = kit.Button("HandHistoryNextPage", panel.sheet, {150, pageRow}, {120, PAGE_BUTTON}, plain,
+  auto next = kit.Button("HandHistoryNextPage", panel.sheet, {150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
                          [&panel] { panel.OnNextPageClicked(); }, 22, LayoutKit::SLATE);
   previous.caption->text = "\u25C0";
   next.caption->text = "\u25B6";
   panel.previousPageButton = previous.button, panel.nextPageButton = next.button;
-  panel.pageText = &kit.Text("HandHistoryPageText", panel.sheet, {0, pageRow}, {140, 30},
+  panel.pageText = &kit.Text("HandHistoryPageText", panel.sheet, {0, PAGE_ROW}, {140, 30},
                              {18, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
 }
 

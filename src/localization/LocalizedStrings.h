@@ -133,6 +133,7 @@
   KEY(STAY)                          \
   KEY(PEEK_HINT)                     \
   KEY(HISTORY)                       \
+  KEY(HISTORY_TITLE)                 \
   KEY(HISTORY_EMPTY)                 \
   KEY(HISTORY_IN_PLAY)               \
   KEY(HISTORY_YOU_WON)               \

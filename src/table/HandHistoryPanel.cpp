@@ -18,7 +18,8 @@ const Engine::Color ENTRY_COLOR = Engine::Color::FromBytes(245, 240, 225);
 }  // namespace
 
 void HandHistoryPanel::Start() {
-  titleText->text = historyButtonText->text = LocalizedStrings::HISTORY();
+  titleText->text = LocalizedStrings::HISTORY_TITLE();
+  historyButtonText->text = LocalizedStrings::HISTORY();
   sheet->transform().localPosition.x = hiddenX;
   sheet->SetActive(false);
 }

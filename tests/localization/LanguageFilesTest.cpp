@@ -35,12 +35,12 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-// The 52 keys of the game's screens, and 80 more that tell the player more: the house advert and the
+// The 52 keys of the game's screens, and 81 more that tell the player more: the house advert and the
 // lobby's subtitle, the four-colour deck, the pace, the stakes, the results, leaving a hand, the peek hint
 // and the hand history.
-TEST(LocalizedStringsKeysTest, ListsOneHundredAndThirtyTwoDistinctKeys) {
+TEST(LocalizedStringsKeysTest, ListsOneHundredAndThirtyThreeDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 132u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 133u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 
