@@ -3,7 +3,7 @@
 #include "cards/ICard.h"
 #include "engine/money/CurrencyFormat.h"
 #include "localization/LocalizedStrings.h"
-#include "table/HoldemPokerDealer.h"
+#include "table/SeatNames.h"
 
 namespace Brimvale {
 
@@ -61,11 +61,11 @@ std::vector<HandHistoryText::Line> HandHistoryText::Lines(const HandHistory::Han
     const std::string name = StreetName(street.street);
     lines.push_back({Kind::Street, street.cards.empty() ? name : name + ": " + Joined(street.cards)});
     for (const HandHistory::Action& action : street.actions)
-      lines.push_back({Kind::Entry, SeatName(action.seat) + ": " + MoveText(action)});
+      lines.push_back({Kind::Entry, SeatNames::Of(action.seat) + ": " + MoveText(action)});
   }
   if (!hand.shown.empty()) lines.push_back({Kind::Street, LocalizedStrings::STREET_SHOWDOWN()});
   for (const HandHistory::ShownHand& shown : hand.shown)
-    lines.push_back({Kind::Entry, SeatName(shown.seat) + ": " + Joined(shown.cards) + " — " + shown.description});
+    lines.push_back({Kind::Entry, SeatNames::Of(shown.seat) + ": " + Joined(shown.cards) + " — " + shown.description});
   for (const std::string& result : hand.results) lines.push_back({Kind::Entry, result});
   return lines;
 }
@@ -74,16 +74,6 @@ std::string HandHistoryText::ShortName(const ICard& card) {
   static constexpr const char* RANKS[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   static constexpr const char* SUITS[] = {"\u2660", "\u2665", "\u2666", "\u2663"};
   return std::string(RANKS[static_cast<int>(card.Rank())]) + SUITS[static_cast<int>(card.Suit())];
-}
-
-std::string HandHistoryText::SeatName(int seat) {
-  switch (seat) {
-    case HoldemPokerDealer::SEAT_0: return LocalizedStrings::PLAYER_TOP_LEFT();
-    case HoldemPokerDealer::SEAT_1: return LocalizedStrings::PLAYER_LEFT();
-    case HoldemPokerDealer::MAIN_SEAT_2: return LocalizedStrings::YOU();
-    case HoldemPokerDealer::SEAT_3: return LocalizedStrings::PLAYER_RIGHT();
-    default: return LocalizedStrings::PLAYER_TOP_RIGHT();
-  }
 }
 
 }  // namespace Brimvale

@@ -22,8 +22,6 @@ class HandHistoryText {
   static std::vector<Line> Lines(const HandHistory::Hand& hand);
   // A card in a few characters: "K♠", "10♥".
   static std::string ShortName(const ICard& card);
-  // Where a player sits, as the human sees the table; the human's own seat is "You".
-  static std::string SeatName(int seat);
 };
 
 }  // namespace Brimvale

@@ -230,6 +230,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void DealCommunityCardAnimation(int index);
   void RecordBoard(int dealtIndex);
   void RecordShownHands();
+  int SeatIndexOf(const IPlayer& player) const;
   SeatRing Ring() const { return SeatRing(seats); }
 
   // Roster and blinds.

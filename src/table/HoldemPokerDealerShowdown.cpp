@@ -34,6 +34,7 @@
 #include "table/PotResult.h"
 #include "table/ResultBanner.h"
 #include "table/Seat.h"
+#include "table/SeatNames.h"
 
 namespace Brimvale {
 
@@ -179,6 +180,10 @@ HoldemPokerDealer::CollectedBets HoldemPokerDealer::PayShowdown() {
   return lastBets;
 }
 
+int HoldemPokerDealer::SeatIndexOf(const IPlayer& player) const {
+  return static_cast<int>(std::find(seats.begin(), seats.end(), player.Seat()) - seats.begin());
+}
+
 // Every hand still in at the showdown contests the main pot.
 void HoldemPokerDealer::RecordShownHands() {
   if (potManager.Pots().empty()) return;
@@ -187,8 +192,7 @@ void HoldemPokerDealer::RecordShownHands() {
     std::vector<std::string> cards;
     for (ICard* card : {player.Seat()->FirstCard(), player.Seat()->SecondCard()})
       if (card) cards.push_back(HandHistoryText::ShortName(*card));
-    const int seat = static_cast<int>(std::find(seats.begin(), seats.end(), player.Seat()) - seats.begin());
-    handHistory.RecordShownHand(seat, std::move(cards), HandDescription::Of(hand));
+    handHistory.RecordShownHand(SeatIndexOf(player), std::move(cards), HandDescription::Of(hand));
   };
   for (const auto& winner : main.Winners()) record(*winner->Player(), winner->WinningHand());
   for (const auto& loser : main.Lossers()) record(*loser->Player(), loser->WinningHand());
@@ -263,10 +267,7 @@ void HoldemPokerDealer::ShowPotResult(const IPot& pot, std::size_t potIndex) {
 // Each computer player goes by where it sits, as the human sees the table.
 std::optional<std::string> HoldemPokerDealer::NameOf(const IPlayer& player) const {
   if (IsHumanPlayer(&player)) return std::nullopt;
-  if (&player == GetPlayer(SEAT_0)) return LocalizedStrings::PLAYER_TOP_LEFT();
-  if (&player == GetPlayer(SEAT_1)) return LocalizedStrings::PLAYER_LEFT();
-  if (&player == GetPlayer(SEAT_3)) return LocalizedStrings::PLAYER_RIGHT();
-  return LocalizedStrings::PLAYER_TOP_RIGHT();
+  return SeatNames::Of(SeatIndexOf(player));
 }
 
 void HoldemPokerDealer::HighlightWinningCards(const IPot& pot) {
