@@ -276,8 +276,9 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
   auto& panel = root.AddComponent<HandHistoryPanel>();
   panel.history = &dealer.handHistory;
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
-  auto open = kit.Button("HandHistoryButton", &root, {265, 40}, {160, 56}, plain, [&panel] { panel.OnHistoryClicked(); },
-                         20, LayoutKit::SLATE);
+  auto open = kit.Button(
+      "HandHistoryButton", &root, {265, 40}, {160, 56}, plain, [&panel] { panel.OnHistoryClicked(); }, 20,
+      LayoutKit::SLATE);
   panel.historyButtonText = open.caption;
 
   Engine::UIImage& sheet = kit.Panel("HandHistorySheet", &root, {SHEET.x / 2 + 8, SHEET_Y}, SHEET,
@@ -287,18 +288,21 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
   panel.hiddenX = -SHEET.x / 2;
   panel.titleText = &kit.Text("HandHistoryTitle", panel.sheet, {-30, -SHEET.y / 2 + 36}, {360, 34},
                               {22, true, STAKE_COLOR, Engine::TextAlign::Center});
-  kit.Button("HandHistoryCloseButton", panel.sheet, {SHEET.x / 2 - 46, -SHEET.y / 2 + 36}, {PAGE_BUTTON, PAGE_BUTTON},
-             plain, [&panel] { panel.OnHistoryClicked(); }, 22, LayoutKit::SLATE)
+  kit.Button(
+         "HandHistoryCloseButton", panel.sheet, {SHEET.x / 2 - 46, -SHEET.y / 2 + 36}, {PAGE_BUTTON, PAGE_BUTTON},
+         plain, [&panel] { panel.OnHistoryClicked(); }, 22, LayoutKit::SLATE)
       .caption->text = "\u00D7";
   for (std::size_t i = 0; i < LINES; ++i)
     panel.lineTexts.push_back(&kit.Text("HandHistoryLine" + std::to_string(i), panel.sheet,
                                         {0, LINES_TOP + LINE_HEIGHT * (static_cast<float>(i) + 0.5f)},
                                         {SHEET.x - 40, LINE_HEIGHT},
                                         {HandHistoryPanel::LINE_SIZE, false, Color::White(), Engine::TextAlign::Left}));
-  auto previous = kit.Button("HandHistoryPreviousPage", panel.sheet, {-150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
-                             [&panel] { panel.OnPreviousPageClicked(); }, 22, LayoutKit::SLATE);
-  auto next = kit.Button("HandHistoryNextPage", panel.sheet, {150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
-                         [&panel] { panel.OnNextPageClicked(); }, 22, LayoutKit::SLATE);
+  auto previous = kit.Button(
+      "HandHistoryPreviousPage", panel.sheet, {-150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
+      [&panel] { panel.OnPreviousPageClicked(); }, 22, LayoutKit::SLATE);
+  auto next = kit.Button(
+      "HandHistoryNextPage", panel.sheet, {150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
+      [&panel] { panel.OnNextPageClicked(); }, 22, LayoutKit::SLATE);
   previous.caption->text = "\u25C0";
   next.caption->text = "\u25B6";
   panel.previousPageButton = previous.button, panel.nextPageButton = next.button;

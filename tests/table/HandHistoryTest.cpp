@@ -106,8 +106,10 @@ TEST_F(HandHistoryTest, AShowdownHandKeepsItsBetsBoardShownHandsAndTheBannersRes
   Script(1, {ScriptedStrategy::Raise(100)});
   std::vector<std::string> banner;
   ASSERT_TRUE(RunUntil([&] {
-    if (IsEnabled(dealer.checkButton)) Press(dealer.checkButton);
-    else if (IsEnabled(dealer.callButton)) Press(dealer.callButton);
+    if (IsEnabled(dealer.checkButton))
+      Press(dealer.checkButton);
+    else if (IsEnabled(dealer.callButton))
+      Press(dealer.callButton);
     if (!Banner().empty()) banner = Banner();
     return IsEnabled(dealer.nextRoundButton);
   }));
@@ -118,8 +120,8 @@ TEST_F(HandHistoryTest, AShowdownHandKeepsItsBetsBoardShownHandsAndTheBannersRes
   EXPECT_TRUE(Holds(lines, "Left player: Raise " + Engine::CurrencyFormat::Format(Money(140))))
       << "the left player raised 100 over the blind of 40";
   EXPECT_TRUE(Holds(lines, "You: Call " + Engine::CurrencyFormat::Format(Money(140))));
-  EXPECT_TRUE(Holds(lines, "Flop: " + name(board.FirstFlop()) + " " + name(board.SecondFlop()) + " " +
-                               name(board.ThirdFlop())));
+  EXPECT_TRUE(Holds(
+      lines, "Flop: " + name(board.FirstFlop()) + " " + name(board.SecondFlop()) + " " + name(board.ThirdFlop())));
   EXPECT_TRUE(Holds(lines, "Turn: " + name(board.Turn())));
   EXPECT_TRUE(Holds(lines, "River: " + name(board.River())));
   const Seat& human = dealer.GetSeat(HUMAN_SEAT);

@@ -46,7 +46,9 @@ class PhotoSession {
   }
 
   HoldemPokerDealer& Dealer() { return *_app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>(); }
-  Brimvale::HandHistoryPanel& HandHistory() { return *_app.CurrentScene()->FindObjectOfType<Brimvale::HandHistoryPanel>(); }
+  Brimvale::HandHistoryPanel& HandHistory() {
+    return *_app.CurrentScene()->FindObjectOfType<Brimvale::HandHistoryPanel>();
+  }
   void Run(double seconds) { _app.RunSeconds(seconds); }
   bool RunUntil(const std::function<bool()>& done, double limitSeconds) {
     for (double t = 0; t < limitSeconds; t += Engine::Application::FIXED_STEP) {
