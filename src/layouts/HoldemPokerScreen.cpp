@@ -30,6 +30,7 @@
 #include "screens/HelpHandRankings.h"
 #include "table/CommunityCardPlace.h"
 #include "table/GamePace.h"
+#include "table/HandHistoryPanel.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
 #include "table/ResultBanner.h"
@@ -320,6 +321,53 @@ void BuildKeyboardShortcuts(LayoutKit& kit, HoldemPokerDealer& d) {
   for (const auto& [button, name] : caps) AddKeyCap(kit, keys, *button, name);
 }
 
+// The hand history's button beside Back, and its sheet sliding in from the left edge over the left seats.
+void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& overlays) {
+  constexpr Vector2 SHEET{500, 600};
+  constexpr float SHEET_Y = 384;
+  constexpr float LINE_HEIGHT = 24;
+  constexpr float PAGE_BUTTON = 56;  // a fingertip's room and more
+  constexpr float LINES_TOP = -SHEET.y / 2 + 72, PAGE_ROW = SHEET.y / 2 - 40;
+  // As many lines as fit between the title and the page buttons.
+  constexpr auto LINES = static_cast<std::size_t>((PAGE_ROW - PAGE_BUTTON / 2 - LINES_TOP) / LINE_HEIGHT);
+  GameObject& root = kit.Empty("HandHistoryPanel", &overlays);
+  auto& panel = root.AddComponent<HandHistoryPanel>();
+  panel.history = &dealer.handHistory;
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
+  auto open = kit.Button(
+      "HandHistoryButton", &root, {265, 40}, {160, 56}, plain, [&panel] { panel.OnHistoryClicked(); }, 20,
+      LayoutKit::SLATE);
+  panel.historyButtonText = open.caption;
+
+  Engine::UIImage& sheet = kit.Panel("HandHistorySheet", &root, {SHEET.x / 2 + 8, SHEET_Y}, SHEET,
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  panel.sheet = &sheet.gameObject();
+  panel.shownX = SHEET.x / 2 + 8;
+  panel.hiddenX = -SHEET.x / 2;
+  panel.titleText = &kit.Text("HandHistoryTitle", panel.sheet, {-30, -SHEET.y / 2 + 36}, {360, 34},
+                              {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  kit.Button(
+         "HandHistoryCloseButton", panel.sheet, {SHEET.x / 2 - 46, -SHEET.y / 2 + 36}, {PAGE_BUTTON, PAGE_BUTTON},
+         plain, [&panel] { panel.OnHistoryClicked(); }, 22, LayoutKit::SLATE)
+      .caption->text = "\u00D7";
+  for (std::size_t i = 0; i < LINES; ++i)
+    panel.lineTexts.push_back(&kit.Text("HandHistoryLine" + std::to_string(i), panel.sheet,
+                                        {0, LINES_TOP + LINE_HEIGHT * (static_cast<float>(i) + 0.5f)},
+                                        {SHEET.x - 40, LINE_HEIGHT},
+                                        {HandHistoryPanel::LINE_SIZE, false, Color::White(), Engine::TextAlign::Left}));
+  auto previous = kit.Button(
+      "HandHistoryPreviousPage", panel.sheet, {-150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
+      [&panel] { panel.OnPreviousPageClicked(); }, 22, LayoutKit::SLATE);
+  auto next = kit.Button(
+      "HandHistoryNextPage", panel.sheet, {150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
+      [&panel] { panel.OnNextPageClicked(); }, 22, LayoutKit::SLATE);
+  previous.caption->text = "\u25C0";
+  next.caption->text = "\u25B6";
+  panel.previousPageButton = previous.button, panel.nextPageButton = next.button;
+  panel.pageText = &kit.Text("HandHistoryPageText", panel.sheet, {0, PAGE_ROW}, {140, 30},
+                             {18, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+}
+
 }  // namespace
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
@@ -351,6 +399,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
   dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
+  BuildHandHistory(kit, dealer, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);
 }

@@ -141,7 +141,17 @@
   KEY(RESET)                         \
   KEY(RESET_STATISTICS_QUESTION)     \
   KEY(KEY_SPACE)                     \
-  KEY(KEY_ENTER)
+  KEY(KEY_ENTER)                     \
+  KEY(HISTORY)                       \
+  KEY(HISTORY_TITLE)                 \
+  KEY(HISTORY_EMPTY)                 \
+  KEY(HISTORY_IN_PLAY)               \
+  KEY(HISTORY_YOU_WON)               \
+  KEY(HISTORY_YOU_LOST)              \
+  KEY(HISTORY_YOU_BROKE_EVEN)        \
+  KEY(HISTORY_PLAYER_WINS)           \
+  KEY(HISTORY_YOU_WIN)               \
+  KEY(YOU)
 
 namespace Brimvale {
 

@@ -18,6 +18,7 @@
 #include "players/IPlayer.h"
 #include "players/PlayerFactory.h"
 #include "table/BlindSchedule.h"
+#include "table/HandHistoryText.h"
 #include "table/PeekHint.h"
 #include "table/Seat.h"
 
@@ -110,6 +111,7 @@ Routine HoldemPokerDealer::CleanUpPreviousGame() {
   co_await NextFrame{};
   ++_handNumber;
   _street = TableStreet::PreFlop;
+  handHistory.BeginHand(_handNumber, _humanPlayer->Wallet() + _paidForPeeks);
   _opening->ClearForNewHand();
   _boardIsLive = false;
   potManager.Init();
@@ -189,6 +191,19 @@ Routine HoldemPokerDealer::DealRiver() {
 
 void HoldemPokerDealer::DealCommunityCard(int index, bool cheated) {
   _opening->RevealCommunityCard(_actualCommunityCards, index, cheated);
+  if (!cheated) RecordBoard(index);
+}
+
+// A street opens in the history once its last card is down.
+void HoldemPokerDealer::RecordBoard(int dealtIndex) {
+  auto name = [](ICard* card) { return card ? HandHistoryText::ShortName(*card) : std::string(); };
+  if (dealtIndex == THIRD_FLOP_CARD)
+    handHistory.RecordBoard(TableStreet::Flop, {name(communityCards->FirstFlop()), name(communityCards->SecondFlop()),
+                                                name(communityCards->ThirdFlop())});
+  else if (dealtIndex == TURN_CARD)
+    handHistory.RecordBoard(TableStreet::Turn, {name(communityCards->Turn())});
+  else if (dealtIndex == RIVER_CARD)
+    handHistory.RecordBoard(TableStreet::River, {name(communityCards->River())});
 }
 
 void HoldemPokerDealer::DealCommunityCardAnimation(int index) {

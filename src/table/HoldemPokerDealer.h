@@ -20,6 +20,7 @@
 #include "presentation/ButtonWithCaption.h"
 #include "ranking/PokerHandRank.h"
 #include "table/DealerState.h"
+#include "table/HandHistory.h"
 #include "table/HandOpening.h"
 #include "table/SeatRing.h"
 #include "table/TableStreet.h"
@@ -117,6 +118,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
 
   // Kept by the dealer.
   PotManager potManager;
+  HandHistory handHistory;
   DealerState dealerState = DealerState::Initialization;
   float volumeHighRange = 0.6f;
 
@@ -228,6 +230,9 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void LocalizeScene();
   void DealCommunityCard(int index, bool cheated);
   void DealCommunityCardAnimation(int index);
+  void RecordBoard(int dealtIndex);
+  void RecordShownHands();
+  int SeatIndexOf(const IPlayer& player) const;
   SeatRing Ring() const { return SeatRing(seats); }
 
   // Roster and blinds.

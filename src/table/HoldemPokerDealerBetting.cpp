@@ -139,6 +139,7 @@ bool HoldemPokerDealer::ApplyPlayerResponse(PlayAction action) {
       throw NotImplementedError("PlayAction", ToString(action));
   }
   PlayActionSound(action);
+  handHistory.RecordAction(CurrentBettingSeat, action, player.CurrentBet());
   if (StartingBettingSeat == CurrentBettingSeat || RemainingPlayingPlayers() <= 1) {
     LastPlayerPlayed = true;
     LastPlayerAction = action;

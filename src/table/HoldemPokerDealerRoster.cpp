@@ -1,6 +1,7 @@
 // The table's dealer: who sits where, the dealer-button token and the blinds.
 #include "engine/core/Random.h"
 #include "localization/LocalizedStrings.h"
+#include "players/IPlayer.h"
 #include "table/HoldemPokerDealer.h"
 
 namespace Brimvale {
@@ -46,9 +47,11 @@ Routine HoldemPokerDealer::GetBlindBets() {
   co_await WaitSeconds{WAIT_TIME_TO_GET_BLIND_BETS};
   int smallBlindSeat = NextSeatIndexWithPlayer(_currentSeatForDealButton);
   _opening->PostBlind(smallBlindSeat, _halfBlindAmount, LocalizedStrings::HALF_BLIND());
+  handHistory.RecordBlind(smallBlindSeat, HandHistory::Move::SmallBlind, GetPlayer(smallBlindSeat)->CurrentBet());
   co_await WaitSeconds{WAIT_TIME_TO_GET_BLIND_BETS};
   int bigBlindSeat = NextSeatIndexWithPlayer(smallBlindSeat);
   _opening->PostBlind(bigBlindSeat, BlindAmount(), LocalizedStrings::BLIND());
+  handHistory.RecordBlind(bigBlindSeat, HandHistory::Move::BigBlind, GetPlayer(bigBlindSeat)->CurrentBet());
   SetupBettingRound(bigBlindSeat, BlindAmount());
   StartRoutine(DealCardsToPlayers());
 }

@@ -19,6 +19,8 @@
 #include "engine/ui/UIButton.h"
 #include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
+#include "pots/ILosser.h"
+#include "pots/IPot.h"
 #include "pots/IWinner.h"
 #include "presentation/ButtonWithCaption.h"
 #include "table/GamePace.h"
@@ -26,11 +28,14 @@
 #include "presentation/MoveTowardsMoneyText.h"
 #include "ranking/PokerHandRanker.h"
 #include "table/CompleteBoard.h"
+#include "table/HandDescription.h"
+#include "table/HandHistoryText.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
 #include "table/PotResult.h"
 #include "table/ResultBanner.h"
 #include "table/Seat.h"
+#include "table/SeatNames.h"
 
 namespace Brimvale {
 
@@ -136,6 +141,7 @@ void HoldemPokerDealer::EnableNextRound() {
   leaveHandPanel->SetActive(false);  // nothing is at stake any more: Back leaves at once
   nextRoundButtonWithCaption->Enabled(true);
   gamePace->ResumeChosenPace();
+  handHistory.EndHand(_humanPlayer->Wallet() + _paidForPeeks);
   // A human without chips sits the next hand out: nothing to deal for.
   if (Quellory::Configuration::Settings::GetIPaceSettings().IsAutoDealEnabled() && !_humanPlayer->HasEmptyWallet())
     StartRoutine(AutoDealNextHand(_handNumber));
@@ -173,7 +179,26 @@ HoldemPokerDealer::CollectedBets HoldemPokerDealer::PayShowdown() {
   for (const auto& pot : potManager.Pots())
     for (const auto& winner : pot->Winners()) HoldBackFromWalletLabel(*winner->Player(), winner->Amount());
   _statistics.Showdown(potManager, _humanPlayer.get());
+  RecordShownHands();
   return lastBets;
+}
+
+int HoldemPokerDealer::SeatIndexOf(const IPlayer& player) const {
+  return static_cast<int>(std::find(seats.begin(), seats.end(), player.Seat()) - seats.begin());
+}
+
+// Every hand still in at the showdown contests the main pot.
+void HoldemPokerDealer::RecordShownHands() {
+  if (potManager.Pots().empty()) return;
+  const IPot& main = *potManager.Pots().front();
+  auto record = [this](const IPlayer& player, const PokerHandRanker& hand) {
+    std::vector<std::string> cards;
+    for (ICard* card : {player.Seat()->FirstCard(), player.Seat()->SecondCard()})
+      if (card) cards.push_back(HandHistoryText::ShortName(*card));
+    handHistory.RecordShownHand(SeatIndexOf(player), std::move(cards), HandDescription::Of(hand));
+  };
+  for (const auto& winner : main.Winners()) record(*winner->Player(), winner->WinningHand());
+  for (const auto& loser : main.Lossers()) record(*loser->Player(), loser->WinningHand());
 }
 
 Routine HoldemPokerDealer::DoWinner() {
@@ -197,6 +222,10 @@ Routine HoldemPokerDealer::DoWinner() {
   UncontestedWin win = *std::exchange(_uncontestedWin, std::nullopt);
   co_await CleanUpPreviousBettingRound(std::move(win.lastBets));
   win.seat->SetAction(LocalizedStrings::WINNER());
+  const std::string amount = Engine::CurrencyFormat::Format(win.amount);
+  const auto name = NameOf(*win.winner);
+  handHistory.RecordResult({name ? LocalizedStrings::Format(LocalizedStrings::HISTORY_PLAYER_WINS(), {*name, amount})
+                                 : LocalizedStrings::Format(LocalizedStrings::HISTORY_YOU_WIN(), amount)});
   GenerateMovingWinnings(*win.winner, win.amount);
   potText->text = potManager.TotalAmountText();
   co_await WaitSeconds{WAIT_TIME_BETWEEN_SHOWN_HANDS};
@@ -233,16 +262,15 @@ Routine HoldemPokerDealer::DoShowdown(CollectedBets lastBets) {
 }
 
 void HoldemPokerDealer::ShowPotResult(const IPot& pot, std::size_t potIndex) {
-  resultBanner->Show(PotResult::Lines(pot, potIndex, [this](const IPlayer& player) { return NameOf(player); }));
+  const auto lines = PotResult::Lines(pot, potIndex, [this](const IPlayer& player) { return NameOf(player); });
+  resultBanner->Show(lines);
+  handHistory.RecordResult(lines);
 }
 
 // Each computer player goes by where it sits, as the human sees the table.
 std::optional<std::string> HoldemPokerDealer::NameOf(const IPlayer& player) const {
   if (IsHumanPlayer(&player)) return std::nullopt;
-  if (&player == GetPlayer(SEAT_0)) return LocalizedStrings::PLAYER_TOP_LEFT();
-  if (&player == GetPlayer(SEAT_1)) return LocalizedStrings::PLAYER_LEFT();
-  if (&player == GetPlayer(SEAT_3)) return LocalizedStrings::PLAYER_RIGHT();
-  return LocalizedStrings::PLAYER_TOP_RIGHT();
+  return SeatNames::Of(SeatIndexOf(player));
 }
 
 void HoldemPokerDealer::HighlightWinningCards(const IPot& pot) {

@@ -22,6 +22,7 @@
 #include "engine/ui/UIButton.h"
 #include "layouts/Screens.h"
 #include "platform/sdl/OffscreenPlatform.h"
+#include "table/HandHistoryPanel.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -30,7 +31,7 @@ namespace {
 constexpr const char* USAGE = R"(Usage: holdem-photos DIR
 Plays the table with the real renderer drawing offscreen and saves the moments worth reviewing into DIR:
 the deal, the first hint at peeking, a peeked card, the raise panel, the hand-rankings view, the question Back asks during a hand
-and a showdown with side pots.
+a showdown with side pots and the hand history beside it.
 
   --help                show this help
 )";
@@ -45,6 +46,9 @@ class PhotoSession {
   }
 
   HoldemPokerDealer& Dealer() { return *_app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>(); }
+  Brimvale::HandHistoryPanel& HandHistory() {
+    return *_app.CurrentScene()->FindObjectOfType<Brimvale::HandHistoryPanel>();
+  }
   void Run(double seconds) { _app.RunSeconds(seconds); }
   bool RunUntil(const std::function<bool()>& done, double limitSeconds) {
     for (double t = 0; t < limitSeconds; t += Engine::Application::FIXED_STEP) {
@@ -144,6 +148,11 @@ int TakePhotos(const std::filesystem::path& folder) {
     if (shown) {
       session.Run(0.3);  // the amounts on their way to the winners
       session.Photo("table-showdown-side-pots");
+      session.HandHistory().OnHistoryClicked();
+      session.Run(0.5);  // slid in
+      session.Photo("table-hand-history");
+      session.Press(session.HandHistory().nextPageButton);
+      session.Photo("table-hand-history-older");
       return 0;
     }
   }
