@@ -25,6 +25,8 @@
 #include "layouts/LayoutKit.h"
 #include "layouts/TableParts.h"
 #include "layouts/TableParts.h"
+#include "layouts/OutOfChipsOffer.h"
+#include "screens/OutOfChipsPanel.h"
 #include "table/GamePace.h"
 #include "screens/HelpHandRankings.h"
 #include "table/CommunityCardPlace.h"
@@ -294,6 +296,8 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildLeaveHandQuestion(kit, dealer);
   dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
+  // Under the board and over the token's path, so the hand the bots play stays in view and in reach.
+  OutOfChipsOffer::Build(kit, {640, 478}, OutOfChipsOffer::Taps::PassThrough).dealer = &dealer;
 }
 
 }  // namespace Brimvale

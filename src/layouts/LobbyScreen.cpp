@@ -8,6 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenBackdrop.h"
 #include "layouts/WalletBadge.h"
 #include "screens/LobbyManager.h"
@@ -79,6 +80,8 @@ void LobbyScreen::Build(Engine::Scene& scene) {
   lobby.walletText = &WalletBadge::Build(kit, {640, 264});
   BuildMenu(kit, lobby);
   BuildChipsOffer(kit, lobby);
+  // Over the menu, which waits behind it until the panel is closed.
+  lobby.outOfChipsPanel = &OutOfChipsOffer::Build(kit, {640, 440}, OutOfChipsOffer::Taps::StopAtPanel);
 }
 
 }  // namespace Brimvale

@@ -131,7 +131,10 @@
   KEY(LEAVE_HAND_NOTE)               \
   KEY(LEAVE)                         \
   KEY(STAY)                          \
-  KEY(PEEK_HINT)
+  KEY(PEEK_HINT)                     \
+  KEY(OUT_OF_CHIPS)                  \
+  KEY(OUT_OF_CHIPS_NOTE)             \
+  KEY(LOBBY)
 
 namespace Brimvale {
 

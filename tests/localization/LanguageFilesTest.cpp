@@ -24,7 +24,7 @@ const std::map<std::string_view, std::size_t> FORMAT_KEYS = {
     {"HAND_FLUSH_OF", 1},       {"HAND_FULL_HOUSE_OF", 2},     {"HAND_FOUR_OF_A_KIND_OF", 1},
     {"HAND_STRAIGHT_FLUSH_OF", 1}, {"HAND_WITH_KICKER", 2},    {"YOU_WIN_WITH", 2},
     {"PLAYER_WINS_WITH", 3},    {"MAIN_POT", 1},               {"SIDE_POT", 2},
-    {"SPLIT_POT", 1},           {"PEEK_HINT", 1}};
+    {"SPLIT_POT", 1},           {"PEEK_HINT", 1},              {"OUT_OF_CHIPS_NOTE", 1}};
 
 std::size_t Count(std::string_view text, std::string_view part) {
   std::size_t count = 0;
@@ -38,7 +38,7 @@ class LanguageFilesTest : public LocalizationFixture, public testing::WithParamI
 // lobby's subtitle, the four-colour deck, the pace, the stakes, the results, leaving a hand and the peek hint.
 TEST(LocalizedStringsKeysTest, ListsOneHundredAndTwentyThreeDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 123u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 126u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 
