@@ -94,7 +94,7 @@ Routine HandOpening::ReviewPlayers(const IPlayer* human, Money halfBlind, Money 
     if (player == human) {
       bool canPlay = player->Wallet() > Money(0);
       player->SetIsPlaying(canPlay);
-      seat.SetDim(!canPlay);  // a human who took chips while sitting out plays lit again
+      if (!canPlay) seat.SetDim(true);
     } else if (player->Wallet() < halfBlind) {
       Unseat(i);
       co_await WaitSeconds{waitToSit()};
