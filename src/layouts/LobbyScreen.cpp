@@ -80,8 +80,8 @@ void LobbyScreen::Build(Engine::Scene& scene) {
   lobby.walletText = &WalletBadge::Build(kit, {640, 264});
   BuildMenu(kit, lobby);
   BuildChipsOffer(kit, lobby);
-  // Over the menu, which waits behind it until the panel is closed.
-  lobby.outOfChipsPanel = &OutOfChipsOffer::Build(kit, {640, 440}, OutOfChipsOffer::Taps::StopAtPanel);
+  // Over Play and the free chips screen, which wait behind it until the panel is closed.
+  lobby.outOfChipsPanel = &OutOfChipsOffer::Build(kit, {640, 410}, OutOfChipsOffer::Taps::StopAtPanel);
 }
 
 }  // namespace Brimvale

@@ -24,7 +24,8 @@ void OutOfChipsPanel::Awake() {
   titleText->text = LocalizedStrings::OUT_OF_CHIPS();
   freeChipsText->text = LocalizedStrings::FREE_CHIPS();
   advertText->text = LocalizedStrings::GET_CHIPS();
-  backText->text = LocalizedStrings::LOBBY();
+  // At the table the way back leads to the lobby; in the lobby it closes the panel.
+  backText->text = dealer ? LocalizedStrings::LOBBY() : LocalizedStrings::BACK();
   Hide();
 }
 
@@ -57,12 +58,12 @@ void OutOfChipsPanel::OnDestroy() {
   _listening = false;
 }
 
-// The human's own hand is left alone: chips still in a pot may come back.
+// The human's own hand is left alone: chips still in a pot may come back. The hand rankings hide it, as they hide the table.
 void OutOfChipsPanel::FollowTheHuman() {
   if (!dealer) return;
   const IPlayer* human = dealer->Human();
   const bool outOfChips = human && ChipRewards::IsShortOfChips(human->Wallet(), dealer->BlindAmount()) &&
-                      !dealer->HumanIsInAHand();
+                          !dealer->HumanIsInAHand() && !dealer->HandRankingsShown();
   if (outOfChips && !IsShown()) Show(dealer->BlindAmount());
   if (!outOfChips && IsShown()) Hide();
 }
@@ -87,7 +88,6 @@ void OutOfChipsPanel::OnFreeChipsClicked() {
 
 void OutOfChipsPanel::OnWatchClicked() { _advert->Request(); }
 
-// At the table the way back leads to the lobby; in the lobby it only closes the panel.
 void OutOfChipsPanel::OnBackClicked() {
   if (dealer) {
     Engine::ScreenRegistry::RequestOpen("Lobby");

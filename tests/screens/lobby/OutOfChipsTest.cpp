@@ -103,9 +103,19 @@ TEST_F(OutOfChipsAtTableTest, TheAdvertFromThePanelPaysOnceAndStartsTheHour) {
   EXPECT_FALSE(Shown(panel));
 }
 
-TEST_F(OutOfChipsAtTableTest, TheWayBackLeadsToTheLobby) {
+TEST_F(OutOfChipsAtTableTest, TheHandRankingsHideItAndTheWayBackLeadsToTheLobby) {
   OutOfChipsPanel& panel = OpenBrokeTable();
-  Press(TableFixture::ButtonOf(panel.backText));
+  HoldemPokerDealer& d = Dealer();
+  Press(ButtonOf(d.handRankingsButtonText));
+  Run(0.05);
+  EXPECT_FALSE(Shown(panel));
+  Press(ButtonOf(d.backButtonText));
+  Run(0.05);
+  ASSERT_TRUE(Shown(panel));
+  EXPECT_EQ(SceneName(), HoldemPokerScreen::NAME);
+
+  EXPECT_EQ(panel.backText->text, "Lobby");
+  Press(ButtonOf(panel.backText));
   Run(0.1);
   EXPECT_EQ(SceneName(), "Lobby");
 }
@@ -153,6 +163,7 @@ TEST_F(OutOfChipsInLobbyTest, ChipsTakenOnThePanelShowInTheWalletAndTheWayBackCl
   EXPECT_EQ(lobby.walletText->text, "$25,000");
   EXPECT_EQ(Panel().freeChipsStateText->text, "Wait 04:00:00");
 
+  EXPECT_EQ(Panel().backText->text, "Back");
   TapButtonOf(Panel().backText);
   EXPECT_FALSE(Shown(Panel()));
   EXPECT_EQ(app.app.CurrentScene()->Name(), "Lobby");
