@@ -80,7 +80,7 @@ void LobbyScreen::Build(Engine::Scene& scene) {
   lobby.walletText = &WalletBadge::Build(kit, {640, 264});
   BuildMenu(kit, lobby);
   BuildChipsOffer(kit, lobby);
-  // Over Play and the free chips screen, which wait behind it until the panel is closed.
+  // Over the Play and free chips buttons, which wait behind it until the panel is closed.
   lobby.outOfChipsPanel = &OutOfChipsOffer::Build(kit, {640, 410}, OutOfChipsOffer::Taps::StopAtPanel);
 }
 

@@ -35,8 +35,8 @@ struct Offer {
 // A button with its caption on top and the offer's state (the amount or the time left) beneath.
 Offer BuildOffer(LayoutKit& kit, GameObject& panel, const std::string& name, float x, const char* sprite,
                  std::function<void()> onClick) {
-  auto button =
-      kit.Button(name, &panel, {x, BUTTONS_Y}, OFFER_BUTTON, Engine::Resources::LoadSprite(sprite), std::move(onClick), 24);
+  auto button = kit.Button(name, &panel, {x, BUTTONS_Y}, OFFER_BUTTON, Engine::Resources::LoadSprite(sprite),
+                           std::move(onClick), 24);
   button.caption->gameObject().transform().localPosition = {0, -16, 0};
   button.caption->size = {OFFER_BUTTON.x - 24, 32};
   Engine::UIText& state = kit.Text(name + "StateText", &button.button->gameObject(), {0, 18}, {OFFER_BUTTON.x - 24, 28},
@@ -53,10 +53,10 @@ OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps tap
       kit.Panel("OutOfChipsPanel", nullptr, center, PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject& panel = plate.gameObject();
   offer.panel = &panel;
-  offer.titleText = &kit.Text("OutOfChipsTitleText", &panel, {0, -62}, {620, 32},
-                              {26, true, TITLE_COLOR, Engine::TextAlign::Center});
-  offer.noteText = &kit.Text("OutOfChipsNoteText", &panel, {0, -32}, {620, 26},
-                             {18, true, LIGHT_TEXT, Engine::TextAlign::Center});
+  offer.titleText =
+      &kit.Text("OutOfChipsTitleText", &panel, {0, -62}, {620, 32}, {26, true, TITLE_COLOR, Engine::TextAlign::Center});
+  offer.noteText =
+      &kit.Text("OutOfChipsNoteText", &panel, {0, -32}, {620, 26}, {18, true, LIGHT_TEXT, Engine::TextAlign::Center});
   offer.noteText->fit = LayoutKit::AmountFit(13);
   const bool stop = taps == Taps::StopAtPanel;
   plate.raycastTarget = offer.titleText->raycastTarget = offer.noteText->raycastTarget = stop;
@@ -70,9 +70,10 @@ OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps tap
                                   [&offer] { offer.OnWatchClicked(); });
   offer.advertButton = advert.button, offer.advertText = advert.caption, offer.advertStateText = advert.state;
 
-  offer.backText = kit.Button("OutOfChipsBackButton", &panel, {230, BUTTONS_Y}, BACK_BUTTON,
-                              Engine::Resources::LoadSprite(AssetNames::BUTTON), [&offer] { offer.OnBackClicked(); }, 22,
-                              LayoutKit::SLATE)
+  offer.backText = kit.Button(
+                          "OutOfChipsBackButton", &panel, {230, BUTTONS_Y}, BACK_BUTTON,
+                          Engine::Resources::LoadSprite(AssetNames::BUTTON), [&offer] { offer.OnBackClicked(); }, 22,
+                          LayoutKit::SLATE)
                        .caption;
   return offer;
 }

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
+#include "screens/LobbyManager.h"
 #include "table/HoldemPokerDealer.h"
 
 namespace Brimvale {
@@ -30,8 +30,8 @@ void OutOfChipsPanel::Awake() {
 }
 
 void OutOfChipsPanel::CheckLayout() const {
-  const void* parts[] = {panel,         titleText,          noteText,     backText,       freeChipsButton,
-                         advertButton,  freeChipsText,      freeChipsStateText, advertText, advertStateText};
+  const void* parts[] = {panel,        titleText,     noteText,           backText,   freeChipsButton,
+                         advertButton, freeChipsText, freeChipsStateText, advertText, advertStateText};
   for (const void* part : parts)
     if (!part) throw std::invalid_argument("The out-of-chips panel's layout is missing a text or a button.");
 }
@@ -42,7 +42,7 @@ void OutOfChipsPanel::Start() {
     _advert = &_ownAdvert.emplace(*_rewards);
     Engine::Advertisement::AddListener(*this);
     _listening = true;
-    Engine::Advertisement::Initialize(Quellory::Configuration::AdvertisingConfiguration::GameId(), false);
+    Engine::Advertisement::Initialize(LobbyManager::GAME_ID(), LobbyManager::TEST_MODE);
   }
   FollowTheHuman();
   UpdateButtons();
@@ -58,7 +58,8 @@ void OutOfChipsPanel::OnDestroy() {
   _listening = false;
 }
 
-// The human's own hand is left alone: chips still in a pot may come back. The hand rankings hide it, as they hide the table.
+// The human's own hand is left alone: chips still in a pot may come back.
+// The hand rankings hide the panel, as they hide the table.
 void OutOfChipsPanel::FollowTheHuman() {
   if (!dealer) return;
   const IPlayer* human = dealer->Human();
@@ -69,7 +70,8 @@ void OutOfChipsPanel::FollowTheHuman() {
 }
 
 void OutOfChipsPanel::Show(const Engine::Money& blind) {
-  noteText->text = LocalizedStrings::Format(LocalizedStrings::OUT_OF_CHIPS_NOTE(), Engine::CurrencyFormat::Format(blind));
+  noteText->text =
+      LocalizedStrings::Format(LocalizedStrings::OUT_OF_CHIPS_NOTE(), Engine::CurrencyFormat::Format(blind));
   panel->SetActive(true);
   // The buttons show their state before the panel's first tap can reach them.
   UpdateButtons();
@@ -104,10 +106,11 @@ void OutOfChipsPanel::OnAdvertFinished(const std::string&, Engine::ShowResult re
 
 void OutOfChipsPanel::UpdateButtons() {
   if (_rewards->CanGetFreeChips()) {
-    freeChipsStateText->text = LocalizedStrings::Format(LocalizedStrings::GET_FREE_CHIPS(),
-                                                        Engine::CurrencyFormat::Format(ChipRewards::FREE_REWARD_AMOUNT));
+    freeChipsStateText->text = LocalizedStrings::Format(
+        LocalizedStrings::GET_FREE_CHIPS(), Engine::CurrencyFormat::Format(ChipRewards::FREE_REWARD_AMOUNT));
   } else {
-    freeChipsStateText->text = LocalizedStrings::Format(LocalizedStrings::FREE_CHIPS_IN(), _rewards->FreeChipsCountdown());
+    freeChipsStateText->text =
+        LocalizedStrings::Format(LocalizedStrings::FREE_CHIPS_IN(), _rewards->FreeChipsCountdown());
   }
   _freeChipsButton->Enabled(_rewards->CanGetFreeChips());
 

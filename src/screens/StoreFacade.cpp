@@ -52,7 +52,8 @@ void StoreFacade::UpdateFreeChipsButton() {
     getFreeChipsButtonWithCaption->Enabled(true);
     return;
   }
-  freeChipsButtonText->text = LocalizedStrings::Format(LocalizedStrings::FREE_CHIPS_IN(), _rewards->FreeChipsCountdown());
+  freeChipsButtonText->text =
+      LocalizedStrings::Format(LocalizedStrings::FREE_CHIPS_IN(), _rewards->FreeChipsCountdown());
   getFreeChipsButtonWithCaption->Enabled(false);
 }
 
