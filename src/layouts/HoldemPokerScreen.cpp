@@ -23,11 +23,13 @@
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/OutOfChipsOffer.h"
 #include "layouts/TableParts.h"
 #include "layouts/TableParts.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/KeyboardShortcuts.h"
 #include "screens/HelpHandRankings.h"
+#include "screens/OutOfChipsPanel.h"
 #include "table/CommunityCardPlace.h"
 #include "table/GamePace.h"
 #include "table/HandHistoryPanel.h"
@@ -402,6 +404,8 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildHandHistory(kit, dealer, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);
+  // Under the board and over the token's path, so the hand the bots play stays in view and in reach.
+  OutOfChipsOffer::Build(kit, {640, 478}, OutOfChipsOffer::Taps::PassThrough).dealer = &dealer;
 }
 
 }  // namespace Brimvale

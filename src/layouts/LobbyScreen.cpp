@@ -8,6 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenBackdrop.h"
 #include "layouts/WalletBadge.h"
 #include "screens/LobbyManager.h"
@@ -132,6 +133,8 @@ void LobbyScreen::Build(Engine::Scene& scene) {
   BuildMenu(kit, lobby);
   BuildChipsOffer(kit, lobby);
   BuildStatistics(kit, lobby);
+  // Over the Play and free chips buttons, which wait behind it until the panel is closed.
+  lobby.outOfChipsPanel = &OutOfChipsOffer::Build(kit, {640, 410}, OutOfChipsOffer::Taps::StopAtPanel);
 }
 
 }  // namespace Brimvale

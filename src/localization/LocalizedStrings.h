@@ -151,7 +151,10 @@
   KEY(HISTORY_YOU_BROKE_EVEN)        \
   KEY(HISTORY_PLAYER_WINS)           \
   KEY(HISTORY_YOU_WIN)               \
-  KEY(YOU)
+  KEY(YOU)                     \
+  KEY(OUT_OF_CHIPS)                  \
+  KEY(OUT_OF_CHIPS_NOTE)             \
+  KEY(LOBBY)
 
 namespace Brimvale {
 

@@ -1,25 +1,19 @@
 #include "screens/LobbyManager.h"
 
-#include <fmt/core.h>
-
 #include <stdexcept>
 
 #include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/core/ScreenRegistry.h"
-#include "engine/core/WallClock.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
+#include "screens/OutOfChipsPanel.h"
+#include "table/HoldemPokerDealer.h"
 
 namespace Brimvale {
-
-namespace {
-// The advert that pays the free chips.
-constexpr const char* PLACEMENT = Quellory::Configuration::AdvertisingConfiguration::REWARDED_PLACEMENT;
-}  // namespace
 
 const std::string& LobbyManager::GAME_ID() { return Quellory::Configuration::AdvertisingConfiguration::GameId(); }
 
@@ -28,7 +22,9 @@ void LobbyManager::Awake() {
   CheckLayout();
   LocalizeScene();
   ShowWallet();
-  _lastTimeWatchedAdd = iSettings->LastTimeWatchedAd();
+  _rewards.emplace(*iSettings);
+  _advert.emplace(*_rewards);
+  if (outOfChipsPanel) outOfChipsPanel->ShareAdvert(*_advert);
   if (!getChipsButton || !getChipsButtonText)
     throw std::logic_error("The lobby's layout has no chips button with a label inside it.");
   getChipsButtonWithCaption.emplace(*getChipsButton, *getChipsText);
@@ -63,64 +59,57 @@ void LobbyManager::Start() {
   UpdateGetChipsButton();
 }
 
-void LobbyManager::Update() { UpdateGetChipsButton(); }
+// The wallet follows chips taken on the out-of-chips panel.
+void LobbyManager::Update() {
+  ShowWallet();
+  UpdateGetChipsButton();
+}
 
 void LobbyManager::OnDestroy() {
   if (_listening) Engine::Advertisement::RemoveListener(*this);
   _listening = false;
 }
 
-void LobbyManager::OnPlayHoldEmGame() { Engine::ScreenRegistry::RequestOpen("HoldemPoker"); }
+// A table opened with a wallet that cannot pay its blind would only be watched, so the ways to chips come first.
+void LobbyManager::OnPlayHoldEmGame() {
+  const Engine::Money wallet = iSettings->CurrentWallet();
+  const Engine::Money blind = HoldemPokerDealer::CalculateHalfBlind(wallet) * Engine::Money(2);
+  if (outOfChipsPanel && ChipRewards::IsShortOfChips(wallet, blind)) {
+    outOfChipsPanel->Show(blind);
+    return;
+  }
+  Engine::ScreenRegistry::RequestOpen("HoldemPoker");
+}
 void LobbyManager::OnSettingsClicked() { Engine::ScreenRegistry::RequestOpen("Settings"); }
 void LobbyManager::OnHelpClicked() { Engine::ScreenRegistry::RequestOpen("Help"); }
 void LobbyManager::OnStoreClicked() { Engine::ScreenRegistry::RequestOpen("Store"); }
 
-void LobbyManager::OnWatchClicked() {
-  // A tap that reaches the button while the hour runs or an advert is awaited asks for nothing.
-  if (!CanWatchAdd()) return;
-  _displayingAdd = true;
-  if (Engine::Advertisement::IsReady(PLACEMENT)) Engine::Advertisement::Show(PLACEMENT);
-}
+// A tap that reaches the button while the hour runs or an advert is awaited asks for nothing.
+void LobbyManager::OnWatchClicked() { _advert->Request(); }
 
-bool LobbyManager::CanWatchAdd() const { return SecondsSinceLastAdd() > SECONDS_TO_WATCH_ADD && !_displayingAdd; }
+bool LobbyManager::CanWatchAdd() const { return _advert->CanWatch(); }
 
-// A button left waiting (a tap before the advert loaded, an advert skipped or failed)
-// offers the advert again once one is ready; the service is not ready while it shows one.
-void LobbyManager::OnAdvertReady(const std::string& readyPlacementId) {
-  if (_displayingAdd && readyPlacementId == PLACEMENT && Engine::Advertisement::IsReady(PLACEMENT))
-    _displayingAdd = false;
-}
+void LobbyManager::OnAdvertReady(const std::string& readyPlacementId) { _advert->OnReady(readyPlacementId); }
 
 // Only an advert watched to the end pays; errors and starts change nothing.
 void LobbyManager::OnAdvertError(const std::string&) {}
 void LobbyManager::OnAdvertStarted(const std::string&) {}
 
 void LobbyManager::OnAdvertFinished(const std::string&, Engine::ShowResult result) {
-  if (result != Engine::ShowResult::Finished) return;
-  _lastTimeWatchedAdd = Engine::WallClock::NowTicks();
-  iSettings->SetLastTimeWatchedAd(_lastTimeWatchedAdd);
-  iSettings->SetCurrentWallet(iSettings->CurrentWallet() + REWARD_AMOUNT);
-  _displayingAdd = false;
-  ShowWallet();
+  if (_advert->OnFinished(result)) ShowWallet();
 }
 
 void LobbyManager::ShowWallet() { walletText->text = Engine::CurrencyFormat::Format(iSettings->CurrentWallet()); }
-
-double LobbyManager::SecondsSinceLastAdd() const {
-  return Engine::WallClock::SecondsBetween(_lastTimeWatchedAdd, Engine::WallClock::NowTicks());
-}
 
 void LobbyManager::UpdateGetChipsButton() {
   if (CanWatchAdd()) {
     getChipsButtonText->text = LocalizedStrings::WATCH_AD();
     getChipsButtonWithCaption->Enabled(true);
-  } else if (_displayingAdd) {
+  } else if (_advert->IsAwaited()) {
     getChipsButtonText->text = LocalizedStrings::GETTING_AD();
     getChipsButtonWithCaption->Enabled(false);
   } else {
-    const auto remaining = static_cast<long long>(SECONDS_TO_WATCH_ADD - SecondsSinceLastAdd());
-    const std::string time = fmt::format("{:02}:{:02}", remaining / 60, remaining % 60);
-    getChipsButtonText->text = LocalizedStrings::Format(LocalizedStrings::WATCH_AD_IN(), time);
+    getChipsButtonText->text = LocalizedStrings::Format(LocalizedStrings::WATCH_AD_IN(), _advert->Countdown());
     getChipsButtonWithCaption->Enabled(false);
   }
 }

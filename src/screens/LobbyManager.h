@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/money/Money.h"
 #include "presentation/ButtonWithCaption.h"
+#include "screens/ChipRewards.h"
+#include "screens/RewardedAdvert.h"
 
 namespace Engine {
 class UIButton;
@@ -20,12 +21,14 @@ class ISettings;
 
 namespace Brimvale {
 
+class OutOfChipsPanel;
+
 // The lobby's controller: the wallet, the way to every other screen, and chips
 // for a rewarded advert watched to the end, once an hour.
 class LobbyManager : public Engine::ComponentOf<LobbyManager>, public Engine::IAdvertisingListener {
  public:
-  static constexpr double SECONDS_TO_WATCH_ADD = 3600.0;
-  static inline const Engine::Money REWARD_AMOUNT{250000};
+  static constexpr double SECONDS_TO_WATCH_ADD = ChipRewards::SECONDS_TO_WATCH_ADVERT;
+  static inline const Engine::Money REWARD_AMOUNT = ChipRewards::ADVERT_REWARD_AMOUNT;
   static constexpr bool TEST_MODE = false;
   // The advertising service's game identifier, as the program was configured at start-up.
   static const std::string& GAME_ID();
@@ -40,6 +43,8 @@ class LobbyManager : public Engine::ComponentOf<LobbyManager>, public Engine::IA
   Engine::UIText* getChipsText = nullptr;
   Engine::UIButton* getChipsButton = nullptr;
   Engine::UIText* getChipsButtonText = nullptr;
+  // Offered instead of the table when the wallet cannot pay a hand there.
+  OutOfChipsPanel* outOfChipsPanel = nullptr;
 
   void Awake() override;
   void Start() override;
@@ -53,6 +58,8 @@ class LobbyManager : public Engine::ComponentOf<LobbyManager>, public Engine::IA
   void OnWatchClicked();
 
   bool CanWatchAdd() const;
+  // The lobby's one advert offer, which its out-of-chips panel shares.
+  RewardedAdvert& Advert() { return *_advert; }
 
   void OnAdvertReady(const std::string& placementId) override;
   void OnAdvertError(const std::string& message) override;
@@ -64,11 +71,10 @@ class LobbyManager : public Engine::ComponentOf<LobbyManager>, public Engine::IA
   void LocalizeScene();
   void ShowWallet();
   void UpdateGetChipsButton();
-  double SecondsSinceLastAdd() const;
 
   Quellory::Configuration::ISettings* iSettings = nullptr;
-  std::int64_t _lastTimeWatchedAdd = 0;
-  bool _displayingAdd = false;
+  std::optional<ChipRewards> _rewards;
+  std::optional<RewardedAdvert> _advert;
   bool _listening = false;
   std::optional<ButtonWithCaption> getChipsButtonWithCaption;
 };

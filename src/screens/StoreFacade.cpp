@@ -1,12 +1,9 @@
 #include "screens/StoreFacade.h"
 
-#include <fmt/core.h>
-
 #include <stdexcept>
 
 #include "configuration/Settings.h"
 #include "engine/core/ScreenRegistry.h"
-#include "engine/core/WallClock.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
@@ -15,8 +12,7 @@
 namespace Brimvale {
 
 void StoreFacade::Awake() {
-  iSettings = &Quellory::Configuration::Settings::GetISettings();
-  _lastTimeGotFreeChips = iSettings->LastTimeGotFreeChips();
+  _rewards.emplace(Quellory::Configuration::Settings::GetISettings());
   CheckLayout();
   if (!getFreeChipsButton || !freeChipsButtonText)
     throw std::logic_error("The free chips screen's layout has no free-chips button with a label inside it.");
@@ -42,18 +38,12 @@ void StoreFacade::Update() { UpdateFreeChipsButton(); }
 void StoreFacade::OnFreeChipsClicked() {
   // A tap that reaches the button while the four hours run takes nothing.
   if (!CanGetFreeChips()) return;
-  _lastTimeGotFreeChips = Engine::WallClock::NowTicks();
-  iSettings->SetLastTimeGotFreeChips(_lastTimeGotFreeChips);
-  iSettings->SetCurrentWallet(iSettings->CurrentWallet() + FREE_REWARD_AMOUNT);
+  _rewards->TakeFreeChips();
 }
 
 void StoreFacade::OnBackClicked() { Engine::ScreenRegistry::RequestOpen("Lobby"); }
 
-bool StoreFacade::CanGetFreeChips() const { return SecondsSinceFreeChips() > SECONDS_TO_GET_FREE_CHIPS; }
-
-double StoreFacade::SecondsSinceFreeChips() const {
-  return Engine::WallClock::SecondsBetween(_lastTimeGotFreeChips, Engine::WallClock::NowTicks());
-}
+bool StoreFacade::CanGetFreeChips() const { return _rewards->CanGetFreeChips(); }
 
 void StoreFacade::UpdateFreeChipsButton() {
   if (CanGetFreeChips()) {
@@ -62,12 +52,8 @@ void StoreFacade::UpdateFreeChipsButton() {
     getFreeChipsButtonWithCaption->Enabled(true);
     return;
   }
-  const double remaining = SECONDS_TO_GET_FREE_CHIPS - SecondsSinceFreeChips();
-  const auto hours = static_cast<long long>(remaining / 60) / 60;
-  const auto minutes = static_cast<long long>(remaining - static_cast<double>(hours * 3600)) / 60;
-  const auto seconds = static_cast<long long>(remaining) - hours * 3600 - minutes * 60;
-  const std::string time = fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
-  freeChipsButtonText->text = LocalizedStrings::Format(LocalizedStrings::FREE_CHIPS_IN(), time);
+  freeChipsButtonText->text =
+      LocalizedStrings::Format(LocalizedStrings::FREE_CHIPS_IN(), _rewards->FreeChipsCountdown());
   getFreeChipsButtonWithCaption->Enabled(false);
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/money/Money.h"
 #include "presentation/ButtonWithCaption.h"
+#include "screens/ChipRewards.h"
 
 namespace Engine {
 class UIButton;
 class UIText;
 }  // namespace Engine
-
-namespace Quellory::Configuration {
-class ISettings;
-}
 
 namespace Brimvale {
 
@@ -22,8 +18,8 @@ namespace Brimvale {
 // four hours, and the time left until then.
 class StoreFacade : public Engine::ComponentOf<StoreFacade> {
  public:
-  static constexpr double SECONDS_TO_GET_FREE_CHIPS = 14400.0;
-  static inline const Engine::Money FREE_REWARD_AMOUNT{25000};
+  static constexpr double SECONDS_TO_GET_FREE_CHIPS = ChipRewards::SECONDS_TO_GET_FREE_CHIPS;
+  static inline const Engine::Money FREE_REWARD_AMOUNT = ChipRewards::FREE_REWARD_AMOUNT;
 
   // Provided by the screen's layout.
   Engine::UIText* backText = nullptr;
@@ -44,10 +40,8 @@ class StoreFacade : public Engine::ComponentOf<StoreFacade> {
   void CheckLayout() const;
   void LocalizeScene();
   void UpdateFreeChipsButton();
-  double SecondsSinceFreeChips() const;
 
-  Quellory::Configuration::ISettings* iSettings = nullptr;
-  std::int64_t _lastTimeGotFreeChips = 0;
+  std::optional<ChipRewards> _rewards;
   std::optional<ButtonWithCaption> getFreeChipsButtonWithCaption;
 };
 

@@ -211,6 +211,12 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   };
   ChipFlows Flows() const;
 
+  // The wallet shown on the human's seat and the raise panel's limits follow a change of the human's chips
+  // (a peek paid during the turn, chips taken while out of them).
+  void OnHumanWalletChanged();
+  // A hand the human plays in is under way: leaving it leaves the human's bets in the pot.
+  bool HumanIsInAHand() const;
+
  private:
   // The chain of a hand.
   Engine::Routine SitHumanPlayerInMainSeat();
@@ -295,11 +301,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void DisplayAmountToRaise();
   void EnableRaiseButtons();
   Engine::Money HalfPot() const;
-  // The wallet shown on the human's seat and the raise panel's limits follow a change made during the turn.
-  void OnHumanWalletChanged();
   void EnableHandRankingsDisplay(bool enable);
-  // A hand the human plays in is under way: leaving it leaves the human's bets in the pot.
-  bool HumanIsInAHand() const;
 
   // Sounds.
   bool CanPlaySound() const;

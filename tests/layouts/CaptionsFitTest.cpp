@@ -99,6 +99,16 @@ TEST_P(CaptionsFitTest, TableWithEveryControlAndTheRaisePanel) {
   EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
 }
 
+TEST_P(CaptionsFitTest, OutOfChipsPanelOfferingBothRewardsAndWhileTheirTimersRun) {
+  Settings().SetCurrentWallet(Engine::Money(0));
+  for (std::int64_t takenAt : {std::int64_t{0}, Engine::WallClock::NowTicks()}) {
+    Settings().SetLastTimeGotFreeChips(takenAt);
+    Settings().SetLastTimeWatchedAd(takenAt);
+    Open("HoldemPoker", 3);
+    EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});
+  }
+}
+
 TEST_P(CaptionsFitTest, SettingsScreen) {
   Open("Settings");
   EXPECT_EQ(TextsThatDoNotFit(), std::vector<std::string>{});

@@ -64,22 +64,40 @@ std::optional<std::string> WalletAudit::Judge(const Engine::Scene& open, const P
                                               std::int64_t wallClock) {
   NoteAdvertShowing(wallClock);
   const Money change = now.wallet - _last.wallet;
+  if (_screen == HoldemPokerScreen::NAME) return JudgeTableFrame(open, now, change, wallClock);
   if (_screen == LobbyScreen::NAME && change == LobbyManager::REWARD_AMOUNT) return JudgeAdvertReward(now, wallClock);
-  if (_screen == StoreScreen::NAME && change == StoreFacade::FREE_REWARD_AMOUNT) return JudgeFreeChips(now, wallClock);
+  // Free chips are taken on their own screen and on the lobby's out-of-chips panel.
+  if ((_screen == StoreScreen::NAME || _screen == LobbyScreen::NAME) && change == StoreFacade::FREE_REWARD_AMOUNT)
+    return JudgeFreeChips(now, wallClock);
   if (now.lastAdvert != _last.lastAdvert) return "the advert timer moved with no advert reward";
   if (now.lastFreeChips != _last.lastFreeChips) return "the free-chips timer moved with no free chips";
-  if (_screen == HoldemPokerScreen::NAME) return JudgeTable(open, now);
   if (!change.IsZero()) return "the wallet changed by " + change.ToString() + " where no rule moves it";
   return std::nullopt;
+}
+
+// At the table the out-of-chips panel pays both rewards; a pot may be worth the same, so only a moved timer
+// tells a reward. Its chips came to the table from outside and are counted with those it started with.
+std::optional<std::string> WalletAudit::JudgeTableFrame(const Engine::Scene& open, const Persisted& now,
+                                                        const Money& change, std::int64_t wallClock) {
+  const bool advertPaid = now.lastAdvert != _last.lastAdvert, freeChipsTaken = now.lastFreeChips != _last.lastFreeChips;
+  if (!advertPaid && !freeChipsTaken) return JudgeTable(open, now);
+  if (advertPaid && freeChipsTaken) return std::string("both reward timers moved at once");
+  if (advertPaid && change != LobbyManager::REWARD_AMOUNT) return "the advert timer moved with no advert reward";
+  if (freeChipsTaken && change != StoreFacade::FREE_REWARD_AMOUNT)
+    return "the free-chips timer moved with no free chips";
+  if (auto broken = advertPaid ? JudgeAdvertReward(now, wallClock) : JudgeFreeChips(now, wallClock)) return broken;
+  _table.startingChips += change;
+  return JudgeTable(open, now);
 }
 
 void WalletAudit::NoteAdvertShowing(std::int64_t wallClock) {
   const bool showing = _adverts.IsShowing();
   if (showing && !_advertShowing)
     _advertShown = AdvertShowing{
-        _screen == LobbyScreen::NAME && MoreThanPassed(_last.lastAdvert, wallClock, LobbyManager::SECONDS_TO_WATCH_ADD),
-        fmt::format("in frame {}{} on {}, {} the last one paid", _frames, _frames == _enteredAt + 1 ? " (its first)" : "",
-                    _screen, Elapsed(_last.lastAdvert, wallClock))};
+        (_screen == LobbyScreen::NAME || _screen == HoldemPokerScreen::NAME) &&
+            MoreThanPassed(_last.lastAdvert, wallClock, LobbyManager::SECONDS_TO_WATCH_ADD),
+        fmt::format("in frame {}{} on {}, {} the last one paid", _frames,
+                    _frames == _enteredAt + 1 ? " (its first)" : "", _screen, Elapsed(_last.lastAdvert, wallClock))};
   if (!showing && _advertShowing) _advertEndedAt = _frames;
   _advertShowing = showing;
   // The listeners hear how a showing ended in the frame it ends or the next; after that it pays nothing.
@@ -147,7 +165,7 @@ std::optional<std::string> WalletAudit::JudgeTable(const Engine::Scene& open, co
 }
 
 void WalletAudit::Enter(const Engine::Scene& open, const Persisted& now) {
-  // An advert pays only the lobby that showed it.
+  // An advert pays only the screen that showed it.
   if (_screen != open.Name()) _advertShown.reset();
   _screen = open.Name();
   _enteredAt = _frames;

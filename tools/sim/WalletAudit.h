@@ -54,6 +54,8 @@ class WalletAudit {
   std::optional<std::string> Judge(const Engine::Scene& open, const Persisted& now, std::int64_t wallClock);
   std::optional<std::string> JudgeAdvertReward(const Persisted& now, std::int64_t wallClock);
   std::optional<std::string> JudgeFreeChips(const Persisted& now, std::int64_t wallClock);
+  std::optional<std::string> JudgeTableFrame(const Engine::Scene& open, const Persisted& now,
+                                             const Engine::Money& change, std::int64_t wallClock);
   std::optional<std::string> JudgeTable(const Engine::Scene& open, const Persisted& now);
   void NoteAdvertShowing(std::int64_t wallClock);
   void Enter(const Engine::Scene& open, const Persisted& now);

@@ -23,6 +23,7 @@
 #include "layouts/StoreScreen.h"
 #include "players/IPlayer.h"
 #include "screens/LobbyManager.h"
+#include "screens/OutOfChipsPanel.h"
 #include "screens/StoreFacade.h"
 #include "screens/lobby/ScreenFixture.h"
 #include "table/HoldemPokerDealer.h"
@@ -142,6 +143,29 @@ TEST_F(WalletAuditTest, AnAdvertPaysOnlyWhenItStartedOnceTheHourWasOver) {
   ASSERT_TRUE(broken);
   EXPECT_NE(broken->find("an advert reward was paid for an advert started in frame"), std::string::npos) << *broken;
   EXPECT_NE(broken->find("600.0 s after the last one paid, within its hour"), std::string::npos) << *broken;
+}
+
+// A player out of chips takes both rewards at the table, and free chips in the lobby; the table still adds up.
+TEST_F(WalletAuditTest, TheOutOfChipsPanelPaysLawfullyInTheLobbyAndAtTheTable) {
+  settings().SetCurrentWallet(Money(0));
+  Open(LobbyScreen::NAME);
+  auto* panel = app.app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>();
+  ASSERT_EQ(Run(0.1), std::nullopt);
+  panel->Show(Money(40));
+  ASSERT_EQ(Click(*panel->freeChipsButton), std::nullopt);
+  EXPECT_EQ(Tally().freeChipsTaken, 1);
+
+  settings().SetCurrentWallet(Money(0));
+  SetWallClock(START + 5 * 3600 * SECOND, true);
+  Open(HoldemPokerScreen::NAME);
+  panel = app.app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>();
+  ASSERT_EQ(RunUntil([&] { return panel->IsShown(); }), std::nullopt);
+  ASSERT_EQ(Run(1), std::nullopt);  // the advert loads
+  ASSERT_EQ(Click(*panel->advertButton), std::nullopt);
+  EXPECT_EQ(Run(6), std::nullopt) << "watched to the end at the table";
+  EXPECT_EQ(settings().CurrentWallet(), Money(250000));
+  EXPECT_EQ(Tally().advertsPaid, 1);
+  EXPECT_EQ(Run(3), std::nullopt) << "the chips that came to the table add up";
 }
 
 TEST_F(WalletAuditTest, ASkippedAdvertLeavesNothingToPayLater) {
