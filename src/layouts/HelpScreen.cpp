@@ -13,8 +13,6 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
-#include "layouts/LayoutKit.h"
-#include "layouts/TableParts.h"
 #include "layouts/TableParts.h"
 #include "localization/LocalizedStrings.h"
 #include "table/GamePace.h"

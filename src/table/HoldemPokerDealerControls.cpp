@@ -2,13 +2,9 @@
 // hand-rankings view and the back button.
 #include "configuration/Settings.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/ScreenRegistry.h"
-#include "engine/core/ScreenRegistry.h"
-#include "engine/money/CurrencyFormat.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIText.h"
 #include "engine/ui/UIText.h"
 #include "players/IPlayer.h"
 #include "table/GamePace.h"

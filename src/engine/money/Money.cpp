@@ -382,7 +382,7 @@ Money& Money::operator-=(const Money& other) { return *this = *this - other; }
 Money& Money::operator*=(const Money& other) { return *this = *this * other; }
 Money& Money::operator/=(const Money& other) { return *this = *this / other; }
 
-bool operator==(const Money& a, const Money& b) noexcept { return (a <=> b) == 0; }
+bool operator==(const Money& a, const Money& b) noexcept { return (a <=> b) == std::strong_ordering::equal; }
 
 std::strong_ordering operator<=>(const Money& a, const Money& b) noexcept {
   if (a.IsNegative() != b.IsNegative()) {
