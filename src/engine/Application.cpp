@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/Arrangement.h"
 #include "engine/FrameRenderer.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
@@ -41,6 +42,7 @@ void Application::Frame(float deltaTime) {
   if (!_platform.PollInput(state)) _quit = true;
   Input::BeginFrame(state);
   if (_scene) {
+    Arrangement::ApplyAllIfChanged(*_scene);
     _scene->StartComponents();
     _events.DeliverClicks(*_scene);
     _scene->UpdateComponents();

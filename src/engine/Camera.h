@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Screen.h"
 
 namespace Engine {
 
@@ -20,11 +21,8 @@ class Camera : public ComponentOf<Camera> {
   Color backgroundColor = Color::FromBytes(12, 40, 24);
   bool isMain = false;
 
-  // The logical screen every camera and interface is laid out in.
-  static constexpr float SCREEN_WIDTH = 1280;
-  static constexpr float SCREEN_HEIGHT = 720;
-
-  float PointsPerUnit() const { return SCREEN_HEIGHT / (2 * orthographicSize); }
+  // The view spans the screen's short side, so the table keeps its scale when the screen turns.
+  float PointsPerUnit() const { return Screen::SHORT_SIDE / (2 * orthographicSize); }
   Vector2 WorldToScreenPoint(Vector3 world) const;
   Ray ScreenPointToRay(Vector2 screen) const;
 

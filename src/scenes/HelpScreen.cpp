@@ -14,6 +14,7 @@
 #include "engine/WorldText.h"
 #include "localization/LocalizedStrings.h"
 #include "scenes/LayoutKit.h"
+#include "scenes/ScreenArrangement.h"
 #include "scenes/TableParts.h"
 #include "screens/HelpCard.h"
 #include "screens/HelpCommunityCardPlace.h"
@@ -32,7 +33,7 @@ namespace {
 // The table is seen a little smaller than on the real table screen, to the
 // right of the hand rankings and above the instruction bar.
 constexpr float VIEW_SIZE = 6;
-constexpr float POINTS_PER_UNIT = Engine::Camera::SCREEN_HEIGHT / (2 * VIEW_SIZE);
+constexpr float POINTS_PER_UNIT = ScreenArrangement::REFERENCE.y / (2 * VIEW_SIZE);
 constexpr Vector2 TABLE_CENTER{805, 300};
 constexpr float COLUMN_WIDTH = 330;
 constexpr float ROWS_TOP = 150;
@@ -45,15 +46,15 @@ const Color CREAM = Color::FromBytes(245, 240, 225);
 
 // The camera looks at world x, z from above so that the table's centre lands on TABLE_CENTER.
 Vector3 CameraPosition() {
-  return {(Engine::Camera::SCREEN_WIDTH / 2 - TABLE_CENTER.x) / POINTS_PER_UNIT, 10,
-          (TABLE_CENTER.y - Engine::Camera::SCREEN_HEIGHT / 2) / POINTS_PER_UNIT};
+  return {(ScreenArrangement::REFERENCE.x / 2 - TABLE_CENTER.x) / POINTS_PER_UNIT, 10,
+          (TABLE_CENTER.y - ScreenArrangement::REFERENCE.y / 2) / POINTS_PER_UNIT};
 }
 
 // The world point under a screen point of this screen's camera, at a height.
 Vector3 Under(float screenX, float screenY, float height) {
   Vector3 eye = CameraPosition();
-  return {eye.x + (screenX - Engine::Camera::SCREEN_WIDTH / 2) / POINTS_PER_UNIT, height,
-          eye.z - (screenY - Engine::Camera::SCREEN_HEIGHT / 2) / POINTS_PER_UNIT};
+  return {eye.x + (screenX - ScreenArrangement::REFERENCE.x / 2) / POINTS_PER_UNIT, height,
+          eye.z - (screenY - ScreenArrangement::REFERENCE.y / 2) / POINTS_PER_UNIT};
 }
 
 Vector2 WorldSize(float width, float height) { return {width / POINTS_PER_UNIT, height / POINTS_PER_UNIT}; }
@@ -70,8 +71,8 @@ Engine::SpriteRenderer& Shade(LayoutKit& kit, const std::string& name, float lef
 // The ten hands, best first, in a column down the left edge, under their heading.
 void BuildHandRankings(LayoutKit& kit) {
   constexpr int COLUMN_ORDER = 300;
-  Shade(kit, "HandRankingsColumn", 0, 0, COLUMN_WIDTH, Engine::Camera::SCREEN_HEIGHT, SHADOW, COLUMN_ORDER);
-  Shade(kit, "HandRankingsEdge", COLUMN_WIDTH - 3, 0, 3, Engine::Camera::SCREEN_HEIGHT, GOLD, COLUMN_ORDER + 1);
+  Shade(kit, "HandRankingsColumn", 0, 0, COLUMN_WIDTH, ScreenArrangement::REFERENCE.y, SHADOW, COLUMN_ORDER);
+  Shade(kit, "HandRankingsEdge", COLUMN_WIDTH - 3, 0, 3, ScreenArrangement::REFERENCE.y, GOLD, COLUMN_ORDER + 1);
   Engine::WorldText& heading = kit.TableLabel("HandRankingsHeading", nullptr, Under(COLUMN_WIDTH / 2, 104, 0.6f),
                                               30 / POINTS_PER_UNIT, GOLD, true);
   heading.text = LocalizedStrings::HAND_RANKINGS();
@@ -96,10 +97,10 @@ void BuildHandRankings(LayoutKit& kit) {
 
 // The instruction bar under the table; its panel shows once the cards are dealt.
 void BuildPlayerHelp(LayoutKit& kit, HelpDealer& dealer) {
-  Shade(kit, "InstructionBar", COLUMN_WIDTH, BAR_TOP, Engine::Camera::SCREEN_WIDTH - COLUMN_WIDTH,
-        Engine::Camera::SCREEN_HEIGHT - BAR_TOP, SHADOW, 300);
-  Shade(kit, "InstructionBarEdge", COLUMN_WIDTH, BAR_TOP, Engine::Camera::SCREEN_WIDTH - COLUMN_WIDTH, 3, GOLD, 301);
-  float middle = (COLUMN_WIDTH + Engine::Camera::SCREEN_WIDTH) / 2;
+  Shade(kit, "InstructionBar", COLUMN_WIDTH, BAR_TOP, ScreenArrangement::REFERENCE.x - COLUMN_WIDTH,
+        ScreenArrangement::REFERENCE.y - BAR_TOP, SHADOW, 300);
+  Shade(kit, "InstructionBarEdge", COLUMN_WIDTH, BAR_TOP, ScreenArrangement::REFERENCE.x - COLUMN_WIDTH, 3, GOLD, 301);
+  float middle = (COLUMN_WIDTH + ScreenArrangement::REFERENCE.x) / 2;
   Engine::UIImage& panel = kit.Panel("PlayerHelp", nullptr, {middle, 660}, {880, 88},
                                      Engine::Resources::LoadSprite(AssetNames::PANEL));
   dealer.playerHelp = &panel.gameObject();

@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/PokerDeck.h"
+#include "engine/Arrangement.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/UIText.h"
 #include "engine/WorldText.h"
 #include "scenes/LayoutKit.h"
+#include "scenes/ScreenArrangement.h"
 #include "scenes/TableParts.h"
 #include "screens/HelpHandRankings.h"
 #include "table/CommunityCardPlace.h"
@@ -30,6 +32,8 @@ constexpr Vector2 BET_BUTTON{150, 62};
 constexpr Vector2 RAISE_BUTTON{128, 46};
 // The two-button rows of the raise panel have room for the longer captions ("Todo el bote").
 constexpr Vector2 RAISE_PAIR_BUTTON{170, 46};
+constexpr Vector2 RAISE_PANEL{470, 240};
+constexpr float RAISE_SHEET_HEIGHT = 250;
 constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
 
 void LoadSounds(HoldemPokerDealer& dealer) {
@@ -87,10 +91,16 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 }
 
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
-  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 400}, {470, 240},
+  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 400}, RAISE_PANEL,
                                      Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
+  // Upright, a sheet along the bottom edge, clear of the board and every seat's cards.
+  Engine::Arrangement& sheet =
+      ScreenArrangement::Place(*p, Engine::Anchored::Centered({0, 40}), {{0.5f, 1}, {0, -RAISE_SHEET_HEIGHT / 2}});
+  sheet.portraitSize = Vector2{ScreenArrangement::REFERENCE.y, RAISE_SHEET_HEIGHT};
+  sheet.landscapeSize = RAISE_PANEL;
+  sheet.Apply();
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
   // Rows from the amount at the top to cancel and OK, all clear of the frame's inner border.

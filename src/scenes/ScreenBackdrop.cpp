@@ -6,6 +6,7 @@
 #include "engine/UIText.h"
 #include "localization/LocalizedStrings.h"
 #include "scenes/LayoutKit.h"
+#include "scenes/ScreenArrangement.h"
 
 namespace Brimvale {
 
@@ -30,12 +31,13 @@ void Subtitle(LayoutKit& kit) {
 }  // namespace
 
 Engine::UIImage& ScreenBackdrop::Build(LayoutKit& kit) {
-  constexpr float WIDTH = Engine::Camera::SCREEN_WIDTH, HEIGHT = Engine::Camera::SCREEN_HEIGHT;
+  constexpr float WIDTH = ScreenArrangement::REFERENCE.x, HEIGHT = ScreenArrangement::REFERENCE.y;
   Engine::SpritePtr picture = Engine::Resources::LoadSprite(IMAGE);
   Engine::UIImage& backdrop = kit.Panel("Backdrop", nullptr, {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, picture,
                                         picture ? Engine::Color::White() : FELT_GREEN);
   backdrop.sliceBorder = 0;
   backdrop.raycastTarget = false;
+  ScreenArrangement::FillScreen(backdrop.gameObject(), false);
   Subtitle(kit);
   return backdrop;
 }

@@ -15,6 +15,7 @@
 #include "players/PlayerFactory.h"
 #include "presentation/ToggleImage.h"
 #include "scenes/LayoutKit.h"
+#include "scenes/ScreenArrangement.h"
 #include "scenes/TableParts.h"
 #include "screens/SettingsFacade.h"
 
@@ -95,10 +96,11 @@ void BuildBackdrop(LayoutKit& kit) {
   TableParts(kit).Felt();
   // The felt dimmed under the controls, so that they read as the screen's foreground.
   Engine::UIImage& shade =
-      kit.Panel("Shade", nullptr, {Engine::Camera::SCREEN_WIDTH / 2, Engine::Camera::SCREEN_HEIGHT / 2},
-                {Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT}, nullptr, {0, 0, 0, 0.45f});
+      kit.Panel("Shade", nullptr, {ScreenArrangement::REFERENCE.x / 2, ScreenArrangement::REFERENCE.y / 2},
+                {ScreenArrangement::REFERENCE.x, ScreenArrangement::REFERENCE.y}, nullptr, {0, 0, 0, 0.45f});
   shade.fillWithoutSprite = true;
   shade.raycastTarget = false;
+  ScreenArrangement::FillScreen(shade.gameObject(), false);
 }
 
 }  // namespace

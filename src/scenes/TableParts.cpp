@@ -14,6 +14,7 @@
 #include "presentation/MoveTowards.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "table/Seat.h"
+#include "scenes/ScreenArrangement.h"
 
 namespace Brimvale {
 
@@ -53,6 +54,27 @@ void FitAmounts(Engine::WorldText& label, float maxWidth, float floor = LABEL_FL
 
 // Which way a seat's cards lie from its avatar: toward the middle of the table.
 float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f : 1.f; }
+
+// Upright, the bots sit in pairs along the top and the sides, their cards toward the middle; the
+// player sits above the betting buttons, within reach of the thumb, and the board lies between.
+using Engine::Anchored;
+const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-250, 200}},
+                                               {{0.5f, 0.36f}, {-230, 0}},
+                                               {{0.5f, 1}, {-120, -440}},
+                                               {{0.5f, 0.36f}, {230, 0}},
+                                               {{0.5f, 0}, {250, 200}}}};
+// The board in the middle of an upright screen, and what lies around it, relative to the board.
+constexpr Vector2 PORTRAIT_BOARD{0, 40};
+
+// A table object that stays centred on its camera in landscape and stands at a portrait point.
+void PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height) {
+  ScreenArrangement::PlaceOnTable(object, Anchored::Centered(landscape - ScreenArrangement::REFERENCE * 0.5f), portrait,
+                                  height);
+}
+
+Anchored NearBoard(Vector2 landscape) {
+  return Anchored::Centered(PORTRAIT_BOARD + Vector2{landscape.x - 640, landscape.y - BOARD_Y});
+}
 }  // namespace
 
 const std::array<Vector2, 5>& TableParts::SeatCenters() {
@@ -61,10 +83,11 @@ const std::array<Vector2, 5>& TableParts::SeatCenters() {
 }
 
 void TableParts::Felt() {
-  _kit.FlatSprite("Table", nullptr, Engine::Resources::LoadSprite(AssetNames::TABLE),
-                  {Engine::Camera::SCREEN_WIDTH / LayoutKit::POINTS_PER_UNIT,
-                   Engine::Camera::SCREEN_HEIGHT / LayoutKit::POINTS_PER_UNIT},
+  Engine::SpriteRenderer& felt = _kit.FlatSprite("Table", nullptr, Engine::Resources::LoadSprite(AssetNames::TABLE),
+                  {ScreenArrangement::REFERENCE.x / LayoutKit::POINTS_PER_UNIT,
+                   ScreenArrangement::REFERENCE.y / LayoutKit::POINTS_PER_UNIT},
                   {0, -0.1f, 0}, -10);
+  ScreenArrangement::FillScreen(felt.gameObject(), true);
 }
 
 std::array<Seat*, 5> TableParts::Seats() {
@@ -73,6 +96,7 @@ std::array<Seat*, 5> TableParts::Seats() {
   for (int i = 0; i < 5; ++i) {
     Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
+    PlaceOnTable(seat, c, PORTRAIT_SEATS[static_cast<std::size_t>(i)], 0);
     float side = CardSide(i);
     _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
     _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);
@@ -90,6 +114,7 @@ std::array<Seat*, 5> TableParts::Seats() {
 
 CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
   GameObject& board = _kit.Empty("Board", nullptr, LayoutKit::OnTable(640, BOARD_Y));
+  PlaceOnTable(board, {640, BOARD_Y}, NearBoard({640, BOARD_Y}), 0);
   Engine::SpritePtr outline = Engine::Resources::LoadSprite(AssetNames::CardImage(BLANK_CARD_IMAGE));
   const char* names[] = {CommunityCards::POCKET1, CommunityCards::POCKET2, CommunityCards::POCKET3,
                          CommunityCards::POCKET4, CommunityCards::POCKET5};
@@ -106,6 +131,7 @@ CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
 }
 
 PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
+  // The deck keeps its place on the table when the screen turns: the dealt cards are its children.
   GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(400, 300));
   // The card template: faces as children, the back up while the card lies face down.
   GameObject& card = _kit.Empty("Card", &deck);
@@ -134,10 +160,13 @@ GameObject& TableParts::DealButton() {
 }
 
 Engine::WorldText& TableParts::PotLabel() {
-  _kit.FlatSprite("PotChips", nullptr, Engine::Resources::LoadSprite(AssetNames::CHIP_STACK), {0.75f, 0.75f},
-                  LayoutKit::OnTable(640, 222), 1);
+  Engine::SpriteRenderer& chips =
+      _kit.FlatSprite("PotChips", nullptr, Engine::Resources::LoadSprite(AssetNames::CHIP_STACK), {0.75f, 0.75f},
+                      LayoutKit::OnTable(640, 222), 1);
+  PlaceOnTable(chips.gameObject(), {640, 222}, NearBoard({640, 222}), 0);
   Engine::WorldText& pot =
       _kit.TableLabel("PotText", nullptr, LayoutKit::OnTable(640, 268, 0.1f), 0.36f, MONEY_COLOR, true);
+  PlaceOnTable(pot.gameObject(), {640, 268}, NearBoard({640, 268}), 0.1f);
   FitAmounts(pot, POT_WIDTH, 0.26f);
   return pot;
 }

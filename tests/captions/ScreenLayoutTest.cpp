@@ -26,6 +26,7 @@
 #include "engine/Time.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
+#include "engine/Screen.h"
 #include "localization/Localization.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "players/IPlayer.h"
@@ -92,7 +93,7 @@ bool IsShadowPair(const Engine::TextCommand& a, const Engine::TextCommand& b) {
 
 // Everything wrong with one drawn frame, one line per fault.
 std::vector<std::string> LayoutFaults(const Engine::DrawList& frame) {
-  const Rect screen{0, 0, Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT};
+  const Rect screen{0, 0, Engine::Screen::Width(), Engine::Screen::Height()};
   std::vector<const Engine::TextCommand*> texts;
   std::vector<Rect> plates;
   std::vector<std::string> faults;

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/UIButton.h"
 #include "engine/UIElement.h"
+#include "engine/Screen.h"
 
 namespace Brimvale {
 
@@ -138,7 +139,7 @@ Vector2 RandomGestures::PickAnyPoint(const Engine::Scene& open) {
     point = PickTableObject(open);
   }
   if (point) return *point;
-  return {_choices.Range(0.f, Engine::Camera::SCREEN_WIDTH), _choices.Range(0.f, Engine::Camera::SCREEN_HEIGHT)};
+  return {_choices.Range(0.f, Engine::Screen::Width()), _choices.Range(0.f, Engine::Screen::Height())};
 }
 
 // Any point of a button or toggle of the open screen: mostly one that takes taps, now and then any.
