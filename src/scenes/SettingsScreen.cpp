@@ -4,6 +4,7 @@
 
 #include "assets/AssetNames.h"
 #include "configuration/Settings.h"
+#include "engine/Arrangement.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -37,6 +38,13 @@ constexpr float ARROW_OFFSET = 132;
 constexpr float ROW_Y = 625;
 constexpr Vector2 ROW_SIZE{540, 96};
 constexpr float ROW_SPACING = 580;
+// Upright, the choosers stand two over one below the title and the rows sit along the bottom.
+constexpr float PORTRAIT_CHOOSER_WIDTH = 352;
+constexpr float PORTRAIT_CHOOSER_X = 182;
+constexpr float PORTRAIT_FIRST_CHOOSER_Y = 320;
+constexpr float PORTRAIT_SECOND_CHOOSER_Y = 720;
+constexpr float PORTRAIT_ROW_Y = -280;  // from the bottom edge
+constexpr float PORTRAIT_ROW_SPACING = 110;
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
 
@@ -53,10 +61,15 @@ struct Chooser {
   Engine::UIText* heading;
 };
 
-Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, void (SettingsFacade::*previous)(),
-                     void (SettingsFacade::*next)(), SettingsFacade& facade) {
+Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, Vector2 portrait,
+                     void (SettingsFacade::*previous)(), void (SettingsFacade::*next)(), SettingsFacade& facade) {
   Engine::UIImage& panel =
       kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::Arrangement& arrangement = ScreenArrangement::Place(
+      panel.gameObject(), ScreenArrangement::NearestEdges({x, CHOOSER_Y}), {{0.5f, 0}, portrait});
+  arrangement.landscapeSize = CHOOSER_SIZE;
+  arrangement.portraitSize = Vector2{PORTRAIT_CHOOSER_WIDTH, CHOOSER_SIZE.y};
+  arrangement.Apply();
   Engine::UIText& heading =
       kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 44}, {CHOOSER_SIZE.x - 32, 40},
                {24, true, GOLD, TextAlign::Center});
@@ -76,9 +89,10 @@ struct SettingsRow {
   Engine::UIToggle* toggle;
 };
 
-SettingsRow BuildSettingsRow(LayoutKit& kit, const std::string& name, float x) {
+SettingsRow BuildSettingsRow(LayoutKit& kit, const std::string& name, float x, float portraitY) {
   Engine::UIImage& bar =
       kit.Panel(name + "Panel", nullptr, {x, ROW_Y}, ROW_SIZE, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  ScreenArrangement::Place(bar.gameObject(), ScreenArrangement::NearestEdges({x, ROW_Y}), {{0.5f, 1}, {0, portraitY}});
   Engine::UIText& label = kit.Text(name + "Text", &bar.gameObject(), {-70, 0}, {ROW_SIZE.x - 210, 48},
                                    {26, true, CREAM, TextAlign::Left});
   label.fit.minSize = 20;
@@ -124,7 +138,8 @@ void SettingsScreen::Build(Engine::Scene& scene) {
                         .caption;
   facade.settingsText = &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {42, true, GOLD, TextAlign::Center});
 
-  Chooser language = BuildChooser(kit, "Language", 640 - CHOOSER_SPACING, &SettingsFacade::OnPreviousLanguageClicked,
+  Chooser language = BuildChooser(kit, "Language", 640 - CHOOSER_SPACING,
+                                  {-PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y}, &SettingsFacade::OnPreviousLanguageClicked,
                                   &SettingsFacade::OnNextLanguageClicked, facade);
   facade.chooseYourLanguageText = language.heading;
   facade.languageText = kit.Button("LanguageButton", language.panel, {0, 24}, {196, 80},
@@ -132,21 +147,22 @@ void SettingsScreen::Build(Engine::Scene& scene) {
                                    [&facade] { facade.OnNextLanguageClicked(); }, 28)
                             .caption;
 
-  Chooser deck = BuildChooser(kit, "CardDeck", 640, &SettingsFacade::OnPreviousCardDeckClicked,
+  Chooser deck = BuildChooser(kit, "CardDeck", 640, {PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y}, &SettingsFacade::OnPreviousCardDeckClicked,
                               &SettingsFacade::OnNextCardDeckClicked, facade);
   facade.chooseYourCardDeckText = deck.heading;
   facade.cardDeckImage = &kit.Panel("CardDeckImage", deck.panel, {0, 24}, {150, 210}, nullptr);
 
-  Chooser avatar = BuildChooser(kit, "Avatar", 640 + CHOOSER_SPACING, &SettingsFacade::OnPreviousAvatarClicked,
+  Chooser avatar = BuildChooser(kit, "Avatar", 640 + CHOOSER_SPACING, {0, PORTRAIT_SECOND_CHOOSER_Y}, &SettingsFacade::OnPreviousAvatarClicked,
                                 &SettingsFacade::OnNextAvatarClicked, facade);
   facade.chooseYourAvatarText = avatar.heading;
   facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, 24}, {180, 180}, nullptr);
 
-  SettingsRow sound = BuildSettingsRow(kit, "EnableSoundEffects", 640 - ROW_SPACING / 2);
+  SettingsRow sound = BuildSettingsRow(kit, "EnableSoundEffects", 640 - ROW_SPACING / 2, PORTRAIT_ROW_Y);
   facade.enableSoundEffectsText = sound.label;
   sound.toggle->onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };
   facade.enableSoundEffectsToggle = sound.toggle;
-  SettingsRow fourColours = BuildSettingsRow(kit, "FourColourDeck", 640 + ROW_SPACING / 2);
+  SettingsRow fourColours = BuildSettingsRow(kit, "FourColourDeck", 640 + ROW_SPACING / 2,
+                                                PORTRAIT_ROW_Y + PORTRAIT_ROW_SPACING);
   facade.fourColourDeckText = fourColours.label;
   fourColours.toggle->onValueChanged = [&facade](bool) { facade.OnFourColourDeckClicked(); };
   facade.fourColourDeckToggle = fourColours.toggle;

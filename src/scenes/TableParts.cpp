@@ -58,11 +58,11 @@ float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f :
 // Upright, the bots sit in pairs along the top and the sides, their cards toward the middle; the
 // player sits above the betting buttons, within reach of the thumb, and the board lies between.
 using Engine::Anchored;
-const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-250, 200}},
+const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-230, 200}},
                                                {{0.5f, 0.36f}, {-230, 0}},
                                                {{0.5f, 1}, {-120, -440}},
                                                {{0.5f, 0.36f}, {230, 0}},
-                                               {{0.5f, 0}, {250, 200}}}};
+                                               {{0.5f, 0}, {230, 200}}}};
 // The board in the middle of an upright screen, and what lies around it, relative to the board.
 constexpr Vector2 PORTRAIT_BOARD{0, 40};
 
