@@ -1,5 +1,7 @@
 #include "scenes/HelpLayout.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -20,7 +22,8 @@ void HelpLayout::Apply() {
   _arrangedRevision = Engine::Screen::Revision();
   Vector2 screen = Engine::Screen::Size();
   bool upright = Engine::Screen::IsPortrait();
-  camera->orthographicSize = upright ? PORTRAIT_VIEW_SIZE : LANDSCAPE_VIEW_SIZE;
+  float fitted = Engine::Screen::SHORT_SIDE * TABLE_WIDTH / (2 * (screen.x - columnWidth));
+  camera->orthographicSize = upright ? PORTRAIT_VIEW_SIZE : std::clamp(fitted, WIDE_VIEW_SIZE, NARROW_VIEW_SIZE);
   float ppu = camera->PointsPerUnit();
   // Upright the camera looks at the table's centre; lying down it shifts the table to its point.
   Vector2 center = upright ? screen * 0.5f : landscapeTableCenter.At(screen);

@@ -36,8 +36,15 @@ class HelpLayout : public Engine::ComponentOf<HelpLayout> {
     Region portrait;
   };
 
-  static constexpr float LANDSCAPE_VIEW_SIZE = 6;
+  // Lying down the table is seen smaller, to fit beside the column, but as large as the screen's
+  // width allows: on a phone's wide screen its labels keep the height that reads.
+  static constexpr float NARROW_VIEW_SIZE = 7;
+  static constexpr float WIDE_VIEW_SIZE = 5.1f;
+  static constexpr float TABLE_WIDTH = 17.4f;  // world units across the seats and their labels
   static constexpr float PORTRAIT_VIEW_SIZE = 5;
+
+  float columnWidth = 0;  // the hand rankings column beside the table, lying down
+
 
   Engine::Camera* camera = nullptr;
   // Where the table's centre lands on a landscape screen.

@@ -49,8 +49,8 @@ const Color SHADOW = Color::FromBytes(17, 22, 28);
 const Color ROW_SHADE = Color::FromBytes(28, 35, 43);
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
-// World sizes of the labels: their size in points on the landscape view.
-constexpr float LANDSCAPE_POINTS_PER_UNIT = ScreenArrangement::REFERENCE.y / (2 * HelpLayout::LANDSCAPE_VIEW_SIZE);
+// The labels' sizes are given in points of a view twelve units high.
+constexpr float LABEL_POINTS_PER_UNIT = 60;
 
 using Region = HelpLayout::Region;
 Engine::Anchored FromBottom(float x, float y, float anchorX = 0) { return {{anchorX, 1}, {x, y}}; }
@@ -66,7 +66,7 @@ void Shade(LayoutKit& kit, HelpLayout& layout, const std::string& name, Color co
 Engine::WorldText& Label(LayoutKit& kit, HelpLayout& layout, const std::string& name, GameObject* parent,
                          float points, Color color, Engine::Anchored landscape, Engine::Anchored portrait) {
   Engine::WorldText& label =
-      kit.TableLabel(name, parent, {}, points / LANDSCAPE_POINTS_PER_UNIT, color, true);
+      kit.TableLabel(name, parent, {}, points / LABEL_POINTS_PER_UNIT, color, true);
   layout.pieces.push_back({&label.gameObject(), nullptr, LABEL_HEIGHT, {landscape, {}}, {portrait, {}}});
   return label;
 }
@@ -121,6 +121,7 @@ void BuildPlayerHelp(LayoutKit& kit, HelpLayout& layout, HelpDealer& dealer) {
   dealer.playerHelp = &panel.gameObject();
   dealer.playerHelpText = &kit.Text("PlayerHelpText", &panel.gameObject(), {0, 0}, PLAYER_HELP - Vector2{40, 28},
                                     {26, true, GOLD, Engine::TextAlign::Center});
+  dealer.playerHelpText->fit.minSize = 21;  // still 12 dp on a phone, for the longer instructions upright
   Engine::Arrangement& text = ScreenArrangement::Place(dealer.playerHelpText->gameObject(), {}, {});
   text.landscapeSize = PLAYER_HELP - Vector2{40, 28}, text.portraitSize = PORTRAIT_PLAYER_HELP - Vector2{40, 28};
   text.Apply();
@@ -137,6 +138,7 @@ void HelpScreen::Build(Engine::Scene& scene) {
   layout.camera = &camera;
   // Lying down, the table's centre lies midway right of the column and above the bar.
   layout.landscapeTableCenter = {{0.5f, 0.5f}, {COLUMN_WIDTH / 2, -BAR_HEIGHT / 2}};
+  layout.columnWidth = COLUMN_WIDTH;
 
   parts.Felt();
   GameObject& dealerObject = kit.Empty(HelpDealer::TYPE_NAME);
@@ -154,7 +156,7 @@ void HelpScreen::Build(Engine::Scene& scene) {
 
   BuildHandRankings(kit, layout);
   BuildPlayerHelp(kit, layout, dealer);
-  dealer.backButtonText = kit.Button("BackButton", nullptr, {95, 40}, {160, 56},
+  dealer.backButtonText = kit.Button("BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON,
                                      Engine::Resources::LoadSprite(AssetNames::BUTTON),
                                      [&dealer] { dealer.OnBackClicked(); }, 22, LayoutKit::SLATE)
                               .caption;

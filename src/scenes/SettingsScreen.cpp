@@ -33,7 +33,7 @@ constexpr int FIRST_CARD_BACK_IMAGE = 55;  // "Cards_55" is the first card-back 
 constexpr float CHOOSER_Y = 340;
 constexpr Vector2 CHOOSER_SIZE{360, 380};
 constexpr float CHOOSER_SPACING = 390;
-constexpr Vector2 ARROW_SIZE{64, 64};
+constexpr Vector2 ARROW_SIZE{LayoutKit::THUMB, LayoutKit::THUMB};
 constexpr float ARROW_OFFSET = 132;
 constexpr float ROW_Y = 625;
 constexpr Vector2 ROW_SIZE{540, 96};
@@ -133,7 +133,7 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   facade.clickSound = Engine::Resources::LoadClip(AssetNames::CLICK_SOUND);
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
-  facade.backText = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&facade] { facade.OnBackClicked(); }, 22,
+  facade.backText = kit.Button("BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, plain, [&facade] { facade.OnBackClicked(); }, 22,
                                    LayoutKit::SLATE)
                         .caption;
   facade.settingsText = &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {42, true, GOLD, TextAlign::Center});

@@ -29,13 +29,13 @@ constexpr float AVATAR_SIZE = 1.3f;
 constexpr float BOARD_Y = 345;
 constexpr float BOARD_SPACING = 80;
 constexpr int BLANK_CARD_IMAGE = 54;  // the sheet's empty card, outlining a place still to be dealt
-// Seat labels shrink to this height before their amounts are abbreviated; the wallet stays on its
-// plate and the action label within the seat's width.
-constexpr float LABEL_FLOOR = 0.22f;
-constexpr Vector2 PLATE_SIZE{2.2f, 0.55f};
-constexpr float WALLET_WIDTH = 2.0f;
-constexpr float ACTION_WIDTH = 3.3f;
-constexpr float ACTION_FLOOR = 0.24f;
+// Seat labels keep their height, the least that reads on a phone, and abbreviate their amounts
+// instead: the wallet stays on its plate and the action label within the seat's width.
+constexpr float LABEL_FLOOR = 0.3f;
+constexpr Vector2 PLATE_SIZE{2.5f, 0.55f};
+constexpr float WALLET_WIDTH = 2.3f;
+constexpr float ACTION_WIDTH = 4.0f;
+constexpr float ACTION_FLOOR = 0.3f;
 constexpr float POT_WIDTH = 5.0f;
 // A peek's message appears at the top edge of the card or place touched and sinks to its middle
 // in its 1.5 seconds, so that it never leaves the card's height: clear of the seat's labels above
@@ -57,14 +57,15 @@ float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f :
 
 // Upright, the bots sit in pairs along the top and the sides, their cards toward the middle; the
 // player sits above the betting buttons, within reach of the thumb, and the board lies between.
+// The side seats sit a little apart in height, so that their cards' floating messages never meet.
 using Engine::Anchored;
-const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-230, 200}},
-                                               {{0.5f, 0.36f}, {-230, 0}},
-                                               {{0.5f, 1}, {-120, -440}},
-                                               {{0.5f, 0.36f}, {230, 0}},
-                                               {{0.5f, 0}, {230, 200}}}};
+const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 200}},
+                                               {{0.5f, 0.36f}, {-210, -30}},
+                                               {{0.5f, 1}, {-120, -480}},
+                                               {{0.5f, 0.36f}, {210, 30}},
+                                               {{0.5f, 0}, {210, 200}}}};
 // The board in the middle of an upright screen, and what lies around it, relative to the board.
-constexpr Vector2 PORTRAIT_BOARD{0, 40};
+constexpr Vector2 PORTRAIT_BOARD{0, 20};
 
 // A table object that stays centred on its camera in landscape and stands at a portrait point.
 void PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height) {
@@ -78,7 +79,7 @@ Anchored NearBoard(Vector2 landscape) {
 }  // namespace
 
 const std::array<Vector2, 5>& TableParts::SeatCenters() {
-  static const std::array<Vector2, 5> centers{{{300, 150}, {205, 430}, {560, 612}, {1075, 430}, {980, 150}}};
+  static const std::array<Vector2, 5> centers{{{300, 180}, {205, 430}, {560, 612}, {1075, 430}, {980, 180}}};
   return centers;
 }
 
