@@ -35,8 +35,10 @@ void Arrangement::Apply() {
   transform().localPosition = PositionFor(fillsScreen ? screen * 0.5f : place.At(screen));
   const std::optional<Vector2>& size = portraitScreen ? portraitSize : landscapeSize;
   if (auto* element = gameObject().GetComponent<UIElement>()) {
-    if (fillsScreen) element->size = screen;
-    else if (size) element->size = *size;
+    if (fillsScreen)
+      element->size = screen;
+    else if (size)
+      element->size = *size;
   }
   if (auto* sprite = gameObject().GetComponent<SpriteRenderer>(); sprite && fillsScreen && pointsPerUnit > 0)
     sprite->size = screen * (1 / pointsPerUnit);

@@ -45,7 +45,6 @@ class HelpLayout : public Engine::ComponentOf<HelpLayout> {
 
   float columnWidth = 0;  // the hand rankings column beside the table, lying down
 
-
   Engine::Camera* camera = nullptr;
   // Where the table's centre lands on a landscape screen.
   Engine::Anchored landscapeTableCenter;

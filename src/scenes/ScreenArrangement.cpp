@@ -19,9 +19,7 @@ float Third(float at, float length) {
   return at > 2 * length / 3 ? 1.f : 0.5f;
 }
 
-bool HoldsInterface(const GameObject& object) {
-  return object.GetComponentInChildren<Engine::UIElement>() != nullptr;
-}
+bool HoldsInterface(const GameObject& object) { return object.GetComponentInChildren<Engine::UIElement>() != nullptr; }
 
 void Arrange(GameObject& object) {
   if (object.GetComponent<Arrangement>() || object.GetComponent<Engine::Camera>()) return;
@@ -67,7 +65,9 @@ Arrangement& ScreenArrangement::PlaceOnTable(GameObject& object, Anchored landsc
 Arrangement& ScreenArrangement::FillScreen(GameObject& object, bool onTable) {
   auto& arrangement = object.AddComponent<Arrangement>();
   arrangement.fillsScreen = true;
-  if (onTable) arrangement.pointsPerUnit = LayoutKit::POINTS_PER_UNIT, arrangement.tableHeight = object.transform().localPosition.y;
+  if (onTable)
+    arrangement.pointsPerUnit = LayoutKit::POINTS_PER_UNIT,
+    arrangement.tableHeight = object.transform().localPosition.y;
   arrangement.Apply();
   return arrangement;
 }

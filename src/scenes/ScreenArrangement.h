@@ -27,8 +27,7 @@ class ScreenArrangement {
 
   // Places an object in each orientation from points of the reference screen
   // (landscape) and of a portrait screen (anchors given separately).
-  static Engine::Arrangement& Place(Engine::GameObject& object, Engine::Anchored landscape,
-                                    Engine::Anchored portrait);
+  static Engine::Arrangement& Place(Engine::GameObject& object, Engine::Anchored landscape, Engine::Anchored portrait);
   static Engine::Arrangement& PlaceOnTable(Engine::GameObject& object, Engine::Anchored landscape,
                                            Engine::Anchored portrait, float height);
   static Engine::Arrangement& FillScreen(Engine::GameObject& object, bool onTable);

@@ -35,7 +35,8 @@ TEST_F(TurningTest, TurningMidHandMovesTheSeatsWithTheirCardsAndKeepsTheRaisePan
   // Folded cards have left their seats; the cards still lying on one must stay on it.
   auto lying = [&] {
     std::string on;
-    for (Seat* s : d.seats) on += LiesOn(s->FirstCard(), *s->Pocket1) && LiesOn(s->SecondCard(), *s->Pocket2) ? '1' : '0';
+    for (Seat* s : d.seats)
+      on += LiesOn(s->FirstCard(), *s->Pocket1) && LiesOn(s->SecondCard(), *s->Pocket2) ? '1' : '0';
     return on;
   };
   std::string dealt = lying();
