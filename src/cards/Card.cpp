@@ -3,6 +3,8 @@
 #include "cards/IPeekDealer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include <cmath>
+
 #include "localization/LocalizedStrings.h"
 #include "presentation/Utility.h"
 
@@ -70,6 +72,16 @@ void Card::DisplayTouchMessage(const std::string& message) {
   Engine::Vector3 position = transform().Position();
   if (const Engine::BoxCollider* collider = objectCollider.Get()) position.z += Utility::BoundsSize(*collider).z / 2;
   dealer->GenerateFloatingMessage(position, message);
+}
+
+void Card::CarryAlong(ICard* card, const Engine::Transform& place, Engine::Vector3 moved) {
+  auto* onTable = dynamic_cast<Card*>(card);
+  if (!onTable || onTable->gameObject().IsDestroyed()) return;
+  Engine::Vector3 position = onTable->transform().Position();
+  Engine::Vector3 before = place.Position() - moved;
+  constexpr float LYING_ON = 0.01f;
+  if (std::abs(position.x - before.x) > LYING_ON || std::abs(position.z - before.z) > LYING_ON) return;
+  onTable->transform().SetPosition(position + moved);
 }
 
 }  // namespace Brimvale

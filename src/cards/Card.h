@@ -61,6 +61,10 @@ class Card : public Engine::ComponentOf<Card>, public ICard {
   void Start() override;
   void Update() override;
 
+  // When a place on the table moves (the screen turned), the card lying on it goes along; a
+  // card elsewhere (back in the deck, on its way) stays.
+  static void CarryAlong(ICard* card, const Engine::Transform& place, Engine::Vector3 moved);
+
  private:
   static Engine::Color Darker(Engine::Color color);
 

@@ -20,6 +20,19 @@ void CommunityCards::Awake() {
   _pocket3Transform = TransformOf(Pocket3);
   _pocket4Transform = TransformOf(Pocket4);
   _pocket5Transform = TransformOf(Pocket5);
+  _lastPosition = transform().Position();
+}
+
+void CommunityCards::Update() {
+  Engine::Vector3 now = transform().Position();
+  Engine::Vector3 moved = now - _lastPosition;
+  _lastPosition = now;
+  if (moved == Engine::Vector3{}) return;
+  const std::pair<ICard*, Engine::Transform*> lying[] = {{_firstFlop, _pocket1Transform}, {_secondFlop, _pocket2Transform},
+                                                         {_thirdFlop, _pocket3Transform}, {_turn, _pocket4Transform},
+                                                         {_river, _pocket5Transform}};
+  for (auto [card, place] : lying)
+    if (place) Card::CarryAlong(card, *place, moved);
 }
 
 void CommunityCards::Place(ICard*& slot, const Engine::Transform* place, ICard* card) {

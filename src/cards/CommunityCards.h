@@ -2,6 +2,7 @@
 
 #include "cards/ICommunityCards.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace Engine {
 class GameObject;
@@ -30,6 +31,7 @@ class CommunityCards : public Engine::ComponentOf<CommunityCards>, public ICommu
   Engine::GameObject* Pocket5 = nullptr;
 
   void Awake() override;
+  void Update() override;
 
   ICard* FirstFlop() const override { return _firstFlop; }
   void SetFirstFlop(ICard* card) override { Place(_firstFlop, _pocket1Transform, card); }
@@ -56,6 +58,7 @@ class CommunityCards : public Engine::ComponentOf<CommunityCards>, public ICommu
   ICard* _thirdFlop = nullptr;
   ICard* _turn = nullptr;
   ICard* _river = nullptr;
+  Engine::Vector3 _lastPosition;
 };
 
 }  // namespace Brimvale

@@ -16,6 +16,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/DemoShuttle.h"
+#include "layouts/ScreenArrangement.h"
 
 namespace Brimvale {
 
@@ -68,7 +69,7 @@ void BuildTable(Scene& scene) {
   camera.isMain = true;
 
   if (auto felt = Engine::Resources::LoadSprite(AssetNames::TABLE)) {
-    float height = 2 * VIEW_HALF_HEIGHT, width = height * Engine::Camera::SCREEN_WIDTH / Engine::Camera::SCREEN_HEIGHT;
+    float height = 2 * VIEW_HALF_HEIGHT, width = height * ScreenArrangement::REFERENCE.x / ScreenArrangement::REFERENCE.y;
     Flat(scene, "Table", felt, {width, height}, {0, 0, 0}, FELT, -10);
   }
 

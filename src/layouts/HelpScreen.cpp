@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/AssetNames.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -12,14 +13,16 @@
 #include "engine/render/WorldText.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "layouts/HelpLayout.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/ScreenArrangement.h"
 #include "layouts/TableParts.h"
 #include "localization/LocalizedStrings.h"
-#include "table/GamePace.h"
 #include "screens/HelpCard.h"
 #include "screens/HelpCommunityCardPlace.h"
 #include "screens/HelpDealer.h"
 #include "screens/HelpHandRankings.h"
+#include "table/GamePace.h"
 
 namespace Brimvale {
 
@@ -30,51 +33,55 @@ using Engine::Vector3;
 
 namespace {
 
-// The table is seen a little smaller than on the real table screen, to the
-// right of the hand rankings and above the instruction bar.
-constexpr float VIEW_SIZE = 6;
-constexpr float POINTS_PER_UNIT = Engine::Camera::SCREEN_HEIGHT / (2 * VIEW_SIZE);
-constexpr Vector2 TABLE_CENTER{805, 300};
 constexpr float COLUMN_WIDTH = 330;
 constexpr float ROWS_TOP = 150;
 constexpr float ROW_HEIGHT = 56;
-constexpr float BAR_TOP = 600;
+constexpr float BAR_HEIGHT = 120;
+// Upright: the rankings band under the player's seat, two columns of five, and the bar beneath it.
+constexpr float BAND_TOP = -350;  // from the bottom edge
+constexpr float BAND_HEADING = 40;
+constexpr float BAND_ROW = 40;
+constexpr float BAND_COLUMN = 360;
+constexpr float PORTRAIT_BAR_HEIGHT = 110;
+constexpr Vector2 PLAYER_HELP{880, 88};
+constexpr Vector2 PORTRAIT_PLAYER_HELP{700, 88};
+constexpr float LABEL_HEIGHT = 0.6f;
 const Color SHADOW = Color::FromBytes(17, 22, 28);
 const Color ROW_SHADE = Color::FromBytes(28, 35, 43);
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
+// The labels' sizes are given in points of a view twelve units high.
+constexpr float LABEL_POINTS_PER_UNIT = 60;
 
-// The camera looks at world x, z from above so that the table's centre lands on TABLE_CENTER.
-Vector3 CameraPosition() {
-  return {(Engine::Camera::SCREEN_WIDTH / 2 - TABLE_CENTER.x) / POINTS_PER_UNIT, 10,
-          (TABLE_CENTER.y - Engine::Camera::SCREEN_HEIGHT / 2) / POINTS_PER_UNIT};
-}
+using Region = HelpLayout::Region;
+Engine::Anchored FromBottom(float x, float y, float anchorX = 0) { return {{anchorX, 1}, {x, y}}; }
 
-// The world point under a screen point of this screen's camera, at a height.
-Vector3 Under(float screenX, float screenY, float height) {
-  Vector3 eye = CameraPosition();
-  return {eye.x + (screenX - Engine::Camera::SCREEN_WIDTH / 2) / POINTS_PER_UNIT, height,
-          eye.z - (screenY - Engine::Camera::SCREEN_HEIGHT / 2) / POINTS_PER_UNIT};
-}
-
-Vector2 WorldSize(float width, float height) { return {width / POINTS_PER_UNIT, height / POINTS_PER_UNIT}; }
-
-Engine::SpriteRenderer& Shade(LayoutKit& kit, const std::string& name, float left, float top, float width,
-                              float height, Color color, int sortingOrder) {
-  Engine::SpriteRenderer& quad = kit.FlatSprite(name, nullptr, nullptr, WorldSize(width, height),
-                                                Under(left + width / 2, top + height / 2, 0.5f), sortingOrder);
+void Shade(LayoutKit& kit, HelpLayout& layout, const std::string& name, Color color, int sortingOrder,
+           Region landscape, Region portrait) {
+  Engine::SpriteRenderer& quad = kit.FlatSprite(name, nullptr, nullptr, {1, 1}, {}, sortingOrder);
   quad.color = color;
   quad.fillWithoutSprite = true;
-  return quad;
+  layout.pieces.push_back({&quad.gameObject(), &quad, 0.5f, landscape, portrait});
 }
 
-// The ten hands, best first, in a column down the left edge, under their heading.
-void BuildHandRankings(LayoutKit& kit) {
+Engine::WorldText& Label(LayoutKit& kit, HelpLayout& layout, const std::string& name, GameObject* parent,
+                         float points, Color color, Engine::Anchored landscape, Engine::Anchored portrait) {
+  Engine::WorldText& label =
+      kit.TableLabel(name, parent, {}, points / LABEL_POINTS_PER_UNIT, color, true);
+  layout.pieces.push_back({&label.gameObject(), nullptr, LABEL_HEIGHT, {landscape, {}}, {portrait, {}}});
+  return label;
+}
+
+// The ten hands, best first, under their heading: a column down the left edge, or a band of two columns.
+void BuildHandRankings(LayoutKit& kit, HelpLayout& layout) {
   constexpr int COLUMN_ORDER = 300;
-  Shade(kit, "HandRankingsColumn", 0, 0, COLUMN_WIDTH, Engine::Camera::SCREEN_HEIGHT, SHADOW, COLUMN_ORDER);
-  Shade(kit, "HandRankingsEdge", COLUMN_WIDTH - 3, 0, 3, Engine::Camera::SCREEN_HEIGHT, GOLD, COLUMN_ORDER + 1);
-  Engine::WorldText& heading = kit.TableLabel("HandRankingsHeading", nullptr, Under(COLUMN_WIDTH / 2, 104, 0.6f),
-                                              30 / POINTS_PER_UNIT, GOLD, true);
+  Shade(kit, layout, "HandRankingsColumn", SHADOW, COLUMN_ORDER, {Engine::Anchored::TopLeft({0, 0}), {COLUMN_WIDTH, 0}, false, true},
+        {FromBottom(0, BAND_TOP), {0, -BAND_TOP - PORTRAIT_BAR_HEIGHT}, true});
+  Shade(kit, layout, "HandRankingsEdge", GOLD, COLUMN_ORDER + 1,
+        {Engine::Anchored::TopLeft({COLUMN_WIDTH - 3, 0}), {3, 0}, false, true}, {FromBottom(0, BAND_TOP), {0, 3}, true});
+  Engine::WorldText& heading = Label(kit, layout, "HandRankingsHeading", nullptr, 30, GOLD,
+                                     Engine::Anchored::TopLeft({COLUMN_WIDTH / 2, 104}),
+                                     FromBottom(0, BAND_TOP + BAND_HEADING / 2, 0.5f));
   heading.text = LocalizedStrings::HAND_RANKINGS();
   heading.sortingOrder = COLUMN_ORDER + 2;
 
@@ -86,9 +93,14 @@ void BuildHandRankings(LayoutKit& kit) {
                                   &rankings.highCardText};
   for (int i = 0; i < 10; ++i) {
     float top = ROWS_TOP + static_cast<float>(i) * ROW_HEIGHT;
-    if (i % 2 == 0) Shade(kit, "Row" + std::to_string(i + 1), 0, top, COLUMN_WIDTH - 3, ROW_HEIGHT, ROW_SHADE, COLUMN_ORDER + 1);
-    Engine::WorldText& label = kit.TableLabel("Rank" + std::to_string(i + 1), &view,
-                                              Under(28, top + ROW_HEIGHT / 2, 0.6f), 22 / POINTS_PER_UNIT, CREAM, true);
+    float column = static_cast<float>(i / 5), bandTop = BAND_TOP + BAND_HEADING + static_cast<float>(i % 5) * BAND_ROW;
+    if (i % 2 == 0)
+      Shade(kit, layout, "Row" + std::to_string(i + 1), ROW_SHADE, COLUMN_ORDER + 1,
+            {Engine::Anchored::TopLeft({0, top}), {COLUMN_WIDTH - 3, ROW_HEIGHT}},
+            {FromBottom(0, bandTop, column * 0.5f), {BAND_COLUMN, BAND_ROW}});
+    Engine::WorldText& label = Label(kit, layout, "Rank" + std::to_string(i + 1), &view, 22, CREAM,
+                                     Engine::Anchored::TopLeft({28, top + ROW_HEIGHT / 2}),
+                                     FromBottom(24, bandTop + BAND_ROW / 2, column * 0.5f));
     label.align = Engine::TextAlign::Left;
     label.sortingOrder = COLUMN_ORDER + 2;
     *labels[i] = &label;
@@ -96,16 +108,24 @@ void BuildHandRankings(LayoutKit& kit) {
 }
 
 // The instruction bar under the table; its panel shows once the cards are dealt.
-void BuildPlayerHelp(LayoutKit& kit, HelpDealer& dealer) {
-  Shade(kit, "InstructionBar", COLUMN_WIDTH, BAR_TOP, Engine::Camera::SCREEN_WIDTH - COLUMN_WIDTH,
-        Engine::Camera::SCREEN_HEIGHT - BAR_TOP, SHADOW, 300);
-  Shade(kit, "InstructionBarEdge", COLUMN_WIDTH, BAR_TOP, Engine::Camera::SCREEN_WIDTH - COLUMN_WIDTH, 3, GOLD, 301);
-  float middle = (COLUMN_WIDTH + Engine::Camera::SCREEN_WIDTH) / 2;
-  Engine::UIImage& panel = kit.Panel("PlayerHelp", nullptr, {middle, 660}, {880, 88},
-                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+void BuildPlayerHelp(LayoutKit& kit, HelpLayout& layout, HelpDealer& dealer) {
+  Region landscapeBar{FromBottom(COLUMN_WIDTH, -BAR_HEIGHT), {0, BAR_HEIGHT}, true};
+  Region portraitBar{FromBottom(0, -PORTRAIT_BAR_HEIGHT), {0, PORTRAIT_BAR_HEIGHT}, true};
+  Shade(kit, layout, "InstructionBar", SHADOW, 300, landscapeBar, portraitBar);
+  landscapeBar.size.y = portraitBar.size.y = 3;
+  Shade(kit, layout, "InstructionBarEdge", GOLD, 301, landscapeBar, portraitBar);
+  Engine::UIImage& panel = kit.Panel("PlayerHelp", nullptr, {}, PLAYER_HELP, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::Arrangement& place = ScreenArrangement::Place(panel.gameObject(), FromBottom(COLUMN_WIDTH / 2, -BAR_HEIGHT / 2, 0.5f),
+                                                        FromBottom(0, -PORTRAIT_BAR_HEIGHT / 2, 0.5f));
+  place.landscapeSize = PLAYER_HELP, place.portraitSize = PORTRAIT_PLAYER_HELP;
+  place.Apply();
   dealer.playerHelp = &panel.gameObject();
-  dealer.playerHelpText = &kit.Text("PlayerHelpText", &panel.gameObject(), {0, 0}, {840, 60},
+  dealer.playerHelpText = &kit.Text("PlayerHelpText", &panel.gameObject(), {0, 0}, PLAYER_HELP - Vector2{40, 28},
                                     {26, true, GOLD, Engine::TextAlign::Center});
+  dealer.playerHelpText->fit.minSize = 21;  // still 12 dp on a phone, for the longer instructions upright
+  Engine::Arrangement& text = ScreenArrangement::Place(dealer.playerHelpText->gameObject(), {}, {});
+  text.landscapeSize = PLAYER_HELP - Vector2{40, 28}, text.portraitSize = PORTRAIT_PLAYER_HELP - Vector2{40, 28};
+  text.Apply();
 }
 
 }  // namespace
@@ -113,9 +133,13 @@ void BuildPlayerHelp(LayoutKit& kit, HelpDealer& dealer) {
 void HelpScreen::Build(Engine::Scene& scene) {
   LayoutKit kit(scene);
   TableParts parts(kit);
-  Engine::Camera& camera = kit.TableCamera("MainCamera", CameraPosition(), true, 0);
-  camera.orthographicSize = VIEW_SIZE;
+  Engine::Camera& camera = kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
   camera.backgroundColor = SHADOW;
+  auto& layout = kit.Empty("HelpLayout").AddComponent<HelpLayout>();
+  layout.camera = &camera;
+  // Lying down, the table's centre lies midway right of the column and above the bar.
+  layout.landscapeTableCenter = {{0.5f, 0.5f}, {COLUMN_WIDTH / 2, -BAR_HEIGHT / 2}};
+  layout.columnWidth = COLUMN_WIDTH;
 
   parts.Felt();
   GameObject& dealerObject = kit.Empty(HelpDealer::TYPE_NAME);
@@ -132,9 +156,9 @@ void HelpScreen::Build(Engine::Scene& scene) {
   dealer.shuffleCardsSound = Engine::Resources::LoadClip(AssetNames::SHUFFLE_SOUND);
   dealer.dealCardSound = Engine::Resources::LoadClip(AssetNames::DEAL_CARD_SOUND);
 
-  BuildHandRankings(kit);
-  BuildPlayerHelp(kit, dealer);
-  dealer.backButtonText = kit.Button("BackButton", nullptr, {95, 40}, {160, 56},
+  BuildHandRankings(kit, layout);
+  BuildPlayerHelp(kit, layout, dealer);
+  dealer.backButtonText = kit.Button("BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON,
                                      Engine::Resources::LoadSprite(AssetNames::BUTTON),
                                      [&dealer] { dealer.OnBackClicked(); }, 22, LayoutKit::SLATE)
                               .caption;

@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/PokerDeck.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/ScreenArrangement.h"
 #include "layouts/OutOfChipsOffer.h"
 #include "layouts/TableParts.h"
 #include "localization/LocalizedStrings.h"
@@ -35,10 +37,16 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 BET_BUTTON{150, 62};
-constexpr Vector2 RAISE_BUTTON{128, 46};
+constexpr Vector2 BET_BUTTON{150, LayoutKit::THUMB + 2};
+constexpr float RAISE_BUTTON_WIDTH = 128;
 // The two-button rows of the raise panel have room for the longer captions ("Todo el bote").
-constexpr Vector2 RAISE_PAIR_BUTTON{170, 46};
+constexpr float RAISE_PAIR_WIDTH = 170;
+// Lying down, the panel's buttons are as they fit between the side seats' cards; upright, thumb-sized.
+constexpr float RAISE_BUTTON_HEIGHT = 46;
+constexpr Vector2 CAPTION_MARGIN{16, 8};  // a caption's box inside its button
+constexpr Vector2 RAISE_PANEL{470, 240};
+constexpr Vector2 RAISE_SHEET{720, 380};
+constexpr float RANKINGS_UPRIGHT_VIEW_SIZE = 5.7f;
 constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
 
 void LoadSounds(HoldemPokerDealer& dealer) {
@@ -78,49 +86,70 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 
   GameObject& right = kit.Empty("RightCommandsPanel");
   d.rightCommandsPanel = &right;
-  auto again = kit.Button("PlayAgainButton", &right, {1170, 600}, {190, 62}, plain, [&d] { d.StarPokerRound(); }, 24,
+  auto again = kit.Button("PlayAgainButton", &right, {1170, 590}, {190, LayoutKit::THUMB + 2}, plain, [&d] { d.StarPokerRound(); }, 24,
                           LayoutKit::SLATE);
   d.nextRoundButton = again.button, d.nextRoundButtonText = again.caption;
 
   GameObject& rankings = kit.Empty("HandRankingsPanel");
   d.handRankingsPanel = &rankings;
   auto rankingsButton =
-      kit.Button("HandRankingsButton", &rankings, {1150, 40}, {230, 56}, plain, [&d] { d.OnHandRankingsClicked(); }, 22,
+      kit.Button("HandRankingsButton", &rankings, {1150, 48}, {230, LayoutKit::THUMB}, plain, [&d] { d.OnHandRankingsClicked(); }, 22,
                  LayoutKit::SLATE);
   d.handRankingsButtonText = rankingsButton.caption;
   d.handRankingsButton = rankingsButton.button;
 
   // Back stays on screen in both views: it also closes the hand-rankings view.
   auto back =
-      kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
+      kit.Button("BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
   d.backButtonText = back.caption;
   d.backButton = back.button;
 }
 
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
-  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 400}, {470, 240},
+  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 400}, RAISE_PANEL,
                                      Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
+  // Lying down, a compact panel over the middle of the table, between the side seats' cards; upright,
+  // a sheet along the bottom edge with thumb-sized buttons, clear of the board and every seat's cards.
+  Engine::Arrangement& sheet = ScreenArrangement::Place(*p, Engine::Anchored::Centered({0, 40}),
+                                                        {{0.5f, 1}, {0, -RAISE_SHEET.y / 2}});
+  sheet.landscapeSize = RAISE_PANEL, sheet.portraitSize = RAISE_SHEET;
+  sheet.Apply();
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
-  // Rows from the amount at the top to cancel and OK, all clear of the frame's inner border.
+  // Rows from the amount at the top to cancel and OK, all clear of the frame's inner border; each
+  // piece has its own place from the panel's centre, and each button its size, in each orientation.
   // The amount on top, the whole bet it makes in a smaller line under it (see the stakes).
-  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {0, -92}, {420, 28},
+  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, {420, 28},
                                 {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   d.raiseAmountText->fit = LayoutKit::AmountFit(18);
-  auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)(),
-                    Vector2 size = RAISE_BUTTON) {
+  ScreenArrangement::Place(d.raiseAmountText->gameObject(), {{}, {0, -92}}, {{}, {0, -150}});
+  auto button = [&](const char* name, Vector2 landscape, Vector2 portrait, Engine::SpritePtr sprite,
+                    void (HoldemPokerDealer::*handler)(), float width = RAISE_BUTTON_WIDTH) {
     Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
-    return kit.Button(name, p, at, size, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
+    Vector2 small{width, RAISE_BUTTON_HEIGHT}, thumb{width, LayoutKit::THUMB};
+    auto made = kit.Button(name, p, {}, small, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
+    Engine::Arrangement& place = ScreenArrangement::Place(made.button->gameObject(), {{}, landscape}, {{}, portrait});
+    place.landscapeSize = small, place.portraitSize = thumb;
+    place.Apply();
+    Engine::Arrangement& caption = ScreenArrangement::Place(made.caption->gameObject(), {}, {});
+    caption.landscapeSize = small - CAPTION_MARGIN, caption.portraitSize = thumb - CAPTION_MARGIN;
+    caption.Apply();
+    return made;
   };
-  auto minus = button("DecreaseBlindButton", {-150, -30}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
-  auto plus = button("IncreaseBlindButton", {0, -30}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
-  auto allIn = button("AllInButton", {150, -30}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
-  auto half = button("HalfPotButton", {-90, 22}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked, RAISE_PAIR_BUTTON);
-  auto full = button("FullPotButton", {90, 22}, plain, &HoldemPokerDealer::OnFullPotAmountClicked, RAISE_PAIR_BUTTON);
-  auto cancel = button("CancelButton", {-90, 74}, plain, &HoldemPokerDealer::OnCancelRaiseClicked, RAISE_PAIR_BUTTON);
-  auto ok = button("OkButton", {90, 74}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_BUTTON);
+  auto minus = button("DecreaseBlindButton", {-150, -30}, {-150, -70}, plain,
+                      &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
+  auto plus = button("IncreaseBlindButton", {0, -30}, {0, -70}, plain,
+                     &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
+  auto allIn = button("AllInButton", {150, -30}, {150, -70}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
+  auto half = button("HalfPotButton", {-90, 22}, {-90, 14}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked,
+                     RAISE_PAIR_WIDTH);
+  auto full = button("FullPotButton", {90, 22}, {90, 14}, plain, &HoldemPokerDealer::OnFullPotAmountClicked,
+                     RAISE_PAIR_WIDTH);
+  auto cancel = button("CancelButton", {-90, 74}, {-90, 98}, plain, &HoldemPokerDealer::OnCancelRaiseClicked,
+                       RAISE_PAIR_WIDTH);
+  auto ok = button("OkButton", {90, 74}, {90, 98}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_WIDTH);
   d.decreasePotButton = minus.button, d.decreaseBlindButtonText = minus.caption;
   d.increasePotButton = plus.button, d.increaseBlindButtonText = plus.caption;
   d.allInButton = allIn.button, d.allInButtonText = allIn.caption;
@@ -156,6 +185,8 @@ void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
 // The ten hand categories on their own part of the table, seen by their own camera.
 GameObject& BuildHandRankingsView(LayoutKit& kit) {
   Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, false, 1);
+  // Upright, the screen is only as wide as it is high lying down: the view widens to keep the labels on it.
+  camera.uprightOrthographicSize = RANKINGS_UPRIGHT_VIEW_SIZE;
   camera.backgroundColor = Color::FromBytes(10, 34, 22);
   GameObject& view = kit.Empty("HandRankingsView", nullptr, {RANKINGS_VIEW_X, 0, 0});
   auto& rankings = view.AddComponent<HelpHandRankings>();
@@ -197,13 +228,13 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, LayoutKit::OnTable(640, 184, 0.1f), 0.24f,
                                       Color::FromBytes(245, 240, 225), true);
   stakes.toCallText = &kit.Text("ToCallText", dealer.callPanel, {880, 626}, {220, 30},
-                                {20, true, STAKE_COLOR, Engine::TextAlign::Center});
-  stakes.toCallText->fit = LayoutKit::AmountFit(15);
+                                {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  stakes.toCallText->fit = LayoutKit::AmountFit(18);
   stakes.handText = &kit.Text("HandText", &overlays, {640, 36}, {420, 34},
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  stakes.raiseTotalText = &kit.Text("RaiseTotalText", dealer.raisePanel, {0, -66}, {420, 20},
-                                    {15, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  stakes.raiseTotalText->fit = LayoutKit::AmountFit(12);
+  stakes.raiseTotalText = &kit.Text("RaiseTotalText", dealer.raisePanel, {0, -66}, {420, 24},
+                                    {18, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  stakes.raiseTotalText->fit = LayoutKit::AmountFit(18);
 }
 
 // The result of each pot at the top of the table, over the hand's number: a title and a line per winner.
@@ -326,7 +357,7 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
   panel.history = &dealer.handHistory;
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   auto open = kit.Button(
-      "HandHistoryButton", &root, {265, 40}, {160, 56}, plain, [&panel] { panel.OnHistoryClicked(); }, 20,
+      "HandHistoryButton", &root, {265, 48}, {160, LayoutKit::THUMB}, plain, [&panel] { panel.OnHistoryClicked(); }, 24,
       LayoutKit::SLATE);
   panel.historyButtonText = open.caption;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "layouts/ScreenArrangement.h"
 
 namespace Brimvale {
 
@@ -20,8 +21,8 @@ using Engine::Vector3;
 Engine::TextFit LayoutKit::AmountFit(float minSize) { return {minSize, Engine::CurrencyFormat::Abbreviate}; }
 
 Vector3 LayoutKit::OnTable(float screenX, float screenY, float height) {
-  return {(screenX - Engine::Camera::SCREEN_WIDTH / 2) / POINTS_PER_UNIT, height,
-          (Engine::Camera::SCREEN_HEIGHT / 2 - screenY) / POINTS_PER_UNIT};
+  return {(screenX - ScreenArrangement::REFERENCE.x / 2) / POINTS_PER_UNIT, height,
+          (ScreenArrangement::REFERENCE.y / 2 - screenY) / POINTS_PER_UNIT};
 }
 
 GameObject& LayoutKit::Empty(const std::string& name, GameObject* parent, Vector3 position) {

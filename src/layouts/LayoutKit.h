@@ -55,6 +55,12 @@ class LayoutKit {
                          float captionSize = 24, Engine::Color tint = Engine::Color::White());
   // An amount label's fit: it shrinks down to minSize, then abbreviates its amount ("$987.6B").
   static Engine::TextFit AmountFit(float minSize);
+  // The least side of anything tapped: 44 density-independent pixels when a phone's 412-pixel
+  // side holds the screen's 720 points.
+  static constexpr float THUMB = 78;
+  // Back, in the top left corner of every screen that has one.
+  static constexpr Engine::Vector2 BACK_BUTTON_AT{95, 48};
+  static constexpr Engine::Vector2 BACK_BUTTON{160, THUMB};
   // The tint that gives the neutral button image the game's slate blue.
   static constexpr Engine::Color SLATE{0.32f, 0.42f, 0.62f, 1};
 

@@ -22,13 +22,13 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 CORNER_BUTTON{170, 56};
+constexpr Vector2 CORNER_BUTTON{170, LayoutKit::THUMB};
 constexpr Vector2 PLAY_BUTTON{420, 100};
-constexpr Vector2 STORE_BUTTON{300, 66};
+constexpr Vector2 STORE_BUTTON{300, LayoutKit::THUMB};
 constexpr Vector2 CHIPS_BUTTON{440, 106};
 constexpr float CHIPS_COIN_SIDE = 60;
 constexpr Vector2 STATISTICS_PANEL{720, 500};
-constexpr Vector2 STATISTICS_BUTTON{200, 56};
+constexpr Vector2 STATISTICS_BUTTON{200, LayoutKit::THUMB};
 constexpr Vector2 STATISTICS_ROW{620, 44};
 constexpr float STATISTICS_VALUE_WIDTH = 240;  // the labels take the rest of the row
 constexpr Vector2 STATISTICS_ACTION{200, 58};
@@ -47,9 +47,9 @@ void BuildMenu(LayoutKit& kit, LobbyManager& lobby) {
                 LayoutKit::SLATE)
         .caption;
   };
-  lobby.settingsText = button("SettingsButton", {20 + CORNER_BUTTON.x / 2, 40}, CORNER_BUTTON, 22,
+  lobby.settingsText = button("SettingsButton", {20 + CORNER_BUTTON.x / 2, LayoutKit::BACK_BUTTON_AT.y}, CORNER_BUTTON, 22,
                               &LobbyManager::OnSettingsClicked);
-  lobby.helpText = button("HelpButton", {1260 - CORNER_BUTTON.x / 2, 40}, CORNER_BUTTON, 22,
+  lobby.helpText = button("HelpButton", {1260 - CORNER_BUTTON.x / 2, LayoutKit::BACK_BUTTON_AT.y}, CORNER_BUTTON, 22,
                           &LobbyManager::OnHelpClicked);
   lobby.storeText = button("StoreButton", {640, 472}, STORE_BUTTON, 28, &LobbyManager::OnStoreClicked);
 }

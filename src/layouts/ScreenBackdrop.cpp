@@ -5,6 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/ScreenArrangement.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale {
@@ -30,12 +31,13 @@ void Subtitle(LayoutKit& kit) {
 }  // namespace
 
 Engine::UIImage& ScreenBackdrop::Build(LayoutKit& kit) {
-  constexpr float WIDTH = Engine::Camera::SCREEN_WIDTH, HEIGHT = Engine::Camera::SCREEN_HEIGHT;
+  constexpr float WIDTH = ScreenArrangement::REFERENCE.x, HEIGHT = ScreenArrangement::REFERENCE.y;
   Engine::SpritePtr picture = Engine::Resources::LoadSprite(IMAGE);
   Engine::UIImage& backdrop = kit.Panel("Backdrop", nullptr, {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, picture,
                                         picture ? Engine::Color::White() : FELT_GREEN);
   backdrop.sliceBorder = 0;
   backdrop.raycastTarget = false;
+  ScreenArrangement::FillScreen(backdrop.gameObject(), false);
   Subtitle(kit);
   return backdrop;
 }

@@ -4,6 +4,7 @@
 
 #include "assets/AssetNames.h"
 #include "configuration/Settings.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/ScreenArrangement.h"
 #include "layouts/TableParts.h"
 #include "players/PlayerFactory.h"
 #include "presentation/ToggleImage.h"
@@ -32,8 +34,15 @@ constexpr int FIRST_CARD_BACK_IMAGE = 55;  // "Cards_55" is the first card-back 
 constexpr float CHOOSER_Y = 340;
 constexpr Vector2 CHOOSER_SIZE{360, 380};
 constexpr float CHOOSER_SPACING = 390;
-constexpr Vector2 ARROW_SIZE{64, 64};
+constexpr Vector2 ARROW_SIZE{LayoutKit::THUMB, LayoutKit::THUMB};
 constexpr float ARROW_OFFSET = 132;
+// Upright, the choosers stand two over one below the title and the rows sit along the bottom.
+constexpr float PORTRAIT_CHOOSER_WIDTH = 352;
+constexpr float PORTRAIT_CHOOSER_X = 182;
+constexpr float PORTRAIT_FIRST_CHOOSER_Y = 320;
+constexpr float PORTRAIT_SECOND_CHOOSER_Y = 720;
+// The three bottom panels stand one over another along the bottom edge (offsets from that edge).
+constexpr float PORTRAIT_BOTTOM_PANEL_STEP = 150;
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
 
@@ -50,10 +59,15 @@ struct Chooser {
   Engine::UIText* heading;
 };
 
-Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, void (SettingsFacade::*previous)(),
-                     void (SettingsFacade::*next)(), SettingsFacade& facade) {
+Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, Vector2 portrait,
+                     void (SettingsFacade::*previous)(), void (SettingsFacade::*next)(), SettingsFacade& facade) {
   Engine::UIImage& panel =
       kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::Arrangement& arrangement = ScreenArrangement::Place(
+      panel.gameObject(), ScreenArrangement::NearestEdges({x, CHOOSER_Y}), {{0.5f, 0}, portrait});
+  arrangement.landscapeSize = CHOOSER_SIZE;
+  arrangement.portraitSize = Vector2{PORTRAIT_CHOOSER_WIDTH, CHOOSER_SIZE.y};
+  arrangement.Apply();
   Engine::UIText& heading =
       kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 44}, {CHOOSER_SIZE.x - 32, 40},
                {24, true, GOLD, TextAlign::Center});
@@ -85,8 +99,8 @@ struct SwitchRow {
 SwitchRow BuildSwitchRow(LayoutKit& kit, const std::string& name, GameObject* panel, float y) {
   constexpr Vector2 SMALL_TOGGLE{84, 42};
   Engine::UIText& label =
-      kit.Text(name + "Text", panel, {-50, y}, {224, 40}, {18, true, CREAM, TextAlign::Left});
-  label.fit.minSize = 14;
+      kit.Text(name + "Text", panel, {-44, y}, {236, 40}, {18, true, CREAM, TextAlign::Left});
+  label.fit.minSize = 18;
   return {&label, &BuildToggle(kit, name + "Toggle", panel, {120, y}, SMALL_TOGGLE)};
 }
 
@@ -95,22 +109,25 @@ SwitchRow BuildSwitchRow(LayoutKit& kit, const std::string& name, GameObject* pa
 constexpr Vector2 BOTTOM_PANEL{340, 140};
 constexpr float BOTTOM_Y = 628;
 
-GameObject* BuildBottomPanel(LayoutKit& kit, const std::string& name, float x) {
-  return &kit.Panel(name, nullptr, {x, BOTTOM_Y}, BOTTOM_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL))
-              .gameObject();
+GameObject* BuildBottomPanel(LayoutKit& kit, const std::string& name, float x, int portraitRowFromBottom) {
+  Engine::UIImage& panel =
+      kit.Panel(name, nullptr, {x, BOTTOM_Y}, BOTTOM_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  ScreenArrangement::Place(panel.gameObject(), ScreenArrangement::NearestEdges({x, BOTTOM_Y}),
+                           {{0.5f, 1}, {0, -(BOTTOM_PANEL.y / 2 + 20) - PORTRAIT_BOTTOM_PANEL_STEP * static_cast<float>(portraitRowFromBottom)}});
+  return &panel.gameObject();
 }
 
 PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, GameObject& owner) {
   auto& pace = owner.AddComponent<PaceSettingsPanel>();
 
-  GameObject* speed = BuildBottomPanel(kit, "GameSpeedPanel", 188);
+  GameObject* speed = BuildBottomPanel(kit, "GameSpeedPanel", 188, 2);
   pace.gameSpeedText = &kit.Text("GameSpeedText", speed, {0, -38}, {300, 36}, {22, true, GOLD, TextAlign::Center});
-  pace.gameSpeedValueText = kit.Button("GameSpeedButton", speed, {0, 20}, {196, 60},
+  pace.gameSpeedValueText = kit.Button("GameSpeedButton", speed, {0, 20}, {196, LayoutKit::THUMB},
                                        Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
                                        [&pace] { pace.OnNextGameSpeedClicked(); }, 24)
                                 .caption;
 
-  GameObject* switches = BuildBottomPanel(kit, "PaceSwitchesPanel", 1092);
+  GameObject* switches = BuildBottomPanel(kit, "PaceSwitchesPanel", 1092, 0);
   SwitchRow hurry = BuildSwitchRow(kit, "FastForwardAfterFold", switches, -30);
   pace.fastForwardAfterFoldText = hurry.label;
   pace.fastForwardAfterFoldToggle = hurry.toggle;
@@ -127,10 +144,11 @@ void BuildBackdrop(LayoutKit& kit) {
   TableParts(kit).Felt();
   // The felt dimmed under the controls, so that they read as the screen's foreground.
   Engine::UIImage& shade =
-      kit.Panel("Shade", nullptr, {Engine::Camera::SCREEN_WIDTH / 2, Engine::Camera::SCREEN_HEIGHT / 2},
-                {Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT}, nullptr, {0, 0, 0, 0.45f});
+      kit.Panel("Shade", nullptr, {ScreenArrangement::REFERENCE.x / 2, ScreenArrangement::REFERENCE.y / 2},
+                {ScreenArrangement::REFERENCE.x, ScreenArrangement::REFERENCE.y}, nullptr, {0, 0, 0, 0.45f});
   shade.fillWithoutSprite = true;
   shade.raycastTarget = false;
+  ScreenArrangement::FillScreen(shade.gameObject(), false);
 }
 
 }  // namespace
@@ -149,12 +167,13 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   facade.clickSound = Engine::Resources::LoadClip(AssetNames::CLICK_SOUND);
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
-  facade.backText = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&facade] { facade.OnBackClicked(); }, 22,
+  facade.backText = kit.Button("BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, plain, [&facade] { facade.OnBackClicked(); }, 22,
                                    LayoutKit::SLATE)
                         .caption;
   facade.settingsText = &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {42, true, GOLD, TextAlign::Center});
 
-  Chooser language = BuildChooser(kit, "Language", 640 - CHOOSER_SPACING, &SettingsFacade::OnPreviousLanguageClicked,
+  Chooser language = BuildChooser(kit, "Language", 640 - CHOOSER_SPACING,
+                                  {-PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y}, &SettingsFacade::OnPreviousLanguageClicked,
                                   &SettingsFacade::OnNextLanguageClicked, facade);
   facade.chooseYourLanguageText = language.heading;
   facade.languageText = kit.Button("LanguageButton", language.panel, {0, 24}, {196, 80},
@@ -162,17 +181,17 @@ void SettingsScreen::Build(Engine::Scene& scene) {
                                    [&facade] { facade.OnNextLanguageClicked(); }, 28)
                             .caption;
 
-  Chooser deck = BuildChooser(kit, "CardDeck", 640, &SettingsFacade::OnPreviousCardDeckClicked,
+  Chooser deck = BuildChooser(kit, "CardDeck", 640, {PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y}, &SettingsFacade::OnPreviousCardDeckClicked,
                               &SettingsFacade::OnNextCardDeckClicked, facade);
   facade.chooseYourCardDeckText = deck.heading;
   facade.cardDeckImage = &kit.Panel("CardDeckImage", deck.panel, {0, 24}, {150, 210}, nullptr);
 
-  Chooser avatar = BuildChooser(kit, "Avatar", 640 + CHOOSER_SPACING, &SettingsFacade::OnPreviousAvatarClicked,
+  Chooser avatar = BuildChooser(kit, "Avatar", 640 + CHOOSER_SPACING, {0, PORTRAIT_SECOND_CHOOSER_Y}, &SettingsFacade::OnPreviousAvatarClicked,
                                 &SettingsFacade::OnNextAvatarClicked, facade);
   facade.chooseYourAvatarText = avatar.heading;
   facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, 24}, {180, 180}, nullptr);
 
-  GameObject* look = BuildBottomPanel(kit, "SoundAndDeckPanel", 640);
+  GameObject* look = BuildBottomPanel(kit, "SoundAndDeckPanel", 640, 1);
   SwitchRow sound = BuildSwitchRow(kit, "EnableSoundEffects", look, -30);
   facade.enableSoundEffectsText = sound.label;
   sound.toggle->onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };

@@ -51,7 +51,7 @@ void StoreScreen::Build(Engine::Scene& scene) {
   // The wallet, so that the chips just taken show at once.
   controller.AddComponent<WalletDisplay>().walletText = &WalletBadge::Build(kit, {640, 264});
 
-  auto back = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, Engine::Resources::LoadSprite(AssetNames::BUTTON),
+  auto back = kit.Button("BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, Engine::Resources::LoadSprite(AssetNames::BUTTON),
                          [&store] { store.OnBackClicked(); }, 22, LayoutKit::SLATE);
   store.backText = back.caption;
 

@@ -9,6 +9,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "layouts/ScreenArrangement.h"
 #include "players/PlayerFactory.h"
 #include "presentation/Floating.h"
 #include "presentation/MoveTowards.h"
@@ -28,13 +29,13 @@ constexpr float AVATAR_SIZE = 1.3f;
 constexpr float BOARD_Y = 345;
 constexpr float BOARD_SPACING = 80;
 constexpr int BLANK_CARD_IMAGE = 54;  // the sheet's empty card, outlining a place still to be dealt
-// Seat labels shrink to this height before their amounts are abbreviated; the wallet stays on its
-// plate and the action label within the seat's width.
-constexpr float LABEL_FLOOR = 0.22f;
-constexpr Vector2 PLATE_SIZE{2.2f, 0.55f};
-constexpr float WALLET_WIDTH = 2.0f;
-constexpr float ACTION_WIDTH = 3.3f;
-constexpr float ACTION_FLOOR = 0.24f;
+// Seat labels keep their height, the least that reads on a phone, and abbreviate their amounts
+// instead: the wallet stays on its plate and the action label within the seat's width.
+constexpr float LABEL_FLOOR = 0.3f;
+constexpr Vector2 PLATE_SIZE{2.5f, 0.55f};
+constexpr float WALLET_WIDTH = 2.3f;
+constexpr float ACTION_WIDTH = 4.0f;
+constexpr float ACTION_FLOOR = 0.3f;
 constexpr float POT_WIDTH = 5.0f;
 // A peek's message appears at the top edge of the card or place touched and sinks to its middle
 // in its 1.5 seconds, so that it never leaves the card's height: clear of the seat's labels above
@@ -53,18 +54,41 @@ void FitAmounts(Engine::WorldText& label, float maxWidth, float floor = LABEL_FL
 
 // Which way a seat's cards lie from its avatar: toward the middle of the table.
 float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f : 1.f; }
+
+// Upright, the bots sit in pairs along the top and the sides, their cards toward the middle; the
+// player sits above the betting buttons, within reach of the thumb, and the board lies between.
+// The side seats sit a little apart in height, so that their cards' floating messages never meet.
+using Engine::Anchored;
+const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 200}},
+                                               {{0.5f, 0.36f}, {-210, -30}},
+                                               {{0.5f, 1}, {-120, -480}},
+                                               {{0.5f, 0.36f}, {210, 30}},
+                                               {{0.5f, 0}, {210, 200}}}};
+// The board in the middle of an upright screen, and what lies around it, relative to the board.
+constexpr Vector2 PORTRAIT_BOARD{0, 20};
+
+// A table object that stays centred on its camera in landscape and stands at a portrait point.
+void PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height) {
+  ScreenArrangement::PlaceOnTable(object, Anchored::Centered(landscape - ScreenArrangement::REFERENCE * 0.5f), portrait,
+                                  height);
+}
+
+Anchored NearBoard(Vector2 landscape) {
+  return Anchored::Centered(PORTRAIT_BOARD + Vector2{landscape.x - 640, landscape.y - BOARD_Y});
+}
 }  // namespace
 
 const std::array<Vector2, 5>& TableParts::SeatCenters() {
-  static const std::array<Vector2, 5> centers{{{300, 150}, {205, 430}, {560, 612}, {1075, 430}, {980, 150}}};
+  static const std::array<Vector2, 5> centers{{{300, 180}, {205, 430}, {560, 612}, {1075, 430}, {980, 180}}};
   return centers;
 }
 
 void TableParts::Felt() {
-  _kit.FlatSprite("Table", nullptr, Engine::Resources::LoadSprite(AssetNames::TABLE),
-                  {Engine::Camera::SCREEN_WIDTH / LayoutKit::POINTS_PER_UNIT,
-                   Engine::Camera::SCREEN_HEIGHT / LayoutKit::POINTS_PER_UNIT},
+  Engine::SpriteRenderer& felt = _kit.FlatSprite("Table", nullptr, Engine::Resources::LoadSprite(AssetNames::TABLE),
+                  {ScreenArrangement::REFERENCE.x / LayoutKit::POINTS_PER_UNIT,
+                   ScreenArrangement::REFERENCE.y / LayoutKit::POINTS_PER_UNIT},
                   {0, -0.1f, 0}, -10);
+  ScreenArrangement::FillScreen(felt.gameObject(), true);
 }
 
 std::array<Seat*, 5> TableParts::Seats() {
@@ -73,6 +97,7 @@ std::array<Seat*, 5> TableParts::Seats() {
   for (int i = 0; i < 5; ++i) {
     Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
+    PlaceOnTable(seat, c, PORTRAIT_SEATS[static_cast<std::size_t>(i)], 0);
     float side = CardSide(i);
     _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
     _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);
@@ -90,6 +115,7 @@ std::array<Seat*, 5> TableParts::Seats() {
 
 CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
   GameObject& board = _kit.Empty("Board", nullptr, LayoutKit::OnTable(640, BOARD_Y));
+  PlaceOnTable(board, {640, BOARD_Y}, NearBoard({640, BOARD_Y}), 0);
   Engine::SpritePtr outline = Engine::Resources::LoadSprite(AssetNames::CardImage(BLANK_CARD_IMAGE));
   const char* names[] = {CommunityCards::POCKET1, CommunityCards::POCKET2, CommunityCards::POCKET3,
                          CommunityCards::POCKET4, CommunityCards::POCKET5};
@@ -106,6 +132,7 @@ CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
 }
 
 PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
+  // The deck keeps its place on the table when the screen turns: the dealt cards are its children.
   GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(400, 300));
   // The card template: faces as children, the back up while the card lies face down.
   GameObject& card = _kit.Empty("Card", &deck);
@@ -134,10 +161,13 @@ GameObject& TableParts::DealButton() {
 }
 
 Engine::WorldText& TableParts::PotLabel() {
-  _kit.FlatSprite("PotChips", nullptr, Engine::Resources::LoadSprite(AssetNames::CHIP_STACK), {0.75f, 0.75f},
-                  LayoutKit::OnTable(640, 222), 1);
+  Engine::SpriteRenderer& chips =
+      _kit.FlatSprite("PotChips", nullptr, Engine::Resources::LoadSprite(AssetNames::CHIP_STACK), {0.75f, 0.75f},
+                      LayoutKit::OnTable(640, 222), 1);
+  PlaceOnTable(chips.gameObject(), {640, 222}, NearBoard({640, 222}), 0);
   Engine::WorldText& pot =
       _kit.TableLabel("PotText", nullptr, LayoutKit::OnTable(640, 268, 0.1f), 0.36f, MONEY_COLOR, true);
+  PlaceOnTable(pot.gameObject(), {640, 268}, NearBoard({640, 268}), 0.1f);
   FitAmounts(pot, POT_WIDTH, 0.26f);
   return pot;
 }

@@ -29,6 +29,16 @@ void Seat::Awake() {
   _avatarSpriteOriginalColor = _avatarSpriteRenderer->color;
   Engine::Color c = _avatarSpriteOriginalColor;
   _avatarSpriteDarkerColor = {c.r * DARKER, c.g * DARKER, c.b * DARKER, c.a};
+  _lastPosition = transform().Position();
+}
+
+void Seat::Update() {
+  Engine::Vector3 now = transform().Position();
+  Engine::Vector3 moved = now - _lastPosition;
+  _lastPosition = now;
+  if (moved == Engine::Vector3{}) return;
+  Card::CarryAlong(_firstCard, Pocket1->transform(), moved);
+  Card::CarryAlong(_secondCard, Pocket2->transform(), moved);
 }
 
 void Seat::SetAction(const std::string& text) { _actionText->text = text; }

@@ -29,6 +29,7 @@ class Seat : public Engine::ComponentOf<Seat>, public ISeat {
   Engine::GameObject* Pocket2 = nullptr;
 
   void Awake() override;
+  void Update() override;
 
   void SetAction(const std::string& text) override;
   void SetWallet(const std::string& text) override;
@@ -61,6 +62,7 @@ class Seat : public Engine::ComponentOf<Seat>, public ISeat {
   Engine::Color _avatarSpriteDarkerColor;
   ICard* _firstCard = nullptr;
   ICard* _secondCard = nullptr;
+  Engine::Vector3 _lastPosition;
 };
 
 }  // namespace Brimvale

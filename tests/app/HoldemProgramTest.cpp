@@ -86,20 +86,26 @@ TEST(HoldemProgram, DrawsAScreenshotOfTheRequestedSizeWithNoDisplay) {
   EXPECT_FALSE(picture.IsBlack(320, 180));
 }
 
-TEST(HoldemProgram, AScreenshotOfAnotherShapeKeepsTheScreenBetweenBars) {
+TEST(HoldemProgram, AScreenshotFillsAnUprightPictureAndBarsOnlyAShapeBeyondFourByThree) {
   TemporaryFolder folder;
-  std::string file = (folder / "square.png").string();
-  ProgramRun run = Holdem("--screenshot '" + file + "' --screen Demo --window 500x500", folder);
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  auto shoot = [&](const std::string& name, const std::string& size) {
+    std::string file = (folder / name).string();
+    ProgramRun run = Holdem("--screenshot '" + file + "' --screen Demo --window " + size, folder);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return Picture(file);
+  };
+  Picture upright = shoot("upright.png", "412x915");
+  ASSERT_TRUE(upright.Loaded());
+  for (int y : {2, 457, 912}) EXPECT_FALSE(upright.IsBlack(206, y)) << "row " << y;
+  EXPECT_GT(upright.DistinctColours(0, 915), 50u);
 
-  Picture picture(file);
-  ASSERT_TRUE(picture.Loaded());
-  // 1280 by 720 scaled to 500 wide is 281 high: bars of 109 or 110 rows above and below.
-  EXPECT_EQ(picture.DistinctColours(0, 108), 1u);
-  EXPECT_TRUE(picture.IsBlack(250, 50));
-  EXPECT_TRUE(picture.IsBlack(250, 450));
-  EXPECT_FALSE(picture.IsBlack(5, 250));
-  EXPECT_GT(picture.DistinctColours(112, 388), 50u);
+  // A square is narrower than 4:3: the screen takes 500 by 375 of it, between bars of 62 or 63 rows.
+  Picture square = shoot("square.png", "500x500");
+  ASSERT_TRUE(square.Loaded());
+  EXPECT_EQ(square.DistinctColours(0, 61), 1u);
+  EXPECT_TRUE(square.IsBlack(250, 30));
+  EXPECT_TRUE(square.IsBlack(250, 470));
+  EXPECT_FALSE(square.IsBlack(250, 250));
 }
 
 TEST(HoldemProgram, AScreenshotInAnotherLanguageLeavesTheSavedLanguageAlone) {

@@ -13,6 +13,7 @@
 #include "cards/CommunityCards.h"
 #include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
+#include "engine/render/Screen.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
@@ -49,7 +50,12 @@ const Engine::Money BIG_BOT_WALLET = Engine::Money(160000000);
 struct Setting {
   Language language;
   const char* locale;
+  int width = 1280, height = 720;  // the window, in pixels taken as density-independent points
 };
+
+// Thumb-sized and readable on a phone's window, whichever way it is held.
+constexpr float MIN_TARGET_DP = 44;
+constexpr float MIN_TEXT_DP = 12;
 
 bool Inside(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
@@ -91,9 +97,14 @@ bool IsShadowPair(const Engine::TextCommand& a, const Engine::TextCommand& b) {
   return a.text == b.text && (a.source == b.source + "Shadow" || b.source == a.source + "Shadow");
 }
 
-// Everything wrong with one drawn frame, one line per fault.
-std::vector<std::string> LayoutFaults(const Engine::DrawList& frame) {
-  const Rect screen{0, 0, Engine::Camera::SCREEN_WIDTH, Engine::Camera::SCREEN_HEIGHT};
+std::string Size(const Rect& rect) {
+  return std::to_string(static_cast<int>(rect.width)) + "x" + std::to_string(static_cast<int>(rect.height));
+}
+
+// Everything wrong with one drawn frame, one line per fault; dpPerPoint is the window's
+// density-independent pixels per logical point, zero to leave sizes unchecked.
+std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPerPoint) {
+  const Rect screen{0, 0, Engine::Screen::Width(), Engine::Screen::Height()};
   std::vector<const Engine::TextCommand*> texts;
   std::vector<Rect> plates;
   std::vector<std::string> faults;
@@ -112,6 +123,7 @@ std::vector<std::string> LayoutFaults(const Engine::DrawList& frame) {
     const Engine::TextCommand& text = *texts[i];
     Rect ink = Ink(text);
     if (!Inside(ink, screen)) faults.push_back("off screen: " + Describe(text));
+    if (dpPerPoint > 0 && text.style.size * dpPerPoint < MIN_TEXT_DP - 0.05f) faults.push_back("too small to read: " + Describe(text));
     Rect box{text.box.x, text.box.y - LINE_SLACK, text.box.width, text.box.height + 2 * LINE_SLACK};
     if (!Inside(ink, box)) faults.push_back("out of its box: " + Describe(text));
     if (text.source == Seat::WALLET_TEXT && !plates.empty() &&
@@ -143,6 +155,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Quellory::Configuration::AdvertisingConfiguration::SetGameId("");
     Engine::CurrencyFormat::SetLocale("");
     Engine::Preferences::Use(nullptr);
+    Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE);
   }
 
   static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
@@ -158,7 +171,28 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   static Engine::Vector3 CardAt(HoldemPokerDealer& dealer, int seat) {
     return dynamic_cast<Card&>(*dealer.GetSeat(seat).FirstCard()).transform().Position();
   }
-  std::vector<std::string> Faults() const { return LayoutFaults(_app.LastDrawList()); }
+  static bool IsRaisePanelButton(const Engine::UIButton& button) {
+    const Engine::GameObject* parent = button.gameObject().Parent();
+    return parent && parent->Name() == "RaisePanel";
+  }
+  // Whether the window is a phone's, whose sizes are checked.
+  static bool PhoneSized() { return std::min(GetParam().width, GetParam().height) <= 480; }
+  static float DpPerPoint() { return static_cast<float>(GetParam().width) / Engine::Screen::Width(); }
+  std::vector<std::string> Faults() const {
+    std::vector<std::string> faults = LayoutFaults(_app.LastDrawList(), PhoneSized() ? DpPerPoint() : 0);
+    if (!PhoneSized()) return faults;
+    for (Engine::UIButton* button : _app.CurrentScene()->FindObjectsOfType<Engine::UIButton>()) {
+      auto* image = button->gameObject().GetComponent<Engine::UIImage>();
+      if (!image || !button->gameObject().ActiveInHierarchy()) continue;
+      // Known short of the mark: lying down, the raise panel's buttons still have to pass between
+      // the side seats' cards, and are 26 dp high on a phone; upright they are thumb-sized.
+      if (!Engine::Screen::IsPortrait() && IsRaisePanelButton(*button)) continue;
+      Rect target = image->ScreenRect();
+      if (std::min(target.width, target.height) * DpPerPoint() < MIN_TARGET_DP - 0.05f)
+        faults.push_back("too small to tap: " + button->gameObject().Name() + " " + Size(target));
+    }
+    return faults;
+  }
   // At the start, the middle and the end of their 1.5 seconds.
   void ExpectNoFaultsAsTheMessagesFloat(const std::string& what) {
     for (int step = 0; step < 3; ++step) {
@@ -177,7 +211,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     return dealer;
   }
 
-  Engine::OffscreenPlatform _platform{1280, 720, Engine::Resources::Root() / "Fonts"};
+  Engine::OffscreenPlatform _platform{GetParam().width, GetParam().height, Engine::Resources::Root() / "Fonts"};
   Engine::Application _app{_platform};
 };
 
@@ -239,10 +273,16 @@ TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
   ExpectNoFaultsAsTheMessagesFloat("peek message");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenLayoutTest,
-                         testing::Values(Setting{Language::English, "en_US"}, Setting{Language::Spanish, "es_ES"}),
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndOrientations, ScreenLayoutTest,
+                         testing::Values(Setting{Language::English, "en_US"}, Setting{Language::Spanish, "es_ES"},
+                                         Setting{Language::English, "en_US", 915, 412},
+                                         Setting{Language::Spanish, "es_ES", 915, 412},
+                                         Setting{Language::English, "en_US", 412, 915},
+                                         Setting{Language::Spanish, "es_ES", 412, 915}),
                          [](const testing::TestParamInfo<Setting>& testCase) {
-                           return testCase.param.language == Language::English ? "EnglishDollars" : "SpanishEuros";
+                           const Setting& s = testCase.param;
+                           return std::string(s.language == Language::English ? "EnglishDollars" : "SpanishEuros") +
+                                  "At" + std::to_string(s.width) + "x" + std::to_string(s.height);
                          });
 
 }  // namespace

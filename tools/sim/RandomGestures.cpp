@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -138,7 +139,7 @@ Vector2 RandomGestures::PickAnyPoint(const Engine::Scene& open) {
     point = PickTableObject(open);
   }
   if (point) return *point;
-  return {_choices.Range(0.f, Engine::Camera::SCREEN_WIDTH), _choices.Range(0.f, Engine::Camera::SCREEN_HEIGHT)};
+  return {_choices.Range(0.f, Engine::Screen::Width()), _choices.Range(0.f, Engine::Screen::Height())};
 }
 
 // Any point of a button or toggle of the open screen: mostly one that takes taps, now and then any.

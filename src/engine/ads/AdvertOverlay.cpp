@@ -19,8 +19,9 @@ namespace Engine {
 
 namespace {
 
-constexpr float WIDTH = Camera::SCREEN_WIDTH;
-constexpr float HEIGHT = Camera::SCREEN_HEIGHT;
+// The advert covers the screen as it is when the advert opens.
+float Width() { return Screen::Width(); }
+float Height() { return Screen::Height(); }
 constexpr Vector2 PILL{118, 58};
 constexpr float MARGIN = 18;
 constexpr float PROGRESS_HEIGHT = 8;
@@ -93,8 +94,8 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
 
   // The picture takes every tap, so nothing underneath is touched while it plays.
   GameObject& root = gameObject();
-  Box(scene, root, "AdvertBackground", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, colors.background);
-  Image(scene, root, "AdvertPicture", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, Resources::LoadSprite(options.advertImage),
+  Box(scene, root, "AdvertBackground", {Width() / 2, Height() / 2}, {Width(), Height()}, colors.background);
+  Image(scene, root, "AdvertPicture", {Width() / 2, Height() / 2}, {Width(), Height()}, Resources::LoadSprite(options.advertImage),
         Color::White());
   if (options.captions)
     for (const AdvertCaption& caption : options.captions()) Caption(scene, root, caption);
@@ -104,22 +105,21 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
   _countdownText =
       &Label(scene, countdown.gameObject(), "AdvertCountdownText", {PILL.x - 16, PILL.y - 8}, 28, colors.text);
 
-  UIImage& skip = Image(scene, root, "AdvertSkipButton", {WIDTH - MARGIN - PILL.y / 2 - 8, MARGIN + PILL.y / 2},
+  UIImage& skip = Image(scene, root, "AdvertSkipButton", {Width() - MARGIN - PILL.y / 2 - 8, MARGIN + PILL.y / 2},
                         {PILL.y + 16, PILL.y}, pill, colors.pillTint);
   auto& button = skip.gameObject().AddComponent<UIButton>();
   button.onClick = [this] { OnSkipClicked(); };
   Label(scene, skip.gameObject(), "AdvertSkipButtonText", {PILL.y, PILL.y - 8}, 30, colors.text).text = SKIP_SYMBOL;
 
   if (service.TestMode()) {
-    UIImage& badge = Image(scene, root, "AdvertTestBadge", {WIDTH / 2, MARGIN + 18}, {120, 40}, pill, colors.pillTint);
+    UIImage& badge = Image(scene, root, "AdvertTestBadge", {Width() / 2, MARGIN + 18}, {120, 40}, pill, colors.pillTint);
     Label(scene, badge.gameObject(), "AdvertTestBadgeText", {104, 32}, 20, colors.text).text = "TEST";
   }
 
-  Box(scene, root, "AdvertProgressTrack", {WIDTH / 2, HEIGHT - PROGRESS_HEIGHT / 2}, {WIDTH, PROGRESS_HEIGHT},
+  Box(scene, root, "AdvertProgressTrack", {Width() / 2, Height() - PROGRESS_HEIGHT / 2}, {Width(), PROGRESS_HEIGHT},
       colors.progressTrack);
   _progressFill =
-      &Box(scene, root, "AdvertProgressFill", {0, HEIGHT - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT},
-           colors.progressFill);
+      &Box(scene, root, "AdvertProgressFill", {0, Height() - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT}, colors.progressFill);
   ShowProgress(0);
 }
 
@@ -143,7 +143,7 @@ void AdvertOverlay::ShowProgress(double played) {
     _countdownText->text = fmt::format("{}:{:02}", left / 60, left % 60);
   }
   if (_progressFill) {
-    const float width = WIDTH * static_cast<float>(std::clamp(played / _length, 0.0, 1.0));
+    const float width = Width() * static_cast<float>(std::clamp(played / _length, 0.0, 1.0));
     _progressFill->size.x = width;
     _progressFill->gameObject().transform().localPosition.x = width / 2;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/ui/Arrangement.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScreenRegistry.h"
@@ -39,6 +40,7 @@ void Application::Frame(float deltaTime) {
   if (!_platform.PollInput(state)) _quit = true;
   Input::BeginFrame(state);
   if (_scene) {
+    Arrangement::ApplyAllIfChanged(*_scene);
     _scene->StartComponents();
     _events.DeliverClicks(*_scene);
     _scene->UpdateComponents();

@@ -53,6 +53,9 @@ bool EventSystem::IsPointerOverInterface(Vector2 point) {
 void EventSystem::DeliverClicks(Scene& scene) {
   Vector2 point;
   if (Input::PointerPressed(point)) {
+    // Answered before any click acts, so that a control closing its own panel (cancel, OK) still
+    // keeps its tap from whatever lies on the table beneath it.
+    IsPointerOverInterface(point);
     GameObject* control = ControlOf(Raycast(scene, point));
     _pressed = control ? control->Handle() : Ref<GameObject>();
   }

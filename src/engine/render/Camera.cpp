@@ -10,13 +10,15 @@ namespace Engine {
 Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
   Vector3 eye = transform().Position();
   float ppu = PointsPerUnit();
-  return {SCREEN_WIDTH / 2 + (world.x - eye.x) * ppu, SCREEN_HEIGHT / 2 - (world.z - eye.z) * ppu};
+  Vector2 screen = Screen::Size();
+  return {screen.x / 2 + (world.x - eye.x) * ppu, screen.y / 2 - (world.z - eye.z) * ppu};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
   Vector3 eye = transform().Position();
   float ppu = PointsPerUnit();
-  return {{eye.x + (screen.x - SCREEN_WIDTH / 2) / ppu, eye.y, eye.z - (screen.y - SCREEN_HEIGHT / 2) / ppu},
+  Vector2 size = Screen::Size();
+  return {{eye.x + (screen.x - size.x / 2) / ppu, eye.y, eye.z - (screen.y - size.y / 2) / ppu},
           {0, -1, 0}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Screen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -14,17 +15,18 @@ struct Ray {
 // points run from the top-left corner of the logical screen, x right, y down.
 class Camera : public ComponentOf<Camera> {
  public:
-  float orthographicSize = 5;  // half the view's height in world units
+  float orthographicSize = 5;  // half the view's short side in world units
+  float uprightOrthographicSize = 0;  // the same while the screen stands upright, unless zero
   int depth = 0;               // higher draws later, over lower ones
   bool clearsBackground = true;
   Color backgroundColor = Color::FromBytes(12, 40, 24);
   bool isMain = false;
 
-  // The logical screen every camera and interface is laid out in.
-  static constexpr float SCREEN_WIDTH = 1280;
-  static constexpr float SCREEN_HEIGHT = 720;
-
-  float PointsPerUnit() const { return SCREEN_HEIGHT / (2 * orthographicSize); }
+  // The view spans the screen's short side, so the table keeps its scale when the screen turns.
+  float PointsPerUnit() const {
+    bool upright = Screen::IsPortrait() && uprightOrthographicSize > 0;
+    return Screen::SHORT_SIDE / (2 * (upright ? uprightOrthographicSize : orthographicSize));
+  }
   Vector2 WorldToScreenPoint(Vector3 world) const;
   Ray ScreenPointToRay(Vector2 screen) const;
 

@@ -37,7 +37,8 @@ bool OnScreen(const Vector2 (&corners)[4]) {
     minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
     minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
   }
-  return maxX >= 0 && minX <= Camera::SCREEN_WIDTH && maxY >= 0 && minY <= Camera::SCREEN_HEIGHT;
+  Vector2 screen = Screen::Size();
+  return maxX >= 0 && minX <= screen.x && maxY >= 0 && minY <= screen.y;
 }
 
 void AddSprite(const Camera& camera, const SpriteRenderer& renderer, std::size_t order, std::vector<WorldItem>& items) {
@@ -66,7 +67,8 @@ void AddWorldText(const Camera& camera, const WorldText& label, std::size_t orde
   text.style = {height, label.bold, label.color, TextAlign::Center};
   text.box = {center.x - width / 2, center.y - height * 0.6f, width, height * 1.2f};
   text.source = label.gameObject().Name();
-  if (text.box.x > Camera::SCREEN_WIDTH || text.box.x + width < 0 || text.box.y > Camera::SCREEN_HEIGHT ||
+  Vector2 screen = Screen::Size();
+  if (text.box.x > screen.x || text.box.x + width < 0 || text.box.y > screen.y ||
       text.box.y + text.box.height < 0)
     return;
   items.push_back({label.sortingOrder, label.transform().Position().y, order, std::move(text)});
@@ -79,8 +81,9 @@ void AddCameraView(const Camera& camera, bool first, const std::vector<const Gam
     } else {
       QuadCommand cover;
       cover.tint = camera.backgroundColor;
-      cover.corners[0] = {0, 0}, cover.corners[1] = {Camera::SCREEN_WIDTH, 0};
-      cover.corners[2] = {Camera::SCREEN_WIDTH, Camera::SCREEN_HEIGHT}, cover.corners[3] = {0, Camera::SCREEN_HEIGHT};
+      Vector2 screen = Screen::Size();
+      cover.corners[0] = {0, 0}, cover.corners[1] = {screen.x, 0};
+      cover.corners[2] = {screen.x, screen.y}, cover.corners[3] = {0, screen.y};
       cover.source = camera.gameObject().Name();
       list.commands.emplace_back(std::move(cover));
     }

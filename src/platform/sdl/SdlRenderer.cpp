@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlImage.h"
 
 namespace Engine {
 
 namespace {
-constexpr Vector2 LOGICAL_SIZE{Camera::SCREEN_WIDTH, Camera::SCREEN_HEIGHT};
 constexpr int MAX_TEXT_PIXELS = 1024;
 
 Vector2 OutputSize(SDL_Renderer* renderer) {
@@ -21,13 +21,15 @@ Vector2 OutputSize(SDL_Renderer* renderer) {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+// The logical screen takes the output's shape, so it fills the window; only shapes beyond 4:3 to 21:9 get bars.
 Letterbox ReadLetterbox(SDL_Renderer* renderer) {
   Vector2 output = OutputSize(renderer);
+  Screen::FitWindow(output);
   SDL_Window* window = SDL_RenderGetWindow(renderer);
-  if (!window) return Letterbox(LOGICAL_SIZE, output);
+  if (!window) return Letterbox(Screen::Size(), output);
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
-  return Letterbox(LOGICAL_SIZE, {static_cast<float>(width), static_cast<float>(height)}, output);
+  return Letterbox(Screen::Size(), {static_cast<float>(width), static_cast<float>(height)}, output);
 }
 }  // namespace
 

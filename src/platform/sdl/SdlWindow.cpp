@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace Engine {
 
@@ -13,9 +14,9 @@ namespace {
 constexpr int MIN_WIDTH = 320;
 constexpr int MIN_HEIGHT = 180;
 
-// Most of the display's usable area, in the logical screen's shape.
+// Most of the display's usable area, in the default landscape shape.
 void FitToDisplay(int& width, int& height) {
-  width = static_cast<int>(Camera::SCREEN_WIDTH), height = static_cast<int>(Camera::SCREEN_HEIGHT);
+  width = static_cast<int>(Screen::DEFAULT_SIZE.x), height = static_cast<int>(Screen::DEFAULT_SIZE.y);
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
   double shrink = std::min({1.0, 0.9 * usable.w / width, 0.9 * usable.h / height});

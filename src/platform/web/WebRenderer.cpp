@@ -5,13 +5,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/Screen.h"
 #include "platform/web/BrowserServices.h"
 
 namespace Engine {
 
 namespace {
 
-constexpr Vector2 LOGICAL_SIZE{Camera::SCREEN_WIDTH, Camera::SCREEN_HEIGHT};
 constexpr int MAX_TEXT_PIXELS = 1024;
 
 std::uint8_t Channel(float value) {
@@ -27,7 +27,7 @@ float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 const Letterbox& WebRenderer::RefreshLetterbox() {
   float output[2] = {1, 1};
   brimvale_output_pixels(output);
-  _letterbox = Letterbox(LOGICAL_SIZE, {std::max(output[0], 1.f), std::max(output[1], 1.f)});
+  _letterbox = Letterbox(Screen::Size(), {std::max(output[0], 1.f), std::max(output[1], 1.f)});
   return _letterbox;
 }
 
@@ -67,8 +67,9 @@ void WebRenderer::Draw(const DrawList& list) {
 
 void WebRenderer::Fill(Color color) {
   QuadCommand cover;
-  cover.corners[0] = {0, 0}, cover.corners[1] = {LOGICAL_SIZE.x, 0};
-  cover.corners[2] = LOGICAL_SIZE, cover.corners[3] = {0, LOGICAL_SIZE.y};
+  const Vector2 screen = Screen::Size();
+  cover.corners[0] = {0, 0}, cover.corners[1] = {screen.x, 0};
+  cover.corners[2] = screen, cover.corners[3] = {0, screen.y};
   cover.tint = color;
   Flush();
   _batchTexture = 0;

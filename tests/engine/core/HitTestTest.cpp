@@ -71,6 +71,7 @@ TEST(HitTest, ATapOnAnInterfaceElementClicksItAndIsOverTheInterface) {
   EXPECT_EQ(t.clicks, 1) << "a button that is not interactable ignores taps";
   t.button->interactable = true;
   t.button->gameObject().SetActive(false);
+  h.app.RunFrames(1);  // within the frame of a tap, the answer stays as it was when the tap came
   EXPECT_FALSE(EventSystem::IsPointerOverInterface({center.x - 30, center.y}));
 }
 

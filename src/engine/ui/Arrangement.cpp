@@ -1,0 +1,61 @@
+#include "engine/ui/Arrangement.h"
+
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIElement.h"
+
+namespace Engine {
+
+namespace {
+std::vector<Arrangement*>& AwakeArrangements() {
+  static std::vector<Arrangement*> arrangements;
+  return arrangements;
+}
+
+int& ArrangedRevision() {
+  static int revision = -1;
+  return revision;
+}
+}  // namespace
+
+Vector3 Arrangement::PositionFor(Vector2 point) const {
+  if (pointsPerUnit <= 0) return {point.x, point.y, transform().localPosition.z};
+  Vector2 screen = Screen::Size();
+  return {(point.x - screen.x / 2) / pointsPerUnit, tableHeight, (screen.y / 2 - point.y) / pointsPerUnit};
+}
+
+void Arrangement::Apply() {
+  Vector2 screen = Screen::Size();
+  bool portraitScreen = Screen::IsPortrait();
+  const Anchored& place = portraitScreen ? portrait : landscape;
+  transform().localPosition = PositionFor(fillsScreen ? screen * 0.5f : place.At(screen));
+  const std::optional<Vector2>& size = portraitScreen ? portraitSize : landscapeSize;
+  if (auto* element = gameObject().GetComponent<UIElement>()) {
+    if (fillsScreen)
+      element->size = screen;
+    else if (size)
+      element->size = *size;
+  }
+  if (auto* sprite = gameObject().GetComponent<SpriteRenderer>(); sprite && fillsScreen && pointsPerUnit > 0)
+    sprite->size = screen * (1 / pointsPerUnit);
+}
+
+void Arrangement::ApplyAllIfChanged(Scene& scene) {
+  if (ArrangedRevision() == Screen::Revision()) return;
+  ArrangedRevision() = Screen::Revision();
+  for (Arrangement* arrangement : AwakeArrangements())
+    if (arrangement->gameObject().OwnerScene() == &scene) arrangement->Apply();
+}
+
+void Arrangement::Awake() {
+  AwakeArrangements().push_back(this);
+  Apply();
+}
+
+void Arrangement::OnDestroy() { std::erase(AwakeArrangements(), this); }
+
+}  // namespace Engine

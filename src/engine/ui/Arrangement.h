@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Scene;
+
+// A point of the logical screen that keeps to an edge or a corner: a fraction
+// of the screen's size (0,0 top left, 1,1 bottom right) plus an offset in points.
+struct Anchored {
+  Vector2 anchor;
+  Vector2 offset;
+
+  Vector2 At(Vector2 screen) const { return {anchor.x * screen.x + offset.x, anchor.y * screen.y + offset.y}; }
+  // A point laid out on the default landscape screen, kept at the same distance from the nearer edge.
+  static Anchored TopLeft(Vector2 offset) { return {{0, 0}, offset}; }
+  static Anchored Centered(Vector2 offset) { return {{0.5f, 0.5f}, offset}; }
+};
+
+// Where an object stands in each orientation of the screen, applied again as
+// soon as the screen changes shape, so that the open screen is re-arranged in
+// place: nothing is rebuilt, every card, label and running routine stays.
+class Arrangement : public ComponentOf<Arrangement> {
+ public:
+  Anchored landscape;
+  Anchored portrait;
+  // Table objects are placed where the table camera (at the origin, looking down)
+  // shows the point; zero places an interface object at the point itself.
+  float pointsPerUnit = 0;
+  float tableHeight = 0;
+  // The interface element's size in each orientation, when it changes with it.
+  std::optional<Vector2> landscapeSize;
+  std::optional<Vector2> portraitSize;
+  // Backgrounds cover the whole screen, whatever its shape.
+  bool fillsScreen = false;
+
+  void Apply();
+  // Re-arranges the open screen if the logical screen changed since it was last arranged.
+  static void ApplyAllIfChanged(Scene& scene);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Vector3 PositionFor(Vector2 point) const;
+};
+
+}  // namespace Engine

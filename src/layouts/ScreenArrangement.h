@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/Arrangement.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
+
+namespace Brimvale {
+
+// Fits a screen laid out on the reference landscape screen (1280 by 720 points)
+// to the screen's real shape, in either orientation.
+class ScreenArrangement {
+ public:
+  static constexpr Engine::Vector2 REFERENCE{1280, 720};
+
+  // The same point kept at its distance from the edges it lies near: the left,
+  // middle or right third of the reference screen, and the top, middle or bottom.
+  static Engine::Anchored NearestEdges(Engine::Vector2 referencePoint);
+
+  // Gives every interface object not yet arranged an arrangement that keeps it
+  // to its nearest edges in both orientations; groups laid out at the origin
+  // pass it on to their children. The table stays centred on its camera.
+  static void KeepToNearestEdges(Engine::Scene& scene);
+
+  // Places an object in each orientation from points of the reference screen
+  // (landscape) and of a portrait screen (anchors given separately).
+  static Engine::Arrangement& Place(Engine::GameObject& object, Engine::Anchored landscape, Engine::Anchored portrait);
+  static Engine::Arrangement& PlaceOnTable(Engine::GameObject& object, Engine::Anchored landscape,
+                                           Engine::Anchored portrait, float height);
+  static Engine::Arrangement& FillScreen(Engine::GameObject& object, bool onTable);
+};
+
+}  // namespace Brimvale
