@@ -36,7 +36,9 @@ namespace {
 constexpr float COLUMN_WIDTH = 330;
 constexpr float ROWS_TOP = 150;
 constexpr float ROW_HEIGHT = 56;
-constexpr float BAR_HEIGHT = 120;
+constexpr float BAR_HEIGHT = 100;
+// The table sits a little high in its area: the player's plate reaches further down than the bots' labels up.
+constexpr float TABLE_RAISE = 22;
 // Upright: the rankings band under the player's seat, two columns of five, and the bar beneath it.
 constexpr float BAND_TOP = -350;  // from the bottom edge
 constexpr float BAND_HEADING = 40;
@@ -138,7 +140,7 @@ void HelpScreen::Build(Engine::Scene& scene) {
   auto& layout = kit.Empty("HelpLayout").AddComponent<HelpLayout>();
   layout.camera = &camera;
   // Lying down, the table's centre lies midway right of the column and above the bar.
-  layout.landscapeTableCenter = {{0.5f, 0.5f}, {COLUMN_WIDTH / 2, -BAR_HEIGHT / 2}};
+  layout.landscapeTableCenter = {{0.5f, 0.5f}, {COLUMN_WIDTH / 2, -BAR_HEIGHT / 2 - TABLE_RAISE}};
   layout.columnWidth = COLUMN_WIDTH;
 
   parts.Felt();
