@@ -1,10 +1,10 @@
 #include "cards/Card.h"
 
+#include <cmath>
+
 #include "cards/IPeekDealer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include <cmath>
-
 #include "localization/LocalizedStrings.h"
 #include "presentation/Utility.h"
 

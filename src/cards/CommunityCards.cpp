@@ -28,8 +28,10 @@ void CommunityCards::Update() {
   Engine::Vector3 moved = now - _lastPosition;
   _lastPosition = now;
   if (moved == Engine::Vector3{}) return;
-  const std::pair<ICard*, Engine::Transform*> lying[] = {{_firstFlop, _pocket1Transform}, {_secondFlop, _pocket2Transform},
-                                                         {_thirdFlop, _pocket3Transform}, {_turn, _pocket4Transform},
+  const std::pair<ICard*, Engine::Transform*> lying[] = {{_firstFlop, _pocket1Transform},
+                                                         {_secondFlop, _pocket2Transform},
+                                                         {_thirdFlop, _pocket3Transform},
+                                                         {_turn, _pocket4Transform},
                                                          {_river, _pocket5Transform}};
   for (auto [card, place] : lying)
     if (place) Card::CarryAlong(card, *place, moved);

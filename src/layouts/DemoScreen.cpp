@@ -69,7 +69,8 @@ void BuildTable(Scene& scene) {
   camera.isMain = true;
 
   if (auto felt = Engine::Resources::LoadSprite(AssetNames::TABLE)) {
-    float height = 2 * VIEW_HALF_HEIGHT, width = height * ScreenArrangement::REFERENCE.x / ScreenArrangement::REFERENCE.y;
+    float height = 2 * VIEW_HALF_HEIGHT,
+          width = height * ScreenArrangement::REFERENCE.x / ScreenArrangement::REFERENCE.y;
     Flat(scene, "Table", felt, {width, height}, {0, 0, 0}, FELT, -10);
   }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/render/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Brimvale {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/ui/Arrangement.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Arrangement.h"
 
 namespace Engine {
 class Camera;

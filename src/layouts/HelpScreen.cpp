@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assets/AssetNames.h"
-#include "engine/ui/Arrangement.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/HelpLayout.h"
@@ -58,18 +58,17 @@ constexpr float LABEL_POINTS_PER_UNIT = 60;
 using Region = HelpLayout::Region;
 Engine::Anchored FromBottom(float x, float y, float anchorX = 0) { return {{anchorX, 1}, {x, y}}; }
 
-void Shade(LayoutKit& kit, HelpLayout& layout, const std::string& name, Color color, int sortingOrder,
-           Region landscape, Region portrait) {
+void Shade(LayoutKit& kit, HelpLayout& layout, const std::string& name, Color color, int sortingOrder, Region landscape,
+           Region portrait) {
   Engine::SpriteRenderer& quad = kit.FlatSprite(name, nullptr, nullptr, {1, 1}, {}, sortingOrder);
   quad.color = color;
   quad.fillWithoutSprite = true;
   layout.pieces.push_back({&quad.gameObject(), &quad, 0.5f, landscape, portrait});
 }
 
-Engine::WorldText& Label(LayoutKit& kit, HelpLayout& layout, const std::string& name, GameObject* parent,
-                         float points, Color color, Engine::Anchored landscape, Engine::Anchored portrait) {
-  Engine::WorldText& label =
-      kit.TableLabel(name, parent, {}, points / LABEL_POINTS_PER_UNIT, color, true);
+Engine::WorldText& Label(LayoutKit& kit, HelpLayout& layout, const std::string& name, GameObject* parent, float points,
+                         Color color, Engine::Anchored landscape, Engine::Anchored portrait) {
+  Engine::WorldText& label = kit.TableLabel(name, parent, {}, points / LABEL_POINTS_PER_UNIT, color, true);
   layout.pieces.push_back({&label.gameObject(), nullptr, LABEL_HEIGHT, {landscape, {}}, {portrait, {}}});
   return label;
 }
@@ -77,13 +76,15 @@ Engine::WorldText& Label(LayoutKit& kit, HelpLayout& layout, const std::string& 
 // The ten hands, best first, under their heading: a column down the left edge, or a band of two columns.
 void BuildHandRankings(LayoutKit& kit, HelpLayout& layout) {
   constexpr int COLUMN_ORDER = 300;
-  Shade(kit, layout, "HandRankingsColumn", SHADOW, COLUMN_ORDER, {Engine::Anchored::TopLeft({0, 0}), {COLUMN_WIDTH, 0}, false, true},
+  Shade(kit, layout, "HandRankingsColumn", SHADOW, COLUMN_ORDER,
+        {Engine::Anchored::TopLeft({0, 0}), {COLUMN_WIDTH, 0}, false, true},
         {FromBottom(0, BAND_TOP), {0, -BAND_TOP - PORTRAIT_BAR_HEIGHT}, true});
   Shade(kit, layout, "HandRankingsEdge", GOLD, COLUMN_ORDER + 1,
-        {Engine::Anchored::TopLeft({COLUMN_WIDTH - 3, 0}), {3, 0}, false, true}, {FromBottom(0, BAND_TOP), {0, 3}, true});
-  Engine::WorldText& heading = Label(kit, layout, "HandRankingsHeading", nullptr, 30, GOLD,
-                                     Engine::Anchored::TopLeft({COLUMN_WIDTH / 2, 104}),
-                                     FromBottom(0, BAND_TOP + BAND_HEADING / 2, 0.5f));
+        {Engine::Anchored::TopLeft({COLUMN_WIDTH - 3, 0}), {3, 0}, false, true},
+        {FromBottom(0, BAND_TOP), {0, 3}, true});
+  Engine::WorldText& heading =
+      Label(kit, layout, "HandRankingsHeading", nullptr, 30, GOLD, Engine::Anchored::TopLeft({COLUMN_WIDTH / 2, 104}),
+            FromBottom(0, BAND_TOP + BAND_HEADING / 2, 0.5f));
   heading.text = LocalizedStrings::HAND_RANKINGS();
   heading.sortingOrder = COLUMN_ORDER + 2;
 
@@ -116,9 +117,11 @@ void BuildPlayerHelp(LayoutKit& kit, HelpLayout& layout, HelpDealer& dealer) {
   Shade(kit, layout, "InstructionBar", SHADOW, 300, landscapeBar, portraitBar);
   landscapeBar.size.y = portraitBar.size.y = 3;
   Shade(kit, layout, "InstructionBarEdge", GOLD, 301, landscapeBar, portraitBar);
-  Engine::UIImage& panel = kit.Panel("PlayerHelp", nullptr, {}, PLAYER_HELP, Engine::Resources::LoadSprite(AssetNames::PANEL));
-  Engine::Arrangement& place = ScreenArrangement::Place(panel.gameObject(), FromBottom(COLUMN_WIDTH / 2, -BAR_HEIGHT / 2, 0.5f),
-                                                        FromBottom(0, -PORTRAIT_BAR_HEIGHT / 2, 0.5f));
+  Engine::UIImage& panel =
+      kit.Panel("PlayerHelp", nullptr, {}, PLAYER_HELP, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::Arrangement& place =
+      ScreenArrangement::Place(panel.gameObject(), FromBottom(COLUMN_WIDTH / 2, -BAR_HEIGHT / 2, 0.5f),
+                               FromBottom(0, -PORTRAIT_BAR_HEIGHT / 2, 0.5f));
   place.landscapeSize = PLAYER_HELP, place.portraitSize = PORTRAIT_PLAYER_HELP;
   place.Apply();
   dealer.playerHelp = &panel.gameObject();
@@ -160,9 +163,10 @@ void HelpScreen::Build(Engine::Scene& scene) {
 
   BuildHandRankings(kit, layout);
   BuildPlayerHelp(kit, layout, dealer);
-  dealer.backButtonText = kit.Button("BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON,
-                                     Engine::Resources::LoadSprite(AssetNames::BUTTON),
-                                     [&dealer] { dealer.OnBackClicked(); }, 22, LayoutKit::SLATE)
+  dealer.backButtonText = kit.Button(
+                                 "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON,
+                                 Engine::Resources::LoadSprite(AssetNames::BUTTON),
+                                 [&dealer] { dealer.OnBackClicked(); }, 22, LayoutKit::SLATE)
                               .caption;
 }
 

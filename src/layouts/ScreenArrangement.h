@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Arrangement.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Arrangement.h"
 
 namespace Engine {
 class GameObject;

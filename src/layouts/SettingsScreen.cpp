@@ -4,12 +4,12 @@
 
 #include "assets/AssetNames.h"
 #include "configuration/Settings.h"
-#include "engine/ui/Arrangement.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -61,22 +61,23 @@ struct Chooser {
 
 Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, Vector2 portrait,
                      void (SettingsFacade::*previous)(), void (SettingsFacade::*next)(), SettingsFacade& facade) {
-  Engine::UIImage& panel =
-      kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::UIImage& panel = kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE,
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
   Engine::Arrangement& arrangement = ScreenArrangement::Place(
       panel.gameObject(), ScreenArrangement::NearestEdges({x, CHOOSER_Y}), {{0.5f, 0}, portrait});
   arrangement.landscapeSize = CHOOSER_SIZE;
   arrangement.portraitSize = Vector2{PORTRAIT_CHOOSER_WIDTH, CHOOSER_SIZE.y};
   arrangement.Apply();
-  Engine::UIText& heading =
-      kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 44}, {CHOOSER_SIZE.x - 32, 40},
-               {24, true, GOLD, TextAlign::Center});
+  Engine::UIText& heading = kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 44},
+                                     {CHOOSER_SIZE.x - 32, 40}, {24, true, GOLD, TextAlign::Center});
   Engine::SpritePtr arrow = Engine::Resources::LoadSprite(AssetNames::BUTTON);
-  kit.Button("Previous" + name + "Button", &panel.gameObject(), {-ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
-             [&facade, previous] { (facade.*previous)(); }, 26, LayoutKit::SLATE)
+  kit.Button(
+         "Previous" + name + "Button", &panel.gameObject(), {-ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
+         [&facade, previous] { (facade.*previous)(); }, 26, LayoutKit::SLATE)
       .caption->text = "\u25C0";
-  kit.Button("Next" + name + "Button", &panel.gameObject(), {ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
-             [&facade, next] { (facade.*next)(); }, 26, LayoutKit::SLATE)
+  kit.Button(
+         "Next" + name + "Button", &panel.gameObject(), {ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
+         [&facade, next] { (facade.*next)(); }, 26, LayoutKit::SLATE)
       .caption->text = "\u25B6";
   return {&panel.gameObject(), &heading};
 }
@@ -98,8 +99,7 @@ struct SwitchRow {
 
 SwitchRow BuildSwitchRow(LayoutKit& kit, const std::string& name, GameObject* panel, float y) {
   constexpr Vector2 SMALL_TOGGLE{84, 42};
-  Engine::UIText& label =
-      kit.Text(name + "Text", panel, {-44, y}, {236, 40}, {18, true, CREAM, TextAlign::Left});
+  Engine::UIText& label = kit.Text(name + "Text", panel, {-44, y}, {236, 40}, {18, true, CREAM, TextAlign::Left});
   label.fit.minSize = 18;
   return {&label, &BuildToggle(kit, name + "Toggle", panel, {120, y}, SMALL_TOGGLE)};
 }
@@ -112,8 +112,10 @@ constexpr float BOTTOM_Y = 628;
 GameObject* BuildBottomPanel(LayoutKit& kit, const std::string& name, float x, int portraitRowFromBottom) {
   Engine::UIImage& panel =
       kit.Panel(name, nullptr, {x, BOTTOM_Y}, BOTTOM_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
-  ScreenArrangement::Place(panel.gameObject(), ScreenArrangement::NearestEdges({x, BOTTOM_Y}),
-                           {{0.5f, 1}, {0, -(BOTTOM_PANEL.y / 2 + 20) - PORTRAIT_BOTTOM_PANEL_STEP * static_cast<float>(portraitRowFromBottom)}});
+  ScreenArrangement::Place(
+      panel.gameObject(), ScreenArrangement::NearestEdges({x, BOTTOM_Y}),
+      {{0.5f, 1},
+       {0, -(BOTTOM_PANEL.y / 2 + 20) - PORTRAIT_BOTTOM_PANEL_STEP * static_cast<float>(portraitRowFromBottom)}});
   return &panel.gameObject();
 }
 
@@ -122,10 +124,11 @@ PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, GameObject& owner) {
 
   GameObject* speed = BuildBottomPanel(kit, "GameSpeedPanel", 188, 2);
   pace.gameSpeedText = &kit.Text("GameSpeedText", speed, {0, -38}, {300, 36}, {22, true, GOLD, TextAlign::Center});
-  pace.gameSpeedValueText = kit.Button("GameSpeedButton", speed, {0, 20}, {196, LayoutKit::THUMB},
-                                       Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
-                                       [&pace] { pace.OnNextGameSpeedClicked(); }, 24)
-                                .caption;
+  pace.gameSpeedValueText =
+      kit.Button(
+             "GameSpeedButton", speed, {0, 20}, {196, LayoutKit::THUMB},
+             Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&pace] { pace.OnNextGameSpeedClicked(); }, 24)
+          .caption;
 
   GameObject* switches = BuildBottomPanel(kit, "PaceSwitchesPanel", 1092, 0);
   SwitchRow hurry = BuildSwitchRow(kit, "FastForwardAfterFold", switches, -30);
@@ -167,27 +170,30 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   facade.clickSound = Engine::Resources::LoadClip(AssetNames::CLICK_SOUND);
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
-  facade.backText = kit.Button("BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, plain, [&facade] { facade.OnBackClicked(); }, 22,
-                                   LayoutKit::SLATE)
+  facade.backText = kit.Button(
+                           "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, plain,
+                           [&facade] { facade.OnBackClicked(); }, 22, LayoutKit::SLATE)
                         .caption;
   facade.settingsText = &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {42, true, GOLD, TextAlign::Center});
 
-  Chooser language = BuildChooser(kit, "Language", 640 - CHOOSER_SPACING,
-                                  {-PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y}, &SettingsFacade::OnPreviousLanguageClicked,
-                                  &SettingsFacade::OnNextLanguageClicked, facade);
+  Chooser language =
+      BuildChooser(kit, "Language", 640 - CHOOSER_SPACING, {-PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y},
+                   &SettingsFacade::OnPreviousLanguageClicked, &SettingsFacade::OnNextLanguageClicked, facade);
   facade.chooseYourLanguageText = language.heading;
-  facade.languageText = kit.Button("LanguageButton", language.panel, {0, 24}, {196, 80},
-                                   Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
-                                   [&facade] { facade.OnNextLanguageClicked(); }, 28)
-                            .caption;
+  facade.languageText =
+      kit.Button(
+             "LanguageButton", language.panel, {0, 24}, {196, 80},
+             Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&facade] { facade.OnNextLanguageClicked(); }, 28)
+          .caption;
 
-  Chooser deck = BuildChooser(kit, "CardDeck", 640, {PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y}, &SettingsFacade::OnPreviousCardDeckClicked,
-                              &SettingsFacade::OnNextCardDeckClicked, facade);
+  Chooser deck =
+      BuildChooser(kit, "CardDeck", 640, {PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y},
+                   &SettingsFacade::OnPreviousCardDeckClicked, &SettingsFacade::OnNextCardDeckClicked, facade);
   facade.chooseYourCardDeckText = deck.heading;
   facade.cardDeckImage = &kit.Panel("CardDeckImage", deck.panel, {0, 24}, {150, 210}, nullptr);
 
-  Chooser avatar = BuildChooser(kit, "Avatar", 640 + CHOOSER_SPACING, {0, PORTRAIT_SECOND_CHOOSER_Y}, &SettingsFacade::OnPreviousAvatarClicked,
-                                &SettingsFacade::OnNextAvatarClicked, facade);
+  Chooser avatar = BuildChooser(kit, "Avatar", 640 + CHOOSER_SPACING, {0, PORTRAIT_SECOND_CHOOSER_Y},
+                                &SettingsFacade::OnPreviousAvatarClicked, &SettingsFacade::OnNextAvatarClicked, facade);
   facade.chooseYourAvatarText = avatar.heading;
   facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, 24}, {180, 180}, nullptr);
 

@@ -60,10 +60,10 @@ float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f :
 // The side seats sit a little apart in height, so that their cards' floating messages never meet.
 using Engine::Anchored;
 const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 200}},
-                                               {{0.5f, 0.36f}, {-210, -30}},
-                                               {{0.5f, 1}, {-120, -480}},
-                                               {{0.5f, 0.36f}, {210, 30}},
-                                               {{0.5f, 0}, {210, 200}}}};
+                                              {{0.5f, 0.36f}, {-210, -30}},
+                                              {{0.5f, 1}, {-120, -480}},
+                                              {{0.5f, 0.36f}, {210, 30}},
+                                              {{0.5f, 0}, {210, 200}}}};
 // The board in the middle of an upright screen, and what lies around it, relative to the board.
 constexpr Vector2 PORTRAIT_BOARD{0, 20};
 
@@ -85,9 +85,9 @@ const std::array<Vector2, 5>& TableParts::SeatCenters() {
 
 void TableParts::Felt() {
   Engine::SpriteRenderer& felt = _kit.FlatSprite("Table", nullptr, Engine::Resources::LoadSprite(AssetNames::TABLE),
-                  {ScreenArrangement::REFERENCE.x / LayoutKit::POINTS_PER_UNIT,
-                   ScreenArrangement::REFERENCE.y / LayoutKit::POINTS_PER_UNIT},
-                  {0, -0.1f, 0}, -10);
+                                                 {ScreenArrangement::REFERENCE.x / LayoutKit::POINTS_PER_UNIT,
+                                                  ScreenArrangement::REFERENCE.y / LayoutKit::POINTS_PER_UNIT},
+                                                 {0, -0.1f, 0}, -10);
   ScreenArrangement::FillScreen(felt.gameObject(), true);
 }
 
@@ -154,9 +154,9 @@ PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
 PlayerFactory& TableParts::Factory() { return _kit.Empty("PlayerFactory").AddComponent<PlayerFactory>(); }
 
 GameObject& TableParts::DealButton() {
-  Engine::SpriteRenderer& token = _kit.FlatSprite("DealButton", nullptr,
-                                                  Engine::Resources::LoadSprite(AssetNames::DEALER_BUTTON),
-                                                  {0.55f, 0.55f}, LayoutKit::OnTable(640, 470, 0.03f), 2);
+  Engine::SpriteRenderer& token =
+      _kit.FlatSprite("DealButton", nullptr, Engine::Resources::LoadSprite(AssetNames::DEALER_BUTTON), {0.55f, 0.55f},
+                      LayoutKit::OnTable(640, 470, 0.03f), 2);
   return token.gameObject();
 }
 

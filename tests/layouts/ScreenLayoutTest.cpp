@@ -13,7 +13,6 @@
 #include "cards/CommunityCards.h"
 #include "configuration/AdvertisingConfiguration.h"
 #include "configuration/Settings.h"
-#include "engine/render/Screen.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
@@ -25,6 +24,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "layouts/Screens.h"
@@ -123,7 +123,8 @@ std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPer
     const Engine::TextCommand& text = *texts[i];
     Rect ink = Ink(text);
     if (!Inside(ink, screen)) faults.push_back("off screen: " + Describe(text));
-    if (dpPerPoint > 0 && text.style.size * dpPerPoint < MIN_TEXT_DP - 0.05f) faults.push_back("too small to read: " + Describe(text));
+    if (dpPerPoint > 0 && text.style.size * dpPerPoint < MIN_TEXT_DP - 0.05f)
+      faults.push_back("too small to read: " + Describe(text));
     Rect box{text.box.x, text.box.y - LINE_SLACK, text.box.width, text.box.height + 2 * LINE_SLACK};
     if (!Inside(ink, box)) faults.push_back("out of its box: " + Describe(text));
     if (text.source == Seat::WALLET_TEXT && !plates.empty() &&

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/render/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -13,6 +12,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIElement.h"
 
@@ -151,8 +151,8 @@ std::optional<Vector2> RandomGestures::PickControl(const Engine::Scene& open) {
     if (!elements.empty()) break;
   }
   if (elements.empty()) return std::nullopt;
-  const Engine::Rect rect = elements[static_cast<std::size_t>(_choices.Range(0, static_cast<int>(elements.size())))]
-                                ->ScreenRect();
+  const Engine::Rect rect =
+      elements[static_cast<std::size_t>(_choices.Range(0, static_cast<int>(elements.size())))]->ScreenRect();
   return Vector2{rect.x + _choices.Range(0.f, rect.width), rect.y + _choices.Range(0.f, rect.height)};
 }
 

@@ -68,8 +68,7 @@ void Caption(Scene& scene, GameObject& parent, const AdvertCaption& caption) {
     text.style.color = color;
     text.raycastTarget = false;
   };
-  if (caption.shadow.a > 0)
-    place(caption.name + "Shadow", caption.center + SHADOW_OFFSET, caption.shadow);
+  if (caption.shadow.a > 0) place(caption.name + "Shadow", caption.center + SHADOW_OFFSET, caption.shadow);
   place(caption.name, caption.center, caption.style.color);
 }
 
@@ -95,8 +94,8 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
   // The picture takes every tap, so nothing underneath is touched while it plays.
   GameObject& root = gameObject();
   Box(scene, root, "AdvertBackground", {Width() / 2, Height() / 2}, {Width(), Height()}, colors.background);
-  Image(scene, root, "AdvertPicture", {Width() / 2, Height() / 2}, {Width(), Height()}, Resources::LoadSprite(options.advertImage),
-        Color::White());
+  Image(scene, root, "AdvertPicture", {Width() / 2, Height() / 2}, {Width(), Height()},
+        Resources::LoadSprite(options.advertImage), Color::White());
   if (options.captions)
     for (const AdvertCaption& caption : options.captions()) Caption(scene, root, caption);
 
@@ -112,14 +111,15 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
   Label(scene, skip.gameObject(), "AdvertSkipButtonText", {PILL.y, PILL.y - 8}, 30, colors.text).text = SKIP_SYMBOL;
 
   if (service.TestMode()) {
-    UIImage& badge = Image(scene, root, "AdvertTestBadge", {Width() / 2, MARGIN + 18}, {120, 40}, pill, colors.pillTint);
+    UIImage& badge =
+        Image(scene, root, "AdvertTestBadge", {Width() / 2, MARGIN + 18}, {120, 40}, pill, colors.pillTint);
     Label(scene, badge.gameObject(), "AdvertTestBadgeText", {104, 32}, 20, colors.text).text = "TEST";
   }
 
   Box(scene, root, "AdvertProgressTrack", {Width() / 2, Height() - PROGRESS_HEIGHT / 2}, {Width(), PROGRESS_HEIGHT},
       colors.progressTrack);
-  _progressFill =
-      &Box(scene, root, "AdvertProgressFill", {0, Height() - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT}, colors.progressFill);
+  _progressFill = &Box(scene, root, "AdvertProgressFill", {0, Height() - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT},
+                       colors.progressFill);
   ShowProgress(0);
 }
 

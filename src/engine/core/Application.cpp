@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/ui/Arrangement.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScreenRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/ui/Arrangement.h"
 
 namespace Engine {
 

@@ -18,8 +18,7 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
   Vector3 eye = transform().Position();
   float ppu = PointsPerUnit();
   Vector2 size = Screen::Size();
-  return {{eye.x + (screen.x - size.x / 2) / ppu, eye.y, eye.z - (screen.y - size.y / 2) / ppu},
-          {0, -1, 0}};
+  return {{eye.x + (screen.x - size.x / 2) / ppu, eye.y, eye.z - (screen.y - size.y / 2) / ppu}, {0, -1, 0}};
 }
 
 namespace {

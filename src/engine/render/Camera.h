@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Screen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Screen.h"
 
 namespace Engine {
 
@@ -15,9 +15,9 @@ struct Ray {
 // points run from the top-left corner of the logical screen, x right, y down.
 class Camera : public ComponentOf<Camera> {
  public:
-  float orthographicSize = 5;  // half the view's short side in world units
+  float orthographicSize = 5;         // half the view's short side in world units
   float uprightOrthographicSize = 0;  // the same while the screen stands upright, unless zero
-  int depth = 0;               // higher draws later, over lower ones
+  int depth = 0;                      // higher draws later, over lower ones
   bool clearsBackground = true;
   Color backgroundColor = Color::FromBytes(12, 40, 24);
   bool isMain = false;

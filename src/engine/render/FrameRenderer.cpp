@@ -68,8 +68,7 @@ void AddWorldText(const Camera& camera, const WorldText& label, std::size_t orde
   text.box = {center.x - width / 2, center.y - height * 0.6f, width, height * 1.2f};
   text.source = label.gameObject().Name();
   Vector2 screen = Screen::Size();
-  if (text.box.x > screen.x || text.box.x + width < 0 || text.box.y > screen.y ||
-      text.box.y + text.box.height < 0)
+  if (text.box.x > screen.x || text.box.x + width < 0 || text.box.y > screen.y || text.box.y + text.box.height < 0)
     return;
   items.push_back({label.sortingOrder, label.transform().Position().y, order, std::move(text)});
 }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/render/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIElement.h"
 
