@@ -1,7 +1,8 @@
+#include "engine/money/Money.h"
+
 #include <benchmark/benchmark.h>
 
 #include "engine/money/CurrencyFormat.h"
-#include "engine/money/Money.h"
 
 namespace {
 

@@ -16,8 +16,7 @@ namespace {
 // A preferences file on the real disk (not a memory file system), removed afterwards.
 class BenchFile {
  public:
-  BenchFile()
-      : _path(std::filesystem::temp_directory_path() / ("brimvale-bench-" + std::to_string(getpid()) + ".db")) {
+  BenchFile() : _path(std::filesystem::temp_directory_path() / ("brimvale-bench-" + std::to_string(getpid()) + ".db")) {
     Remove();
   }
   ~BenchFile() { Remove(); }

@@ -60,15 +60,9 @@ int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) 
   OpenPreferences(options);
   UseLanguage(options);
   switch (options.mode) {
-    case LaunchOptions::Mode::Window:
-      RunWindow(options, screen, launched);
-      break;
-    case LaunchOptions::Mode::Screenshot:
-      RunScreenshot(options, screen);
-      break;
-    case LaunchOptions::Mode::Headless:
-      RunHeadless(options, screen);
-      break;
+    case LaunchOptions::Mode::Window: RunWindow(options, screen, launched); break;
+    case LaunchOptions::Mode::Screenshot: RunScreenshot(options, screen); break;
+    case LaunchOptions::Mode::Headless: RunHeadless(options, screen); break;
   }
   return 0;
 }
@@ -100,7 +94,8 @@ std::string GameLauncher::StartScreen(const LaunchOptions& options) {
   if (options.screen.empty()) return FIRST_SCREEN;
   if (!Engine::ScreenRegistry::IsRegistered(options.screen)) {
     std::string known;
-    for (const std::string& name : Engine::ScreenRegistry::RegisteredNames()) known += (known.empty() ? "" : ", ") + name;
+    for (const std::string& name : Engine::ScreenRegistry::RegisteredNames())
+      known += (known.empty() ? "" : ", ") + name;
     throw UsageError("there is no screen named '" + options.screen + "' (the screens are: " + known + ")");
   }
   return options.screen;
@@ -109,9 +104,8 @@ std::string GameLauncher::StartScreen(const LaunchOptions& options) {
 void GameLauncher::OpenPreferences(const LaunchOptions& options) {
   // A screenshot or a headless run is repeatable and never touches the player's own chips.
   if (!options.prefsPath && options.mode != LaunchOptions::Mode::Window) return;
-  std::filesystem::path path = options.prefsPath
-                                   ? *options.prefsPath
-                                   : Engine::UserDataFolder::Of(ORGANIZATION, APPLICATION) / PREFERENCES_FILE;
+  std::filesystem::path path =
+      options.prefsPath ? *options.prefsPath : Engine::UserDataFolder::Of(ORGANIZATION, APPLICATION) / PREFERENCES_FILE;
   Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(path));
 }
 

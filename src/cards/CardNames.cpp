@@ -1,8 +1,8 @@
+#include <string>
+
 #include "cards/Rank.h"
 #include "cards/Suit.h"
 #include "errors/NotImplementedError.h"
-
-#include <string>
 
 namespace Brimvale {
 

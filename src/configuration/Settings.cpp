@@ -81,12 +81,11 @@ IPaceSettings& Settings::GetIPaceSettings() { return GetSettings(); }
 IHintSettings& Settings::GetIHintSettings() { return GetSettings(); }
 
 Language Settings::CurrentLanguage() const {
-  switch (const std::int32_t value = Store().GetInt(Key(CURRENT_LANGUAGE), static_cast<std::int32_t>(DEFAULT_LANGUAGE))) {
+  switch (const std::int32_t value =
+              Store().GetInt(Key(CURRENT_LANGUAGE), static_cast<std::int32_t>(DEFAULT_LANGUAGE))) {
     case static_cast<std::int32_t>(Language::English):
-    case static_cast<std::int32_t>(Language::Spanish):
-      return static_cast<Language>(value);
-    default:
-      return DEFAULT_LANGUAGE;
+    case static_cast<std::int32_t>(Language::Spanish): return static_cast<Language>(value);
+    default: return DEFAULT_LANGUAGE;
   }
 }
 
@@ -152,7 +151,9 @@ GameSpeed Settings::CurrentGameSpeed() const {
   return static_cast<GameSpeed>(ReadIndex(GAME_SPEED, SPEEDS, static_cast<std::int32_t>(GameSpeed::Normal)));
 }
 
-void Settings::SetCurrentGameSpeed(GameSpeed speed) { Store().SetInt(Key(GAME_SPEED), static_cast<std::int32_t>(speed)); }
+void Settings::SetCurrentGameSpeed(GameSpeed speed) {
+  Store().SetInt(Key(GAME_SPEED), static_cast<std::int32_t>(speed));
+}
 
 bool Settings::IsFastForwardAfterFoldEnabled() const { return Store().GetInt(Key(FAST_FORWARD_AFTER_FOLD), OFF) == ON; }
 

@@ -14,7 +14,10 @@ namespace Quellory::Configuration {
 // The one place that keeps what survives a restart. Every read and write goes
 // straight to the engine's preferences, so whoever reads a setting sees the
 // last value anyone wrote. One instance for the whole process.
-class Settings final : public ISettings, public ICardDeckSettings, public IAvatarSettings, public IPaceSettings,
+class Settings final : public ISettings,
+                       public ICardDeckSettings,
+                       public IAvatarSettings,
+                       public IPaceSettings,
                        public IHintSettings {
  public:
   static constexpr std::string_view CURRENT_LANGUAGE = "CurrentLanguage";

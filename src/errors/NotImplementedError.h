@@ -10,8 +10,8 @@ namespace Brimvale {
 class NotImplementedError : public std::logic_error {
  public:
   NotImplementedError(std::string_view typeName, std::string_view valueName)
-      : std::logic_error("The following " + std::string(typeName) + " is currently not implemented: " +
-                         std::string(valueName)) {}
+      : std::logic_error("The following " + std::string(typeName) +
+                         " is currently not implemented: " + std::string(valueName)) {}
 };
 
 }  // namespace Brimvale

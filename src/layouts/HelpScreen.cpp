@@ -15,11 +15,11 @@
 #include "layouts/LayoutKit.h"
 #include "layouts/TableParts.h"
 #include "localization/LocalizedStrings.h"
-#include "table/GamePace.h"
 #include "screens/HelpCard.h"
 #include "screens/HelpCommunityCardPlace.h"
 #include "screens/HelpDealer.h"
 #include "screens/HelpHandRankings.h"
+#include "table/GamePace.h"
 
 namespace Brimvale {
 
@@ -59,8 +59,8 @@ Vector3 Under(float screenX, float screenY, float height) {
 
 Vector2 WorldSize(float width, float height) { return {width / POINTS_PER_UNIT, height / POINTS_PER_UNIT}; }
 
-Engine::SpriteRenderer& Shade(LayoutKit& kit, const std::string& name, float left, float top, float width,
-                              float height, Color color, int sortingOrder) {
+Engine::SpriteRenderer& Shade(LayoutKit& kit, const std::string& name, float left, float top, float width, float height,
+                              Color color, int sortingOrder) {
   Engine::SpriteRenderer& quad = kit.FlatSprite(name, nullptr, nullptr, WorldSize(width, height),
                                                 Under(left + width / 2, top + height / 2, 0.5f), sortingOrder);
   quad.color = color;
@@ -86,7 +86,8 @@ void BuildHandRankings(LayoutKit& kit) {
                                   &rankings.highCardText};
   for (int i = 0; i < 10; ++i) {
     float top = ROWS_TOP + static_cast<float>(i) * ROW_HEIGHT;
-    if (i % 2 == 0) Shade(kit, "Row" + std::to_string(i + 1), 0, top, COLUMN_WIDTH - 3, ROW_HEIGHT, ROW_SHADE, COLUMN_ORDER + 1);
+    if (i % 2 == 0)
+      Shade(kit, "Row" + std::to_string(i + 1), 0, top, COLUMN_WIDTH - 3, ROW_HEIGHT, ROW_SHADE, COLUMN_ORDER + 1);
     Engine::WorldText& label = kit.TableLabel("Rank" + std::to_string(i + 1), &view,
                                               Under(28, top + ROW_HEIGHT / 2, 0.6f), 22 / POINTS_PER_UNIT, CREAM, true);
     label.align = Engine::TextAlign::Left;
@@ -101,11 +102,11 @@ void BuildPlayerHelp(LayoutKit& kit, HelpDealer& dealer) {
         Engine::Camera::SCREEN_HEIGHT - BAR_TOP, SHADOW, 300);
   Shade(kit, "InstructionBarEdge", COLUMN_WIDTH, BAR_TOP, Engine::Camera::SCREEN_WIDTH - COLUMN_WIDTH, 3, GOLD, 301);
   float middle = (COLUMN_WIDTH + Engine::Camera::SCREEN_WIDTH) / 2;
-  Engine::UIImage& panel = kit.Panel("PlayerHelp", nullptr, {middle, 660}, {880, 88},
-                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::UIImage& panel =
+      kit.Panel("PlayerHelp", nullptr, {middle, 660}, {880, 88}, Engine::Resources::LoadSprite(AssetNames::PANEL));
   dealer.playerHelp = &panel.gameObject();
-  dealer.playerHelpText = &kit.Text("PlayerHelpText", &panel.gameObject(), {0, 0}, {840, 60},
-                                    {26, true, GOLD, Engine::TextAlign::Center});
+  dealer.playerHelpText =
+      &kit.Text("PlayerHelpText", &panel.gameObject(), {0, 0}, {840, 60}, {26, true, GOLD, Engine::TextAlign::Center});
 }
 
 }  // namespace
@@ -134,10 +135,11 @@ void HelpScreen::Build(Engine::Scene& scene) {
 
   BuildHandRankings(kit);
   BuildPlayerHelp(kit, dealer);
-  dealer.backButtonText = kit.Button("BackButton", nullptr, {95, 40}, {160, 56},
-                                     Engine::Resources::LoadSprite(AssetNames::BUTTON),
-                                     [&dealer] { dealer.OnBackClicked(); }, 22, LayoutKit::SLATE)
-                              .caption;
+  dealer.backButtonText =
+      kit.Button(
+             "BackButton", nullptr, {95, 40}, {160, 56}, Engine::Resources::LoadSprite(AssetNames::BUTTON),
+             [&dealer] { dealer.OnBackClicked(); }, 22, LayoutKit::SLATE)
+          .caption;
 }
 
 }  // namespace Brimvale

@@ -78,28 +78,28 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 
   GameObject& right = kit.Empty("RightCommandsPanel");
   d.rightCommandsPanel = &right;
-  auto again = kit.Button("PlayAgainButton", &right, {1170, 600}, {190, 62}, plain, [&d] { d.StarPokerRound(); }, 24,
-                          LayoutKit::SLATE);
+  auto again = kit.Button(
+      "PlayAgainButton", &right, {1170, 600}, {190, 62}, plain, [&d] { d.StarPokerRound(); }, 24, LayoutKit::SLATE);
   d.nextRoundButton = again.button, d.nextRoundButtonText = again.caption;
 
   GameObject& rankings = kit.Empty("HandRankingsPanel");
   d.handRankingsPanel = &rankings;
-  auto rankingsButton =
-      kit.Button("HandRankingsButton", &rankings, {1150, 40}, {230, 56}, plain, [&d] { d.OnHandRankingsClicked(); }, 22,
-                 LayoutKit::SLATE);
+  auto rankingsButton = kit.Button(
+      "HandRankingsButton", &rankings, {1150, 40}, {230, 56}, plain, [&d] { d.OnHandRankingsClicked(); }, 22,
+      LayoutKit::SLATE);
   d.handRankingsButtonText = rankingsButton.caption;
   d.handRankingsButton = rankingsButton.button;
 
   // Back stays on screen in both views: it also closes the hand-rankings view.
-  auto back =
-      kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
+  auto back = kit.Button(
+      "BackButton", nullptr, {95, 40}, {160, 56}, plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
   d.backButtonText = back.caption;
   d.backButton = back.button;
 }
 
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
-  Engine::UIImage& panel = kit.Panel("RaisePanel", nullptr, {640, 400}, {470, 240},
-                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::UIImage& panel =
+      kit.Panel("RaisePanel", nullptr, {640, 400}, {470, 240}, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
@@ -112,7 +112,8 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
   auto button = [&](const char* name, Vector2 at, Engine::SpritePtr sprite, void (HoldemPokerDealer::*handler)(),
                     Vector2 size = RAISE_BUTTON) {
     Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
-    return kit.Button(name, p, at, size, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
+    return kit.Button(
+        name, p, at, size, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
   };
   auto minus = button("DecreaseBlindButton", {-150, -30}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
   auto plus = button("IncreaseBlindButton", {0, -30}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
@@ -133,23 +134,22 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
 // An example hand for each category, best first, as sheet images "Cards_N":
 // spades 0-12, diamonds 13-25, hearts 26-38, clubs 39-51, each ace to king.
 constexpr int EXAMPLE_HANDS[10][5] = {
-    {0, 12, 11, 10, 9},     // royal flush in spades
-    {34, 33, 32, 31, 30},   // nine-high straight flush in hearts
-    {50, 24, 37, 11, 16},   // four queens
-    {10, 36, 23, 46, 7},    // jacks full of eights
-    {13, 23, 21, 18, 15},   // diamond flush
-    {48, 21, 7, 32, 44},    // ten-high straight
-    {6, 32, 19, 51, 1},     // three sevens
-    {38, 51, 4, 17, 34},    // kings and fives
-    {39, 26, 9, 18, 41},    // a pair of aces
-    {0, 23, 46, 30, 14},    // ace high
+    {0, 12, 11, 10, 9},    // royal flush in spades
+    {34, 33, 32, 31, 30},  // nine-high straight flush in hearts
+    {50, 24, 37, 11, 16},  // four queens
+    {10, 36, 23, 46, 7},   // jacks full of eights
+    {13, 23, 21, 18, 15},  // diamond flush
+    {48, 21, 7, 32, 44},   // ten-high straight
+    {6, 32, 19, 51, 1},    // three sevens
+    {38, 51, 4, 17, 34},   // kings and fives
+    {39, 26, 9, 18, 41},   // a pair of aces
+    {0, 23, 46, 30, 14},   // ace high
 };
 
 void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
   for (int c = 0; c < 5; ++c) {
     kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(PokerDeck::FacePath(EXAMPLE_HANDS[line][c])),
-                   {0.52f, 0.73f},
-                   {1.2f + static_cast<float>(c) * 0.58f, 0.05f, z}, 1);
+                   {0.52f, 0.73f}, {1.2f + static_cast<float>(c) * 0.58f, 0.05f, z}, 1);
   }
 }
 
@@ -227,26 +227,29 @@ ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
 
 // Asked when Back is pressed during a hand: leave it, or stay at the table.
 void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
-  Engine::UIImage& panel = kit.Panel("LeaveHandPanel", nullptr, {640, 360}, {560, 190},
-                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::UIImage& panel =
+      kit.Panel("LeaveHandPanel", nullptr, {640, 360}, {560, 190}, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.leaveHandPanel = p;
-  d.leaveHandQuestionText = &kit.Text("LeaveHandQuestionText", p, {0, -58}, {520, 36},
-                                      {26, true, STAKE_COLOR, Engine::TextAlign::Center});
+  d.leaveHandQuestionText =
+      &kit.Text("LeaveHandQuestionText", p, {0, -58}, {520, 36}, {26, true, STAKE_COLOR, Engine::TextAlign::Center});
   d.leaveHandNoteText = &kit.Text("LeaveHandNoteText", p, {0, -22}, {520, 30},
                                   {20, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  d.stayButtonText = kit.Button("StayButton", p, {-110, 44}, {190, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN),
-                                [&d] { d.OnStayClicked(); }, 24)
+  d.stayButtonText = kit.Button(
+                            "StayButton", p, {-110, 44}, {190, 60},
+                            Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN), [&d] { d.OnStayClicked(); }, 24)
                          .caption;
-  d.leaveButtonText = kit.Button("LeaveButton", p, {110, 44}, {190, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_RED),
-                                 [&d] { d.OnLeaveHandClicked(); }, 24)
-                          .caption;
+  d.leaveButtonText =
+      kit.Button(
+             "LeaveButton", p, {110, 44}, {190, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_RED),
+             [&d] { d.OnLeaveHandClicked(); }, 24)
+          .caption;
 }
 
 // Beside the left computer player's cards, pointing at them.
 PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
-  Engine::UIImage& plate = kit.Panel("PeekHint", &overlays, {640, 440}, {450, 46},
-                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::UIImage& plate =
+      kit.Panel("PeekHint", &overlays, {640, 440}, {450, 46}, Engine::Resources::LoadSprite(AssetNames::PANEL));
   plate.raycastTarget = false;  // the cards it points at stay in reach
   auto& hint = plate.gameObject().AddComponent<PeekHint>();
   Engine::UIText& arrow = kit.Text("PeekHintArrow", &plate.gameObject(), {-206, 0}, {26, 36},

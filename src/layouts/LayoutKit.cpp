@@ -81,9 +81,9 @@ Engine::UIText& LayoutKit::Text(const std::string& name, GameObject* parent, Vec
   return text;
 }
 
-LayoutKit::CaptionedButton LayoutKit::Button(const std::string& name, GameObject* parent, Vector2 center,
-                                             Vector2 size, Engine::SpritePtr sprite, std::function<void()> onClick,
-                                             float captionSize, Color tint) {
+LayoutKit::CaptionedButton LayoutKit::Button(const std::string& name, GameObject* parent, Vector2 center, Vector2 size,
+                                             Engine::SpritePtr sprite, std::function<void()> onClick, float captionSize,
+                                             Color tint) {
   Engine::UIImage& image = Panel(name, parent, center, size, std::move(sprite), tint);
   auto& button = image.gameObject().AddComponent<Engine::UIButton>();
   button.onClick = std::move(onClick);

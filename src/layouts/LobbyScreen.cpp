@@ -35,30 +35,30 @@ constexpr Vector2 STATISTICS_ACTION{200, 58};
 
 // Play in the middle under the wallet, the free chips screen beneath it; settings and help in the top corners.
 void BuildMenu(LayoutKit& kit, LobbyManager& lobby) {
-  auto play = kit.Button("PlayButton", nullptr, {640, 368}, PLAY_BUTTON,
-                         Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&lobby] { lobby.OnPlayHoldEmGame(); },
-                         46);
+  auto play = kit.Button(
+      "PlayButton", nullptr, {640, 368}, PLAY_BUTTON, Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
+      [&lobby] { lobby.OnPlayHoldEmGame(); }, 46);
   lobby.playText = play.caption;
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   auto button = [&](const char* name, Vector2 at, Vector2 size, float captionSize, void (LobbyManager::*handler)()) {
     return kit
-        .Button(name, nullptr, at, size, plain, [&lobby, handler] { (lobby.*handler)(); }, captionSize,
-                LayoutKit::SLATE)
+        .Button(
+            name, nullptr, at, size, plain, [&lobby, handler] { (lobby.*handler)(); }, captionSize, LayoutKit::SLATE)
         .caption;
   };
-  lobby.settingsText = button("SettingsButton", {20 + CORNER_BUTTON.x / 2, 40}, CORNER_BUTTON, 22,
-                              &LobbyManager::OnSettingsClicked);
-  lobby.helpText = button("HelpButton", {1260 - CORNER_BUTTON.x / 2, 40}, CORNER_BUTTON, 22,
-                          &LobbyManager::OnHelpClicked);
+  lobby.settingsText =
+      button("SettingsButton", {20 + CORNER_BUTTON.x / 2, 40}, CORNER_BUTTON, 22, &LobbyManager::OnSettingsClicked);
+  lobby.helpText =
+      button("HelpButton", {1260 - CORNER_BUTTON.x / 2, 40}, CORNER_BUTTON, 22, &LobbyManager::OnHelpClicked);
   lobby.storeText = button("StoreButton", {640, 472}, STORE_BUTTON, 28, &LobbyManager::OnStoreClicked);
 }
 
 // The chips button: a coin, its caption on top and the advert's state beneath.
 void BuildChipsOffer(LayoutKit& kit, LobbyManager& lobby) {
-  auto chips = kit.Button("GetChipsButton", nullptr, {640, 590}, CHIPS_BUTTON,
-                          Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN), [&lobby] { lobby.OnWatchClicked(); },
-                          30);
+  auto chips = kit.Button(
+      "GetChipsButton", nullptr, {640, 590}, CHIPS_BUTTON, Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN),
+      [&lobby] { lobby.OnWatchClicked(); }, 30);
   GameObject& button = chips.button->gameObject();
   lobby.getChipsButton = chips.button;
   lobby.getChipsText = chips.caption;
@@ -67,8 +67,9 @@ void BuildChipsOffer(LayoutKit& kit, LobbyManager& lobby) {
   chips.caption->gameObject().transform().localPosition = {textX, -19, 0};
   chips.caption->size = {textWidth, 38};
 
-  Engine::UIImage& coin = kit.Panel("GetChipsCoin", &button, {-(CHIPS_BUTTON.x / 2) + 22 + CHIPS_COIN_SIDE / 2, 0},
-                                    {CHIPS_COIN_SIDE, CHIPS_COIN_SIDE}, Engine::Resources::LoadSprite(AssetNames::COIN));
+  Engine::UIImage& coin =
+      kit.Panel("GetChipsCoin", &button, {-(CHIPS_BUTTON.x / 2) + 22 + CHIPS_COIN_SIDE / 2, 0},
+                {CHIPS_COIN_SIDE, CHIPS_COIN_SIDE}, Engine::Resources::LoadSprite(AssetNames::COIN));
   coin.sliceBorder = 0;
   coin.raycastTarget = false;
   Engine::UIText& state = kit.Text("GetChipsButtonStateText", &button, {textX, 20}, {textWidth, 32},

@@ -52,17 +52,18 @@ struct Chooser {
 
 Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, void (SettingsFacade::*previous)(),
                      void (SettingsFacade::*next)(), SettingsFacade& facade) {
-  Engine::UIImage& panel =
-      kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE, Engine::Resources::LoadSprite(AssetNames::PANEL));
-  Engine::UIText& heading =
-      kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 44}, {CHOOSER_SIZE.x - 32, 40},
-               {24, true, GOLD, TextAlign::Center});
+  Engine::UIImage& panel = kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE,
+                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::UIText& heading = kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 44},
+                                     {CHOOSER_SIZE.x - 32, 40}, {24, true, GOLD, TextAlign::Center});
   Engine::SpritePtr arrow = Engine::Resources::LoadSprite(AssetNames::BUTTON);
-  kit.Button("Previous" + name + "Button", &panel.gameObject(), {-ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
-             [&facade, previous] { (facade.*previous)(); }, 26, LayoutKit::SLATE)
+  kit.Button(
+         "Previous" + name + "Button", &panel.gameObject(), {-ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
+         [&facade, previous] { (facade.*previous)(); }, 26, LayoutKit::SLATE)
       .caption->text = "\u25C0";
-  kit.Button("Next" + name + "Button", &panel.gameObject(), {ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
-             [&facade, next] { (facade.*next)(); }, 26, LayoutKit::SLATE)
+  kit.Button(
+         "Next" + name + "Button", &panel.gameObject(), {ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
+         [&facade, next] { (facade.*next)(); }, 26, LayoutKit::SLATE)
       .caption->text = "\u25B6";
   return {&panel.gameObject(), &heading};
 }
@@ -84,8 +85,7 @@ struct SwitchRow {
 
 SwitchRow BuildSwitchRow(LayoutKit& kit, const std::string& name, GameObject* panel, float y) {
   constexpr Vector2 SMALL_TOGGLE{84, 42};
-  Engine::UIText& label =
-      kit.Text(name + "Text", panel, {-50, y}, {224, 40}, {18, true, CREAM, TextAlign::Left});
+  Engine::UIText& label = kit.Text(name + "Text", panel, {-50, y}, {224, 40}, {18, true, CREAM, TextAlign::Left});
   label.fit.minSize = 14;
   return {&label, &BuildToggle(kit, name + "Toggle", panel, {120, y}, SMALL_TOGGLE)};
 }
@@ -105,10 +105,11 @@ PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, GameObject& owner) {
 
   GameObject* speed = BuildBottomPanel(kit, "GameSpeedPanel", 188);
   pace.gameSpeedText = &kit.Text("GameSpeedText", speed, {0, -38}, {300, 36}, {22, true, GOLD, TextAlign::Center});
-  pace.gameSpeedValueText = kit.Button("GameSpeedButton", speed, {0, 20}, {196, 60},
-                                       Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
-                                       [&pace] { pace.OnNextGameSpeedClicked(); }, 24)
-                                .caption;
+  pace.gameSpeedValueText =
+      kit.Button(
+             "GameSpeedButton", speed, {0, 20}, {196, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
+             [&pace] { pace.OnNextGameSpeedClicked(); }, 24)
+          .caption;
 
   GameObject* switches = BuildBottomPanel(kit, "PaceSwitchesPanel", 1092);
   SwitchRow hurry = BuildSwitchRow(kit, "FastForwardAfterFold", switches, -30);
@@ -149,18 +150,20 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   facade.clickSound = Engine::Resources::LoadClip(AssetNames::CLICK_SOUND);
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
-  facade.backText = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, plain, [&facade] { facade.OnBackClicked(); }, 22,
-                                   LayoutKit::SLATE)
+  facade.backText = kit.Button(
+                           "BackButton", nullptr, {95, 40}, {160, 56}, plain, [&facade] { facade.OnBackClicked(); }, 22,
+                           LayoutKit::SLATE)
                         .caption;
   facade.settingsText = &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {42, true, GOLD, TextAlign::Center});
 
   Chooser language = BuildChooser(kit, "Language", 640 - CHOOSER_SPACING, &SettingsFacade::OnPreviousLanguageClicked,
                                   &SettingsFacade::OnNextLanguageClicked, facade);
   facade.chooseYourLanguageText = language.heading;
-  facade.languageText = kit.Button("LanguageButton", language.panel, {0, 24}, {196, 80},
-                                   Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
-                                   [&facade] { facade.OnNextLanguageClicked(); }, 28)
-                            .caption;
+  facade.languageText =
+      kit.Button(
+             "LanguageButton", language.panel, {0, 24}, {196, 80},
+             Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&facade] { facade.OnNextLanguageClicked(); }, 28)
+          .caption;
 
   Chooser deck = BuildChooser(kit, "CardDeck", 640, &SettingsFacade::OnPreviousCardDeckClicked,
                               &SettingsFacade::OnNextCardDeckClicked, facade);

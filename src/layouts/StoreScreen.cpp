@@ -51,25 +51,27 @@ void StoreScreen::Build(Engine::Scene& scene) {
   // The wallet, so that the chips just taken show at once.
   controller.AddComponent<WalletDisplay>().walletText = &WalletBadge::Build(kit, {640, 264});
 
-  auto back = kit.Button("BackButton", nullptr, {95, 40}, {160, 56}, Engine::Resources::LoadSprite(AssetNames::BUTTON),
-                         [&store] { store.OnBackClicked(); }, 22, LayoutKit::SLATE);
+  auto back = kit.Button(
+      "BackButton", nullptr, {95, 40}, {160, 56}, Engine::Resources::LoadSprite(AssetNames::BUTTON),
+      [&store] { store.OnBackClicked(); }, 22, LayoutKit::SLATE);
   store.backText = back.caption;
 
   Engine::UIImage& panel =
       kit.Panel("FreeChipsPanel", nullptr, PANEL_CENTER, PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   BuildCoins(kit, panel.gameObject());
 
-  auto button = kit.Button("GetFreeChipsButton", &panel.gameObject(), {0, 70}, FREE_CHIPS_BUTTON,
-                           Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&store] { store.OnFreeChipsClicked(); },
-                           30);
+  auto button = kit.Button(
+      "GetFreeChipsButton", &panel.gameObject(), {0, 70}, FREE_CHIPS_BUTTON,
+      Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&store] { store.OnFreeChipsClicked(); }, 30);
   store.getFreeChipsButton = button.button;
   store.freeChipsText = button.caption;
   button.caption->gameObject().transform().localPosition = {0, -20, 0};
   button.caption->size = {FREE_CHIPS_BUTTON.x - 40, 40};
   button.caption->style.color = DARK_TEXT;
 
-  Engine::UIText& state = kit.Text("GetFreeChipsButtonStateText", &button.button->gameObject(), {0, 22},
-                                   {FREE_CHIPS_BUTTON.x - 40, 34}, {25, true, Color::White(), Engine::TextAlign::Center});
+  Engine::UIText& state =
+      kit.Text("GetFreeChipsButtonStateText", &button.button->gameObject(), {0, 22}, {FREE_CHIPS_BUTTON.x - 40, 34},
+               {25, true, Color::White(), Engine::TextAlign::Center});
   state.raycastTarget = false;
   store.freeChipsButtonText = &state;
 }

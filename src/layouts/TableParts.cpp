@@ -127,9 +127,9 @@ PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
 PlayerFactory& TableParts::Factory() { return _kit.Empty("PlayerFactory").AddComponent<PlayerFactory>(); }
 
 GameObject& TableParts::DealButton() {
-  Engine::SpriteRenderer& token = _kit.FlatSprite("DealButton", nullptr,
-                                                  Engine::Resources::LoadSprite(AssetNames::DEALER_BUTTON),
-                                                  {0.55f, 0.55f}, LayoutKit::OnTable(640, 470, 0.03f), 2);
+  Engine::SpriteRenderer& token =
+      _kit.FlatSprite("DealButton", nullptr, Engine::Resources::LoadSprite(AssetNames::DEALER_BUTTON), {0.55f, 0.55f},
+                      LayoutKit::OnTable(640, 470, 0.03f), 2);
   return token.gameObject();
 }
 

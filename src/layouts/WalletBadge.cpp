@@ -23,9 +23,9 @@ Engine::UIText& WalletBadge::Build(LayoutKit& kit, Engine::Vector2 center) {
                                     {COIN_SIDE, COIN_SIDE}, Engine::Resources::LoadSprite(AssetNames::COIN));
   coin.sliceBorder = 0;
   coin.raycastTarget = false;
-  Engine::UIText& amount = kit.Text("WalletText", &pill.gameObject(), {COIN_SIDE / 2, 0},
-                                    {PILL.x - COIN_SIDE - 30, PILL.y - 10},
-                                    {30, true, Engine::Color::FromBytes(255, 221, 120), Engine::TextAlign::Center});
+  Engine::UIText& amount =
+      kit.Text("WalletText", &pill.gameObject(), {COIN_SIDE / 2, 0}, {PILL.x - COIN_SIDE - 30, PILL.y - 10},
+               {30, true, Engine::Color::FromBytes(255, 221, 120), Engine::TextAlign::Center});
   amount.raycastTarget = false;
   amount.fit = LayoutKit::AmountFit(20);
   return amount;

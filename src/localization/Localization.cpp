@@ -17,11 +17,19 @@ constexpr std::string_view LOCALIZATION_FOLDER = "Localization/";
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 // Every Unicode white-space character in UTF-8, and the zero-width no-break space
 // that editors leave behind as a stray byte order mark.
-constexpr std::string_view WHITE_SPACE[] = {
-    "\t", "\n", "\v", "\f", "\r", " ", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80",
-    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
-    "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9",
-    "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80", UTF8_BYTE_ORDER_MARK};
+constexpr std::string_view WHITE_SPACE[] = {"\t",           "\n",
+                                            "\v",           "\f",
+                                            "\r",           " ",
+                                            "\xC2\x85",     "\xC2\xA0",
+                                            "\xE1\x9A\x80", "\xE2\x80\x80",
+                                            "\xE2\x80\x81", "\xE2\x80\x82",
+                                            "\xE2\x80\x83", "\xE2\x80\x84",
+                                            "\xE2\x80\x85", "\xE2\x80\x86",
+                                            "\xE2\x80\x87", "\xE2\x80\x88",
+                                            "\xE2\x80\x89", "\xE2\x80\x8A",
+                                            "\xE2\x80\xA8", "\xE2\x80\xA9",
+                                            "\xE2\x80\xAF", "\xE2\x81\x9F",
+                                            "\xE3\x80\x80", UTF8_BYTE_ORDER_MARK};
 // Far above any caption a screen can show; a longer text is a broken file, not a caption.
 constexpr std::size_t MAX_VALUE_BYTES = 1024;
 

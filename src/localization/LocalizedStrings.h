@@ -66,7 +66,7 @@
   KEY(ADVERT_TAGLINE)                \
   KEY(ADVERT_SLOGAN)                 \
   KEY(ADVERT_BURST_FIRST_LINE)       \
-  KEY(ADVERT_BURST_SECOND_LINE)     \
+  KEY(ADVERT_BURST_SECOND_LINE)      \
   KEY(GAME_SPEED)                    \
   KEY(SPEED_NORMAL)                  \
   KEY(SPEED_FAST)                    \
@@ -131,7 +131,7 @@
   KEY(LEAVE_HAND_NOTE)               \
   KEY(LEAVE)                         \
   KEY(STAY)                          \
-  KEY(PEEK_HINT)                  \
+  KEY(PEEK_HINT)                     \
   KEY(STATISTICS)                    \
   KEY(HANDS_PLAYED)                  \
   KEY(HANDS_WON)                     \
@@ -151,7 +151,7 @@
   KEY(HISTORY_YOU_BROKE_EVEN)        \
   KEY(HISTORY_PLAYER_WINS)           \
   KEY(HISTORY_YOU_WIN)               \
-  KEY(YOU)                     \
+  KEY(YOU)                           \
   KEY(OUT_OF_CHIPS)                  \
   KEY(OUT_OF_CHIPS_NOTE)             \
   KEY(LOBBY)

@@ -35,7 +35,8 @@ void HelpDealer::Awake() {
 
 void HelpDealer::Start() {
   CleanUpTable();
-  _halfBlindAmount = BlindSchedule::CalculateHalfBlind(Quellory::Configuration::Settings::GetSettings().CurrentWallet());
+  _halfBlindAmount =
+      BlindSchedule::CalculateHalfBlind(Quellory::Configuration::Settings::GetSettings().CurrentWallet());
   LocalizeScene();
   StartRoutine(SitHumanPlayerInMainSeat());
 }
@@ -118,8 +119,8 @@ Routine HelpDealer::GetBlindBets() {
 }
 
 Routine HelpDealer::DealCardsToPlayers() {
-  co_await _opening->DealHoleCards(_currentSeatForDealButton, _humanPlayer.get(), [this] { Play(dealCardSound); },
-                                   WAIT_TIME_TO_DEAL_CARD);
+  co_await _opening->DealHoleCards(
+      _currentSeatForDealButton, _humanPlayer.get(), [this] { Play(dealCardSound); }, WAIT_TIME_TO_DEAL_CARD);
   _opening->DrawHiddenBoard(_actualCommunityCards);
   if (playerHelp) playerHelp->SetActive(true);
 }

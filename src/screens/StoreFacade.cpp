@@ -47,8 +47,8 @@ bool StoreFacade::CanGetFreeChips() const { return _rewards->CanGetFreeChips(); 
 
 void StoreFacade::UpdateFreeChipsButton() {
   if (CanGetFreeChips()) {
-    freeChipsButtonText->text =
-        LocalizedStrings::Format(LocalizedStrings::GET_FREE_CHIPS(), Engine::CurrencyFormat::Format(FREE_REWARD_AMOUNT));
+    freeChipsButtonText->text = LocalizedStrings::Format(LocalizedStrings::GET_FREE_CHIPS(),
+                                                         Engine::CurrencyFormat::Format(FREE_REWARD_AMOUNT));
     getFreeChipsButtonWithCaption->Enabled(true);
     return;
   }

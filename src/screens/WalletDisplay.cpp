@@ -14,8 +14,7 @@ void WalletDisplay::Awake() {
 }
 
 void WalletDisplay::Update() {
-  walletText->text =
-      Engine::CurrencyFormat::Format(Quellory::Configuration::Settings::GetISettings().CurrentWallet());
+  walletText->text = Engine::CurrencyFormat::Format(Quellory::Configuration::Settings::GetISettings().CurrentWallet());
 }
 
 }  // namespace Brimvale

@@ -95,8 +95,7 @@ std::string Category(const PokerHandRanker& hand) {
     case PokerHandRank::Flush: return Strings::Format(Strings::HAND_FLUSH_OF(), Name(r[0]));
     case PokerHandRank::FullHouse: return Strings::Format(Strings::HAND_FULL_HOUSE_OF(), {Plural(r[0]), Plural(r[3])});
     case PokerHandRank::FourOfAKind: return Strings::Format(Strings::HAND_FOUR_OF_A_KIND_OF(), Plural(r[0]));
-    case PokerHandRank::StraightFlush:
-      return Strings::Format(Strings::HAND_STRAIGHT_FLUSH_OF(), Name(StraightTop(r)));
+    case PokerHandRank::StraightFlush: return Strings::Format(Strings::HAND_STRAIGHT_FLUSH_OF(), Name(StraightTop(r)));
     case PokerHandRank::RoyalFlush: break;
   }
   return Strings::ROYAL_FLUSH();

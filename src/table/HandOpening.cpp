@@ -16,8 +16,7 @@ using Engine::Money;
 using Engine::Routine;
 using Engine::WaitSeconds;
 
-HandOpening::HandOpening(const SeatRing::Seats& seats, PokerDeck& deck, CommunityCards* board,
-                         PlayerFactory& factory)
+HandOpening::HandOpening(const SeatRing::Seats& seats, PokerDeck& deck, CommunityCards* board, PlayerFactory& factory)
     : _ring(seats), _deck(&deck), _board(board), _factory(&factory) {}
 
 void HandOpening::ClearSeatLabels() {

@@ -127,8 +127,8 @@ Routine HoldemPokerDealer::ShuffleCards() {
 }
 
 Routine HoldemPokerDealer::DealCardsToPlayers() {
-  co_await _opening->DealHoleCards(_currentSeatForDealButton, _humanPlayer.get(), [this] { Play(dealCardSound); },
-                                   WAIT_TIME_TO_DEAL_CARD);
+  co_await _opening->DealHoleCards(
+      _currentSeatForDealButton, _humanPlayer.get(), [this] { Play(dealCardSound); }, WAIT_TIME_TO_DEAL_CARD);
   _opening->DrawHiddenBoard(_actualCommunityCards);
   _boardIsLive = true;
   if (_humanPlayer->IsPlaying()) peekHint->ShowOnce(_halfBlindAmount);
@@ -229,9 +229,7 @@ int HoldemPokerDealer::RemainingPlayingPlayers() const {
   return count;
 }
 
-bool HoldemPokerDealer::IsHumanPlayer(const IPlayer* player) const {
-  return player && player == _humanPlayer.get();
-}
+bool HoldemPokerDealer::IsHumanPlayer(const IPlayer* player) const { return player && player == _humanPlayer.get(); }
 
 HoldemPokerDealer::ChipFlows HoldemPokerDealer::Flows() const {
   return {_opening->BroughtByBots(), _opening->TakenByBots(), _paidForPeeks};

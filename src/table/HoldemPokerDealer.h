@@ -23,10 +23,10 @@
 #include "table/HandHistory.h"
 #include "table/HandOpening.h"
 #include "table/SeatRing.h"
-#include "table/TableStreet.h"
-#include "table/WinningCardsHighlight.h"
 #include "table/Singleton.h"
 #include "table/TableStatistics.h"
+#include "table/TableStreet.h"
+#include "table/WinningCardsHighlight.h"
 
 namespace Engine {
 class AudioSource;
@@ -87,8 +87,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   CommunityCards* communityCards = nullptr;
   PokerDeck* pokerDeck = nullptr;
   PlayerFactory* playerFactory = nullptr;
-  Engine::UIButton *nextRoundButton = nullptr, *checkButton = nullptr, *callButton = nullptr,
-                   *foldButton = nullptr, *raiseButton = nullptr;
+  Engine::UIButton *nextRoundButton = nullptr, *checkButton = nullptr, *callButton = nullptr, *foldButton = nullptr,
+                   *raiseButton = nullptr;
   Engine::UIButton *handRankingsButton = nullptr, *backButton = nullptr;
   Engine::UIText *backButtonText = nullptr, *nextRoundButtonText = nullptr, *checkButtonText = nullptr,
                  *callButtonText = nullptr, *foldButtonText = nullptr, *raiseButtonText = nullptr,
@@ -114,7 +114,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   PeekHint* peekHint = nullptr;
   // The question Back asks during a hand, with its two answers.
   Engine::GameObject* leaveHandPanel = nullptr;
-  Engine::UIText *leaveHandQuestionText = nullptr, *leaveHandNoteText = nullptr, *leaveButtonText = nullptr, *stayButtonText = nullptr;
+  Engine::UIText *leaveHandQuestionText = nullptr, *leaveHandNoteText = nullptr, *leaveButtonText = nullptr,
+                 *stayButtonText = nullptr;
 
   // Kept by the dealer.
   PotManager potManager;

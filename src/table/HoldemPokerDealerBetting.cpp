@@ -18,8 +18,9 @@ using Engine::Routine;
 void HoldemPokerDealer::SetupBettingRound(int startingBettingSeat, const Money& currentAskingBet) {
   CurrentAskingBet = currentAskingBet;
   CurrentBettingSeat = startingBettingSeat;
-  StartingBettingSeat = SeatHasPlayingPlayer(startingBettingSeat) ? startingBettingSeat
-                                                                  : PreviousSeatIndexWithPlayingPlayer(startingBettingSeat);
+  StartingBettingSeat = SeatHasPlayingPlayer(startingBettingSeat)
+                            ? startingBettingSeat
+                            : PreviousSeatIndexWithPlayingPlayer(startingBettingSeat);
   AllowLastPlayerInBettingRoundToPlay = true;
   LastPlayerPlayed = false;
 }
@@ -99,7 +100,8 @@ bool HoldemPokerDealer::ApplyPlayerResponse(PlayAction action) {
   IPlayer& player = *seat.Player();
   // A call or raise that empties the wallet is an all in: the player is levelled
   // by the pots and never asked again this hand.
-  if ((action == PlayAction::Call || action == PlayAction::Raise) && player.HasEmptyWallet()) action = PlayAction::AllIn;
+  if ((action == PlayAction::Call || action == PlayAction::Raise) && player.HasEmptyWallet())
+    action = PlayAction::AllIn;
   player.SetLastPlayAction(action);
   seat.SetWallet(player.WalletText());
   bool result = true;
@@ -112,21 +114,15 @@ bool HoldemPokerDealer::ApplyPlayerResponse(PlayAction action) {
     return player.CurrentBet() > Money(0) ? label + " " + player.CurrentBetText() : label;
   };
   switch (action) {
-    case PlayAction::WaitForHumanResponse:
-      result = false;
-      break;
+    case PlayAction::WaitForHumanResponse: result = false; break;
     case PlayAction::Fold:
       player.SetFolded(true);
       seat.SetAction(LocalizedStrings::FOLD());
       // Nobody is left to contest the pots: they are won now, before the table shows it.
       if (PlayersInTheHand() == 1 && !potManager.HasSidePots()) PayUncontestedWin();
       break;
-    case PlayAction::Check:
-      seat.SetAction(LocalizedStrings::CHECK());
-      break;
-    case PlayAction::Call:
-      seat.SetAction(LocalizedStrings::CALL() + " " + player.CurrentBetText());
-      break;
+    case PlayAction::Check: seat.SetAction(LocalizedStrings::CHECK()); break;
+    case PlayAction::Call: seat.SetAction(LocalizedStrings::CALL() + " " + player.CurrentBetText()); break;
     case PlayAction::Raise:
       raiseTo();
       seat.SetAction(withBet(LocalizedStrings::RAISE()));
@@ -135,8 +131,7 @@ bool HoldemPokerDealer::ApplyPlayerResponse(PlayAction action) {
       if (player.CurrentBet() > CurrentAskingBet) raiseTo();
       seat.SetAction(withBet(LocalizedStrings::ALL_IN()));
       break;
-    default:
-      throw NotImplementedError("PlayAction", ToString(action));
+    default: throw NotImplementedError("PlayAction", ToString(action));
   }
   PlayActionSound(action);
   handHistory.RecordAction(CurrentBettingSeat, action, player.CurrentBet());

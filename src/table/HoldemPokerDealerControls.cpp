@@ -7,8 +7,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "players/IPlayer.h"
-#include "table/GamePace.h"
 #include "presentation/MoveTowardsMoneyText.h"
+#include "table/GamePace.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
 #include "table/Seat.h"
@@ -67,7 +67,9 @@ void HoldemPokerDealer::OnRaiseButtonClicked() {
   raisePanel->SetActive(true);
 }
 
-void HoldemPokerDealer::DisplayAmountToRaise() { raiseAmountText->text = Engine::CurrencyFormat::Format(_amountToRaise); }
+void HoldemPokerDealer::DisplayAmountToRaise() {
+  raiseAmountText->text = Engine::CurrencyFormat::Format(_amountToRaise);
+}
 
 Money HoldemPokerDealer::HalfPot() const { return (potManager.TotalAmount() / Money(2)).Round(); }
 

@@ -19,11 +19,11 @@
 #include "pots/IPot.h"
 #include "pots/IWinner.h"
 #include "presentation/ButtonWithCaption.h"
-#include "table/GamePace.h"
-#include "ranking/HandRankName.h"
 #include "presentation/MoveTowardsMoneyText.h"
+#include "ranking/HandRankName.h"
 #include "ranking/PokerHandRanker.h"
 #include "table/CompleteBoard.h"
+#include "table/GamePace.h"
 #include "table/HandDescription.h"
 #include "table/HandHistoryText.h"
 #include "table/HoldemPokerDealer.h"
@@ -91,8 +91,8 @@ MoveTowardsMoneyText& HoldemPokerDealer::GenerateMovingBet(Engine::WorldText& so
                                                            const std::string& moneyToMove,
                                                            std::optional<std::string> finalAmount) {
   Engine::Transform& from = source.transform();
-  Engine::GameObject& copy = gameObject().OwnerScene()->Instantiate(*moneyWonTemplate, source.TextBounds().center,
-                                                                     from.Rotation());
+  Engine::GameObject& copy =
+      gameObject().OwnerScene()->Instantiate(*moneyWonTemplate, source.TextBounds().center, from.Rotation());
   copy.SetActive(true);
   copy.GetComponent<Engine::WorldText>()->text = moneyToMove;
   auto& mover = *copy.GetComponent<MoveTowardsMoneyText>();

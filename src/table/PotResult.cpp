@@ -27,9 +27,9 @@ std::string Title(const IPot& pot, std::size_t potIndex) {
   Money paid = 0;
   for (const auto& winner : pot.Winners()) paid += winner->Amount();
   const std::string amount = Engine::CurrencyFormat::Format(paid);
-  const std::string title = potIndex == 0 ? LocalizedStrings::Format(LocalizedStrings::MAIN_POT(), amount)
-                                          : LocalizedStrings::Format(LocalizedStrings::SIDE_POT(),
-                                                                     {std::to_string(potIndex), amount});
+  const std::string title =
+      potIndex == 0 ? LocalizedStrings::Format(LocalizedStrings::MAIN_POT(), amount)
+                    : LocalizedStrings::Format(LocalizedStrings::SIDE_POT(), {std::to_string(potIndex), amount});
   return pot.Winners().size() > 1 ? LocalizedStrings::Format(LocalizedStrings::SPLIT_POT(), title) : title;
 }
 

@@ -54,7 +54,8 @@ void StakesDisplay::ShowInPlay() const {
   Money inPlay = dealer->potManager.TotalAmount();
   for (int seat = 0; seat < SeatRing::SEAT_COUNT; ++seat)
     if (const IPlayer* player = dealer->GetPlayer(seat)) inPlay += player->CurrentBet();
-  inPlayText->text = inPlay > Money(0) ? LocalizedStrings::Format(LocalizedStrings::TOTAL_IN_PLAY(), Chips(inPlay)) : "";
+  inPlayText->text =
+      inPlay > Money(0) ? LocalizedStrings::Format(LocalizedStrings::TOTAL_IN_PLAY(), Chips(inPlay)) : "";
 }
 
 // Only while the human faces a bet: never more than the chips the human has.
@@ -72,7 +73,8 @@ void StakesDisplay::ShowToCall() const {
 void StakesDisplay::ShowRaiseTotal() const {
   const IPlayer* human = dealer->Human();
   if (!human) return;
-  const Money total = Money::Min(dealer->CurrentAskingBet + dealer->AmountToRaise(), human->CurrentBet() + human->Wallet());
+  const Money total =
+      Money::Min(dealer->CurrentAskingBet + dealer->AmountToRaise(), human->CurrentBet() + human->Wallet());
   raiseTotalText->text = LocalizedStrings::Format(LocalizedStrings::RAISE_TOTAL(), Chips(total));
 }
 

@@ -22,10 +22,9 @@ TEST(CommandLine, NoOptionsOpenTheWindowOnTheDefaultScreen) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  LaunchOptions options =
-      CommandLine::Parse({"--screenshot", "shot.png", "--screen", "Demo", "--seconds", "2.5", "--window", "800x600",
-                          "--seed=42", "--prefs", "/tmp/p.sqlite", "--resources", "res", "--locale", "es_ES",
-                          "--timing"});
+  LaunchOptions options = CommandLine::Parse({"--screenshot", "shot.png", "--screen", "Demo", "--seconds", "2.5",
+                                              "--window", "800x600", "--seed=42", "--prefs", "/tmp/p.sqlite",
+                                              "--resources", "res", "--locale", "es_ES", "--timing"});
   EXPECT_EQ(options.mode, LaunchOptions::Mode::Screenshot);
   EXPECT_EQ(options.screenshotFile, "shot.png");
   EXPECT_EQ(options.screen, "Demo");

@@ -107,9 +107,9 @@ TEST(HoldemProgram, AScreenshotInAnotherLanguageLeavesTheSavedLanguageAlone) {
   std::string prefs = (folder / "prefs.sqlite").string();
   auto shoot = [&](const std::string& language) {
     std::string file = (folder / (language + ".png")).string();
-    ProgramRun run = Holdem("--screenshot '" + file + "' --screen Lobby --window 640x360 --prefs '" + prefs +
-                                "' --language " + language,
-                            folder);
+    ProgramRun run = Holdem(
+        "--screenshot '" + file + "' --screen Lobby --window 640x360 --prefs '" + prefs + "' --language " + language,
+        folder);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     return file;
   };

@@ -108,9 +108,12 @@ TEST_F(SettingsTest, TheWalletReadsBackExactlyWhateverItsSize) {
 // Whatever arithmetic led to it, what is stored is a wallet play can make, and a grant
 // on top of the largest one cannot overflow.
 TEST_F(SettingsTest, AWalletIsStoredAsWholeChipsFromNoneUpToTheCeiling) {
-  const std::pair<const char*, const char*> written[] = {
-      {"100.50", "100"}, {"5000000.000", "5000000"}, {"0.3", "0"}, {"-3", "0"},
-      {"1000000000000000001", "1000000000000000000"}, {"79228162514264337593543950335", "1000000000000000000"}};
+  const std::pair<const char*, const char*> written[] = {{"100.50", "100"},
+                                                         {"5000000.000", "5000000"},
+                                                         {"0.3", "0"},
+                                                         {"-3", "0"},
+                                                         {"1000000000000000001", "1000000000000000000"},
+                                                         {"79228162514264337593543950335", "1000000000000000000"}};
   for (const auto& [amount, stored] : written) {
     _settings.SetCurrentWallet(Money::Parse(amount));
     EXPECT_EQ(_store->GetString("CurrentWallet", ""), stored) << amount;
@@ -132,13 +135,13 @@ TEST_F(SettingsTest, AWalletLeftAsAFloatByAnOlderBuildIsStillRead) {
 
 TEST_F(SettingsTest, AStoredWalletNoPlayCanMakeReadsAsTheDefault) {
   testing::internal::CaptureStderr();  // what is said is the next test's matter
-  for (const char* text : {"", "chips", "12,5", "1e5", "-5", "100.5", "1000000000000000001",
-                           "79228162514264337593543950335"}) {
+  for (const char* text :
+       {"", "chips", "12,5", "1e5", "-5", "100.5", "1000000000000000001", "79228162514264337593543950335"}) {
     _store->SetString("CurrentWallet", text);
     EXPECT_EQ(_settings.CurrentWallet(), Money(5000000)) << "[" << text << "]";
   }
-  for (float stored : {3.4e38f, 2e18f, -1.0f, 0.5f, std::numeric_limits<float>::quiet_NaN(),
-                       std::numeric_limits<float>::infinity()}) {
+  for (float stored :
+       {3.4e38f, 2e18f, -1.0f, 0.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     _store->SetFloat("CurrentWallet", stored);
     EXPECT_EQ(_settings.CurrentWallet(), Money(5000000)) << stored;
   }

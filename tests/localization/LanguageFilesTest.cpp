@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "localization/LocalizedStrings.h"
 #include "localization/LocalizationFixture.h"
+#include "localization/LocalizedStrings.h"
 
 namespace Quellory::Localization::Testing {
 namespace {
@@ -16,17 +16,34 @@ using Brimvale::LocalizedStrings;
 constexpr Language LANGUAGES[] = {Language::English, Language::Spanish};
 
 // The texts that receive arguments, and how many: "{0}", "{1}" and so on, each once.
-const std::map<std::string_view, std::size_t> FORMAT_KEYS = {
-    {"WATCH_AD_IN", 1},         {"FREE_CHIPS_IN", 1},          {"GET_FREE_CHIPS", 1},
-    {"TO_CALL", 1},             {"TOTAL_IN_PLAY", 1},          {"RAISE_TOTAL", 1},
-    {"HAND_NUMBER", 1},         {"HAND_HIGH_CARD_OF", 1},      {"HAND_PAIR_OF", 1},
-    {"HAND_TWO_PAIR_OF", 2},    {"HAND_THREE_OF_A_KIND_OF", 1}, {"HAND_STRAIGHT_OF", 1},
-    {"HAND_FLUSH_OF", 1},       {"HAND_FULL_HOUSE_OF", 2},     {"HAND_FOUR_OF_A_KIND_OF", 1},
-    {"HAND_STRAIGHT_FLUSH_OF", 1}, {"HAND_WITH_KICKER", 2},    {"YOU_WIN_WITH", 2},
-    {"PLAYER_WINS_WITH", 3},    {"MAIN_POT", 1},               {"SIDE_POT", 2},
-    {"SPLIT_POT", 1},           {"PEEK_HINT", 1},              {"HISTORY_YOU_WON", 1},
-    {"HISTORY_YOU_LOST", 1},    {"HISTORY_PLAYER_WINS", 2},    {"HISTORY_YOU_WIN", 1},
-    {"OUT_OF_CHIPS_NOTE", 1}};
+const std::map<std::string_view, std::size_t> FORMAT_KEYS = {{"WATCH_AD_IN", 1},
+                                                             {"FREE_CHIPS_IN", 1},
+                                                             {"GET_FREE_CHIPS", 1},
+                                                             {"TO_CALL", 1},
+                                                             {"TOTAL_IN_PLAY", 1},
+                                                             {"RAISE_TOTAL", 1},
+                                                             {"HAND_NUMBER", 1},
+                                                             {"HAND_HIGH_CARD_OF", 1},
+                                                             {"HAND_PAIR_OF", 1},
+                                                             {"HAND_TWO_PAIR_OF", 2},
+                                                             {"HAND_THREE_OF_A_KIND_OF", 1},
+                                                             {"HAND_STRAIGHT_OF", 1},
+                                                             {"HAND_FLUSH_OF", 1},
+                                                             {"HAND_FULL_HOUSE_OF", 2},
+                                                             {"HAND_FOUR_OF_A_KIND_OF", 1},
+                                                             {"HAND_STRAIGHT_FLUSH_OF", 1},
+                                                             {"HAND_WITH_KICKER", 2},
+                                                             {"YOU_WIN_WITH", 2},
+                                                             {"PLAYER_WINS_WITH", 3},
+                                                             {"MAIN_POT", 1},
+                                                             {"SIDE_POT", 2},
+                                                             {"SPLIT_POT", 1},
+                                                             {"PEEK_HINT", 1},
+                                                             {"HISTORY_YOU_WON", 1},
+                                                             {"HISTORY_YOU_LOST", 1},
+                                                             {"HISTORY_PLAYER_WINS", 2},
+                                                             {"HISTORY_YOU_WIN", 1},
+                                                             {"OUT_OF_CHIPS_NOTE", 1}};
 
 std::size_t Count(std::string_view text, std::string_view part) {
   std::size_t count = 0;

@@ -24,15 +24,16 @@ TEST(LocalizationCreationDeathTest, FirstUseLoadsTheLanguageTheSettingsRemember)
     Language expected;
     const char* playText;
   };
-  for (const Case& test : {Case{std::nullopt, Language::English, "Play"}, Case{Language::Spanish, Language::Spanish, "Jugar"}}) {
+  for (const Case& test :
+       {Case{std::nullopt, Language::English, "Play"}, Case{Language::Spanish, Language::Spanish, "Jugar"}}) {
     EXPECT_EXIT(
         {
           Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
           if (test.stored) Settings::GetSettings().SetCurrentLanguage(*test.stored);
           Engine::Resources::SetRoot(SourceResources());
           const Localization& localization = Localization::GetLocalization();
-          const bool loaded =
-              localization.GetCurrentLanguage() == test.expected && localization.GetLocalizedText("PLAY") == test.playText;
+          const bool loaded = localization.GetCurrentLanguage() == test.expected &&
+                              localization.GetLocalizedText("PLAY") == test.playText;
           std::fputs(loaded ? "loaded" : "wrong language", stderr);
           std::exit(loaded ? 0 : 1);
         },
@@ -106,15 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         // No-break, ideographic, thin and zero-width no-break spaces go; the one inside stays, and so
         // does an "à", whose encoding ends in the same byte as the no-break space's.
         ParsedFile{"ValueIsTrimmedOfUnicodeWhiteSpace",
-                   "PLAY,\xC2\xA0\xE3\x80\x80Jugar\xC2\xA0ya\xE2\x80\x89\xEF\xBB\xBF\r\nBACK,\xE2\x80\x8A" "voil\xC3\xA0\xC2\xA0",
+                   "PLAY,\xC2\xA0\xE3\x80\x80Jugar\xC2\xA0ya\xE2\x80\x89\xEF\xBB\xBF\r\nBACK,\xE2\x80\x8A"
+                   "voil\xC3\xA0\xC2\xA0",
                    {{"PLAY", "Jugar\xC2\xA0ya"}, {"BACK", "voil\xC3\xA0"}},
                    2},
-        ParsedFile{"ValueOfTheLongestAllowedLengthLoads", "PLAY," + std::string(1024, 'x') + "\n",
-                   {{"PLAY", std::string(1024, 'x')}}, 1},
-        ParsedFile{"CarriageReturnLineEndsLoad", "PLAY,Jugar\r\nBACK,Volver\r\n", {{"PLAY", "Jugar"}, {"BACK", "Volver"}}, 2},
-        ParsedFile{"ValueKeepsCommasAfterTheFirst", "GET_FREE_CHIPS, Get {0}, now, free ", {{"GET_FREE_CHIPS", "Get {0}, now, free"}}, 1},
+        ParsedFile{"ValueOfTheLongestAllowedLengthLoads",
+                   "PLAY," + std::string(1024, 'x') + "\n",
+                   {{"PLAY", std::string(1024, 'x')}},
+                   1},
+        ParsedFile{
+            "CarriageReturnLineEndsLoad", "PLAY,Jugar\r\nBACK,Volver\r\n", {{"PLAY", "Jugar"}, {"BACK", "Volver"}}, 2},
+        ParsedFile{"ValueKeepsCommasAfterTheFirst",
+                   "GET_FREE_CHIPS, Get {0}, now, free ",
+                   {{"GET_FREE_CHIPS", "Get {0}, now, free"}},
+                   1},
         ParsedFile{"ValueMayBeEmpty", "PLAY,\nBACK, \n", {{"PLAY", ""}, {"BACK", ""}}, 2},
-        ParsedFile{"EmptyLinesAreSkipped", "\n\nPLAY,Jugar\n\n\nBACK,Volver", {{"PLAY", "Jugar"}, {"BACK", "Volver"}}, 2},
+        ParsedFile{
+            "EmptyLinesAreSkipped", "\n\nPLAY,Jugar\n\n\nBACK,Volver", {{"PLAY", "Jugar"}, {"BACK", "Volver"}}, 2},
         ParsedFile{"ByteOrderMarkIsNotPartOfTheFirstKey", "\xEF\xBB\xBFPLAY,Jugar\n", {{"PLAY", "Jugar"}}, 1},
         ParsedFile{"EmptyFileHasNoKeys", "", {{"PLAY", ""}}, 0},
         ParsedFile{"MissingKeyReadsEmpty", "PLAY,Jugar\n", {{"NO_SUCH_KEY", ""}, {"", ""}}, 1}),
@@ -150,19 +159,31 @@ TEST_P(MalformedLocalizationTest, StopsAtTheBadLineKeepingWhatCameBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedLocalizationTest,
     testing::Values(
-        MalformedFile{"LineStartsWithAComma", Language::Spanish, ",Jugar\nBACK,Volver",
-                      "The following line in the Spanish localization file doesn't have a separation comma: ',Jugar'", {}},
-        MalformedFile{"LineWithoutAComma", Language::English, "PLAY,Play\nBACK Back\nHELP,Help\n",
-                      "The following line in the English localization file doesn't have a separation comma: 'BACK Back'",
-                      {{"PLAY", "Play"}}},
-        MalformedFile{"BlankLineOfACarriageReturnFile", Language::English, "PLAY,Play\r\n\r\nBACK,Back\r\n",
+        MalformedFile{"LineStartsWithAComma",
+                      Language::Spanish,
+                      ",Jugar\nBACK,Volver",
+                      "The following line in the Spanish localization file doesn't have a separation comma: ',Jugar'",
+                      {}},
+        MalformedFile{
+            "LineWithoutAComma",
+            Language::English,
+            "PLAY,Play\nBACK Back\nHELP,Help\n",
+            "The following line in the English localization file doesn't have a separation comma: 'BACK Back'",
+            {{"PLAY", "Play"}}},
+        MalformedFile{"BlankLineOfACarriageReturnFile",
+                      Language::English,
+                      "PLAY,Play\r\n\r\nBACK,Back\r\n",
                       "The following line in the English localization file doesn't have a separation comma: '\r'",
                       {{"PLAY", "Play"}}},
-        MalformedFile{"KeysDifferingOnlyInLetterCase", Language::Spanish, "play,Jugar\nBACK,Volver\nPlay,Otra\n",
+        MalformedFile{"KeysDifferingOnlyInLetterCase",
+                      Language::Spanish,
+                      "play,Jugar\nBACK,Volver\nPlay,Otra\n",
                       "The localization key: 'PLAY' is duplicated in the Spanish localization file.",
                       {{"PLAY", "Jugar"}, {"BACK", "Volver"}}},
         // White space around the text does not count towards the limit.
-        MalformedFile{"TextOverTheLimit", Language::English, "PLAY,Play\nHUGE_TEXT, " + std::string(1025, 'x') + " \n",
+        MalformedFile{"TextOverTheLimit",
+                      Language::English,
+                      "PLAY,Play\nHUGE_TEXT, " + std::string(1025, 'x') + " \n",
                       "The localization key: 'HUGE_TEXT' in the English localization file has a 1025-byte text; the "
                       "limit is 1024 bytes.",
                       {{"PLAY", "Play"}}}),

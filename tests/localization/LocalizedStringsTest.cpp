@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "localization/LocalizedStrings.h"
 #include "localization/LocalizationFixture.h"
+#include "localization/LocalizedStrings.h"
 #include "support/CaseNames.h"
 
 namespace Quellory::Localization::Testing {
@@ -52,8 +52,7 @@ TEST_P(LocalizedFormatTest, ReplacesEveryPlaceholderWithTheArgument) {
 
 INSTANTIATE_TEST_SUITE_P(Patterns, LocalizedFormatTest,
                          testing::Values(FormatCase{"Collect {0}", "$25,000", "Collect $25,000"},
-                                         FormatCase{"{0} left", "00:59", "00:59 left"},
-                                         FormatCase{"{0}", "", ""},
+                                         FormatCase{"{0} left", "00:59", "00:59 left"}, FormatCase{"{0}", "", ""},
                                          FormatCase{"{0} and {0}", "x", "x and x"},
                                          FormatCase{"No placeholder", "x", "No placeholder"},
                                          FormatCase{"Get {0}!", "{0}", "Get {0}!"}),

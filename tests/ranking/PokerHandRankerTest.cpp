@@ -105,13 +105,13 @@ TEST_P(ComparisonTest, TheBetterHandHasTheGreaterValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, ComparisonTest,
-    testing::Values(Comparison{"As Ks Qs Js Ts", "Ks Qs Js Ts 9s"},    // royal over the king-high straight flush
-                    Comparison{"6h 5h 4h 3h 2h", "Ah 2h 3h 4h 5h"},    // the wheel is the lowest straight flush
-                    Comparison{"6h 5c 4h 3h 2h", "Ah 2c 3h 4h 5h"},    // and the lowest straight
-                    Comparison{"Ah 2c 3h 4h 5h", "As Ah Ad Ks Qh"},    // above every three of a kind
-                    Comparison{"As Ah 2c 3d 4h", "Ks Kh Qc Jd 9h"},    // aces over kings whatever the kickers
-                    Comparison{"As Ah Kc Qd Jh", "Ac Ad Kh Qs Th"},    // the last kicker decides
-                    Comparison{"Ts Th 9c 9d 2h", "Tc Td 8h 8s Ah"},    // the second pair before the kicker
+    testing::Values(Comparison{"As Ks Qs Js Ts", "Ks Qs Js Ts 9s"},   // royal over the king-high straight flush
+                    Comparison{"6h 5h 4h 3h 2h", "Ah 2h 3h 4h 5h"},   // the wheel is the lowest straight flush
+                    Comparison{"6h 5c 4h 3h 2h", "Ah 2c 3h 4h 5h"},   // and the lowest straight
+                    Comparison{"Ah 2c 3h 4h 5h", "As Ah Ad Ks Qh"},   // above every three of a kind
+                    Comparison{"As Ah 2c 3d 4h", "Ks Kh Qc Jd 9h"},   // aces over kings whatever the kickers
+                    Comparison{"As Ah Kc Qd Jh", "Ac Ad Kh Qs Th"},   // the last kicker decides
+                    Comparison{"Ts Th 9c 9d 2h", "Tc Td 8h 8s Ah"},   // the second pair before the kicker
                     Comparison{"3s 3h 3c 2d 2h", "2s 2c 2d As Ah"}),  // trips before the pair of a full house
     [](const testing::TestParamInfo<Comparison>& testCase) {
       return TestSupport::CaseName(std::string(testCase.param.better) + " over " + testCase.param.worse);

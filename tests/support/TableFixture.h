@@ -99,8 +99,12 @@ class TableFixture : public ::testing::Test {
     }
     return true;
   }
-  bool RunUntilHumansTurn() { return RunUntil([&] { return Dealer().foldButton->interactable; }); }
-  bool RunUntilHandEnds() { return RunUntil([&] { return Dealer().nextRoundButton->interactable; }); }
+  bool RunUntilHumansTurn() {
+    return RunUntil([&] { return Dealer().foldButton->interactable; });
+  }
+  bool RunUntilHandEnds() {
+    return RunUntil([&] { return Dealer().nextRoundButton->interactable; });
+  }
 
   // A tap at the middle of the button's image, delivered the way a finger's would be.
   void Press(Engine::UIButton* button) {

@@ -20,7 +20,9 @@ std::string Chips(const Money& amount) { return Engine::CurrencyFormat::Format(a
 // the human in seat 2 acts first before the flop.
 class BettingRoundTest : public TableFixture {
  protected:
-  bool RunUntilStreet(DealerState street) { return RunUntil([&] { return Dealer().dealerState == street; }); }
+  bool RunUntilStreet(DealerState street) {
+    return RunUntil([&] { return Dealer().dealerState == street; });
+  }
 };
 
 TEST_F(BettingRoundTest, WithoutARaiseTheBigBlindIsAskedLastAndItsCheckDealsTheFlop) {

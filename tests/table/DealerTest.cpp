@@ -40,14 +40,20 @@ TEST_F(DealerTest, TheTableOpensWithItsCaptionsItsBettingButtonsOffAndThePanelsH
   HoldemPokerDealer& d = OpenWithoutPlaying();
   EXPECT_FALSE(d.callPanel->ActiveSelf() || d.raisePanel->ActiveSelf() || d.handRankingsCamera->ActiveSelf());
   _app.app.Frame(STEP);
-  const std::vector<std::pair<Engine::UIText*, std::string>> captions{
-      {d.backButtonText, "Back"},          {d.nextRoundButtonText, "Play Again"},
-      {d.checkButtonText, "Check"},        {d.callButtonText, "Call"},
-      {d.foldButtonText, "Fold"},          {d.raiseButtonText, "Raise"},
-      {d.allInButtonText, "All In"},       {d.fullPotButtonText, "Full Pot"},
-      {d.halfPotButtonText, "Half Pot"},   {d.decreaseBlindButtonText, "- Blind"},
-      {d.increaseBlindButtonText, "+ Blind"}, {d.okButtonText, "OK"},
-      {d.cancelButtonText, "Cancel"},      {d.handRankingsButtonText, "Poker Hands"}};
+  const std::vector<std::pair<Engine::UIText*, std::string>> captions{{d.backButtonText, "Back"},
+                                                                      {d.nextRoundButtonText, "Play Again"},
+                                                                      {d.checkButtonText, "Check"},
+                                                                      {d.callButtonText, "Call"},
+                                                                      {d.foldButtonText, "Fold"},
+                                                                      {d.raiseButtonText, "Raise"},
+                                                                      {d.allInButtonText, "All In"},
+                                                                      {d.fullPotButtonText, "Full Pot"},
+                                                                      {d.halfPotButtonText, "Half Pot"},
+                                                                      {d.decreaseBlindButtonText, "- Blind"},
+                                                                      {d.increaseBlindButtonText, "+ Blind"},
+                                                                      {d.okButtonText, "OK"},
+                                                                      {d.cancelButtonText, "Cancel"},
+                                                                      {d.handRankingsButtonText, "Poker Hands"}};
   for (const auto& [label, text] : captions) EXPECT_EQ(label->text, text);
   for (Engine::UIButton* button : {d.nextRoundButton, d.checkButton, d.callButton, d.foldButton, d.raiseButton})
     EXPECT_FALSE(IsEnabled(button)) << button->gameObject().Name();
@@ -91,12 +97,28 @@ TEST_F(DealerTest, TheHalfBlindComesFromTheFirstRowWhoseBoundHoldsTheWallet) {
   struct Row {
     long long bound, halfBlind;
   };
-  const Row rows[] = {{10000, 20},         {40000, 100},         {80000, 200},          {200000, 500},
-                      {400000, 1000},      {800000, 2000},       {2000000, 5000},       {4000000, 10000},
-                      {8000000, 20000},    {16000000, 40000},    {40000000, 100000},    {80000000, 200000},
-                      {160000000, 400000}, {200000000, 500000},  {400000000, 1000000},  {800000000, 2000000},
-                      {2000000000, 5000000}, {4000000000, 10000000}, {8000000000, 20000000},
-                      {20000000000, 50000000}, {100000000000, 250000000}, {200000000000, 500000000},
+  const Row rows[] = {{10000, 20},
+                      {40000, 100},
+                      {80000, 200},
+                      {200000, 500},
+                      {400000, 1000},
+                      {800000, 2000},
+                      {2000000, 5000},
+                      {4000000, 10000},
+                      {8000000, 20000},
+                      {16000000, 40000},
+                      {40000000, 100000},
+                      {80000000, 200000},
+                      {160000000, 400000},
+                      {200000000, 500000},
+                      {400000000, 1000000},
+                      {800000000, 2000000},
+                      {2000000000, 5000000},
+                      {4000000000, 10000000},
+                      {8000000000, 20000000},
+                      {20000000000, 50000000},
+                      {100000000000, 250000000},
+                      {200000000000, 500000000},
                       {500000000000, 2500000000}};
   long long next = 5000000000;
   for (auto row = std::rbegin(rows); row != std::rend(rows); ++row) {
@@ -105,7 +127,8 @@ TEST_F(DealerTest, TheHalfBlindComesFromTheFirstRowWhoseBoundHoldsTheWallet) {
         << row->bound << ".5";
     next = row->halfBlind;
   }
-  for (Money poor : {Money(0), Money(-300), Money(1)}) EXPECT_EQ(HoldemPokerDealer::CalculateHalfBlind(poor), Money(20));
+  for (Money poor : {Money(0), Money(-300), Money(1)})
+    EXPECT_EQ(HoldemPokerDealer::CalculateHalfBlind(poor), Money(20));
   EXPECT_EQ(HoldemPokerDealer::CalculateHalfBlind(Money::Parse("1000000000000000")), Money(5000000000));
 }
 

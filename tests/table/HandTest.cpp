@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "cards/PokerDeck.h"
+#include "pots/ILosser.h"
 #include "pots/IPot.h"
 #include "pots/IWinner.h"
-#include "pots/ILosser.h"
 #include "ranking/PokerHandRanker.h"
 #include "support/TableFixture.h"
 
@@ -263,8 +263,7 @@ TEST_F(HandTest, AShowdownWithSidePotsShowsEachPotFromTheNewest) {
   // The main pot is shown last: its result is what the seats keep.
   for (const auto& winner : pots[0]->Winners()) {
     auto* seat = dynamic_cast<Seat*>(winner->Player()->Seat());
-    EXPECT_EQ(seat->ActionLabel().text,
-              "Winner " + dealer.GetLocalizedHandRank(winner->WinningHand().HandRank()));
+    EXPECT_EQ(seat->ActionLabel().text, "Winner " + dealer.GetLocalizedHandRank(winner->WinningHand().HandRank()));
   }
   for (const auto& loser : pots[0]->Lossers()) {
     auto* seat = dynamic_cast<Seat*>(loser->Player()->Seat());

@@ -52,25 +52,25 @@ TEST_P(HandDescriptionTest, TellsTheHandFromItsCardOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, HandDescriptionTest,
-    testing::Values(
-        DescriptionCase{"Ah Kd 9c 7s 2d", "", Language::English, "Ace high, King kicker"},
-        DescriptionCase{"2d Kh As 7c Kd", "", Language::English, "Pair of Kings, Ace kicker"},
-        DescriptionCase{"Jh 4c Jd 4s Ad", "", Language::English, "Two Pair, Jacks and Fours, Ace kicker"},
-        DescriptionCase{"9h 9d 9c Ks 2d", "", Language::English, "Three of a Kind, Nines, King kicker"},
-        DescriptionCase{"Ah 5d 4c 3s 2d", "", Language::English, "Straight, Five high"},
-        DescriptionCase{"9h Qh 7h 4h 2h", "", Language::English, "Flush, Queen high"},
-        DescriptionCase{"2s 7h 2d 7d 7c", "", Language::English, "Full House, Sevens over Twos"},
-        DescriptionCase{"Qh Qd 3d Qc Qs", "", Language::English, "Four of a Kind, Queens, Three kicker"},
-        DescriptionCase{"9s 8s 7s 6s 5s", "", Language::English, "Straight Flush, Nine high"},
-        DescriptionCase{"As Ks Qs Js Ts", "", Language::English, "Royal Flush"},
-        // The kicker named is the one that beat an equal pair; a better pair needs none but the first.
-        DescriptionCase{"Kh Kd As 9c 7d", "Ks Kc Ad 8c 7s", Language::English, "Pair of Kings, Nine kicker"},
-        DescriptionCase{"Kh Kd As 9c 7d", "Qs Qc Ad 8c 7s", Language::English, "Pair of Kings, Ace kicker"},
-        DescriptionCase{"Kh Kd As 9c 7d", "Ks Kc Ad 9s 7s", Language::English, "Pair of Kings, Ace kicker"},
-        DescriptionCase{"Kh Kd As 7c 2d", "", Language::Spanish, "Pareja de Reyes, kicker As"},
-        DescriptionCase{"Qh 9h 7h 4h 2h", "", Language::Spanish, "Color, carta alta Reina"},
-        DescriptionCase{"7h 7d 7c 2s 2d", "", Language::Spanish, "Full de Sietes y Doses"},
-        DescriptionCase{"As Ks Qs Js Ts", "", Language::Spanish, "Escalera real"}));
+    testing::Values(DescriptionCase{"Ah Kd 9c 7s 2d", "", Language::English, "Ace high, King kicker"},
+                    DescriptionCase{"2d Kh As 7c Kd", "", Language::English, "Pair of Kings, Ace kicker"},
+                    DescriptionCase{"Jh 4c Jd 4s Ad", "", Language::English, "Two Pair, Jacks and Fours, Ace kicker"},
+                    DescriptionCase{"9h 9d 9c Ks 2d", "", Language::English, "Three of a Kind, Nines, King kicker"},
+                    DescriptionCase{"Ah 5d 4c 3s 2d", "", Language::English, "Straight, Five high"},
+                    DescriptionCase{"9h Qh 7h 4h 2h", "", Language::English, "Flush, Queen high"},
+                    DescriptionCase{"2s 7h 2d 7d 7c", "", Language::English, "Full House, Sevens over Twos"},
+                    DescriptionCase{"Qh Qd 3d Qc Qs", "", Language::English, "Four of a Kind, Queens, Three kicker"},
+                    DescriptionCase{"9s 8s 7s 6s 5s", "", Language::English, "Straight Flush, Nine high"},
+                    DescriptionCase{"As Ks Qs Js Ts", "", Language::English, "Royal Flush"},
+                    // The kicker named is the one that beat an equal pair; a better pair needs none but the first.
+                    DescriptionCase{"Kh Kd As 9c 7d", "Ks Kc Ad 8c 7s", Language::English,
+                                    "Pair of Kings, Nine kicker"},
+                    DescriptionCase{"Kh Kd As 9c 7d", "Qs Qc Ad 8c 7s", Language::English, "Pair of Kings, Ace kicker"},
+                    DescriptionCase{"Kh Kd As 9c 7d", "Ks Kc Ad 9s 7s", Language::English, "Pair of Kings, Ace kicker"},
+                    DescriptionCase{"Kh Kd As 7c 2d", "", Language::Spanish, "Pareja de Reyes, kicker As"},
+                    DescriptionCase{"Qh 9h 7h 4h 2h", "", Language::Spanish, "Color, carta alta Reina"},
+                    DescriptionCase{"7h 7d 7c 2s 2d", "", Language::Spanish, "Full de Sietes y Doses"},
+                    DescriptionCase{"As Ks Qs Js Ts", "", Language::Spanish, "Escalera real"}));
 
 class PotResultTest : public Quellory::Localization::Testing::LocalizationFixture {
  protected:

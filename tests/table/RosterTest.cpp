@@ -115,8 +115,8 @@ TEST_F(RosterTest, WithSoundsOffTheTableIsSilentUntilTheyAreSwitchedOn) {
   Script(4, {Move::Raise(40)});
   Script(3, {Move::Fold()});
   while (!IsEnabled(d.nextRoundButton)) {
-    ASSERT_TRUE(RunUntil([&] { return IsEnabled(d.callButton) || IsEnabled(d.checkButton) ||
-                                      IsEnabled(d.nextRoundButton); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return IsEnabled(d.callButton) || IsEnabled(d.checkButton) || IsEnabled(d.nextRoundButton); }));
     if (IsEnabled(d.callButton)) Press(d.callButton);
     if (IsEnabled(d.checkButton)) Press(d.checkButton);
   }

@@ -101,8 +101,8 @@ TEST_F(SeatTest, CardsLieJustAboveTheirPocketsAndLeavingPlayersTakeOnlyTheirPort
 
 // A seat made without one of its children says which one, checked in this order.
 TEST_F(SeatTest, ASeatMissingAChildNamesIt) {
-  const char* children[] = {Seat::ACTION_TEXT, Seat::WALLET_TEXT, Seat::AVATAR,
-                            Seat::DEAL_BUTTON_LOCATION, Seat::POCKET1, Seat::POCKET2};
+  const char* children[] = {Seat::ACTION_TEXT,          Seat::WALLET_TEXT, Seat::AVATAR,
+                            Seat::DEAL_BUTTON_LOCATION, Seat::POCKET1,     Seat::POCKET2};
   for (const char* missing : children) {
     Engine::ScreenRegistry::Register("SeatWithout", [&](Engine::Scene& scene) {
       Engine::GameObject& seat = scene.CreateObject("Seat");

@@ -9,12 +9,11 @@
 
 #include "pots/IWinner.h"
 #include "ranking/PokerHandRanker.h"
-#include "table/SidePotHandFixture.h"
 #include "table/ResultBanner.h"
+#include "table/SidePotHandFixture.h"
 
 namespace Brimvale::Testing {
 namespace {
-
 
 class ShowdownResultTest : public SidePotHandFixture {
  protected:
@@ -78,7 +77,8 @@ TEST_F(ShowdownResultTest, TheWinningFiveStandOutUntilTheShowdownEndsAndEveryCar
   const std::set<const ICard*> winning = {&hand.Card1(), &hand.Card2(), &hand.Card3(), &hand.Card4(), &hand.Card5()};
   const auto standsOut = [&] {
     const auto cards = CardsInPlay();
-    return std::all_of(cards.begin(), cards.end(), [&](Card* card) { return card->IsDimmed() != winning.contains(card); });
+    return std::all_of(cards.begin(), cards.end(),
+                       [&](Card* card) { return card->IsDimmed() != winning.contains(card); });
   };
   std::vector<Engine::Vector3> raised;
   ASSERT_TRUE(RunUntil(standsOut)) << "the main pot's five winning cards, and only they, are undimmed";

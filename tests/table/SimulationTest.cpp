@@ -1,7 +1,6 @@
 // holdem-sim plays a few hundred hands at the real table and counts the chips
 // after every step; it must finish cleanly and report what it played.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -26,8 +25,8 @@ struct SimulationRun {
 };
 
 SimulationRun Simulate(int hands, int seed) {
-  std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-sim --hands " + std::to_string(hands) +
-                        " --seed " + std::to_string(seed) + " 2>&1";
+  std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-sim --hands " + std::to_string(hands) + " --seed " +
+                        std::to_string(seed) + " 2>&1";
   SimulationRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

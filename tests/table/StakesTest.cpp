@@ -28,7 +28,9 @@ class StakesTest : public SidePotHandFixture {
     return bets;
   }
   std::string InPlay() const { return Stakes().inPlayText->text; }
-  std::string ToCall() const { return Stakes().toCallText->gameObject().ActiveInHierarchy() ? Stakes().toCallText->text : ""; }
+  std::string ToCall() const {
+    return Stakes().toCallText->gameObject().ActiveInHierarchy() ? Stakes().toCallText->text : "";
+  }
   std::string HandShown() const { return Stakes().handText->text; }
   // The display reads the table each frame: one more frame shows what the last one changed.
   bool RunUntilHumansTurnShown() {

@@ -1,10 +1,10 @@
+#include <string>
+
 #include "AssetCatalog.h"
 #include "ContactSheet.h"
 #include "commandline/CommandLineProgram.h"
 #include "commandline/OptionParser.h"
 #include "commandline/UsageError.h"
-
-#include <string>
 
 namespace {
 
@@ -16,27 +16,22 @@ Draws and synthesises the game's art and sound.
   --help                    show this help
 )";
 
-int Generate(const std::string& out, const std::string& contactSheet)
-{
-    if (out.empty() && contactSheet.empty())
-        throw Brimvale::UsageError("nothing to do: give --out, --contact-sheet or both");
-    if (!out.empty())
-        Brimvale::AssetGen::AssetCatalog::WriteAll(out);
-    if (!contactSheet.empty())
-        Brimvale::AssetGen::ContactSheet::Write(contactSheet);
-    return 0;
+int Generate(const std::string& out, const std::string& contactSheet) {
+  if (out.empty() && contactSheet.empty())
+    throw Brimvale::UsageError("nothing to do: give --out, --contact-sheet or both");
+  if (!out.empty()) Brimvale::AssetGen::AssetCatalog::WriteAll(out);
+  if (!contactSheet.empty()) Brimvale::AssetGen::ContactSheet::Write(contactSheet);
+  return 0;
 }
 
-}
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    std::string out;
-    std::string contactSheet;
-    Brimvale::OptionParser options;
-    options.Value("--out", [&](const std::string& value) { out = value; })
-        .Value("--contact-sheet", [&](const std::string& value) { contactSheet = value; });
-    return Brimvale::CommandLineProgram("holdem-assets", USAGE)
-        .Run(options, Brimvale::CommandLineProgram::Arguments(argc, argv),
-            [&] { return Generate(out, contactSheet); });
+int main(int argc, char** argv) {
+  std::string out;
+  std::string contactSheet;
+  Brimvale::OptionParser options;
+  options.Value("--out", [&](const std::string& value) { out = value; })
+      .Value("--contact-sheet", [&](const std::string& value) { contactSheet = value; });
+  return Brimvale::CommandLineProgram("holdem-assets", USAGE)
+      .Run(options, Brimvale::CommandLineProgram::Arguments(argc, argv), [&] { return Generate(out, contactSheet); });
 }

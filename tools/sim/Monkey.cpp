@@ -36,9 +36,8 @@ std::optional<std::string> Monkey::Play(long long frames) {
     const float step = NextStep();
     if (_clock.Advance(step, _choices)) ++_summary.clockSettings;
     const std::string gesture = _gestures.Next(*_app.CurrentScene(), firstFrame);
-    const std::string doing =
-        fmt::format("frame {} on {}{}{}", frame, screen, firstFrame ? " (its first)" : "",
-                    gesture.empty() ? std::string() : " after " + gesture);
+    const std::string doing = fmt::format("frame {} on {}{}{}", frame, screen, firstFrame ? " (its first)" : "",
+                                          gesture.empty() ? std::string() : " after " + gesture);
     CrashNote::Set(doing);
     std::optional<std::string> broken;
     try {

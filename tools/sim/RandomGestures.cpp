@@ -150,8 +150,8 @@ std::optional<Vector2> RandomGestures::PickControl(const Engine::Scene& open) {
     if (!elements.empty()) break;
   }
   if (elements.empty()) return std::nullopt;
-  const Engine::Rect rect = elements[static_cast<std::size_t>(_choices.Range(0, static_cast<int>(elements.size())))]
-                                ->ScreenRect();
+  const Engine::Rect rect =
+      elements[static_cast<std::size_t>(_choices.Range(0, static_cast<int>(elements.size())))]->ScreenRect();
   return Vector2{rect.x + _choices.Range(0.f, rect.width), rect.y + _choices.Range(0.f, rect.height)};
 }
 

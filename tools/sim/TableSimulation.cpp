@@ -26,7 +26,7 @@ const Money REFILL = 5000000;
 // Frames last until the next routine wakes, at most half a second: slides and
 // turn animations scale with the frame time and never overshoot.
 constexpr double LONGEST_STEP = 0.5;
-}
+}  // namespace
 
 TableSimulation::TableSimulation(Engine::Application& app, std::uint64_t seed) : _app(app), _choices(seed) {}
 

@@ -60,8 +60,7 @@ std::optional<std::string> WalletAudit::AfterFrame(const Engine::Scene& open, st
   return broken;
 }
 
-std::optional<std::string> WalletAudit::Judge(const Engine::Scene& open, const Persisted& now,
-                                              std::int64_t wallClock) {
+std::optional<std::string> WalletAudit::Judge(const Engine::Scene& open, const Persisted& now, std::int64_t wallClock) {
   NoteAdvertShowing(wallClock);
   const Money change = now.wallet - _last.wallet;
   if (_screen == HoldemPokerScreen::NAME) return JudgeTableFrame(open, now, change, wallClock);

@@ -64,8 +64,8 @@ class WalletAudit {
   std::string _screen;
   Persisted _last;
   TableBook _table;
-  long long _frames = 0;      // frames judged
-  long long _enteredAt = 0;   // the last frame before the open screen's first
+  long long _frames = 0;     // frames judged
+  long long _enteredAt = 0;  // the last frame before the open screen's first
   long long _advertEndedAt = 0;
   bool _advertShowing = false;
   // The advert shown last, until it pays.

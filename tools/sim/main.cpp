@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
   Options options;
   const Brimvale::CommandLineProgram program("holdem-sim", USAGE);
   return program.Run(SimulationOptions(options), Brimvale::CommandLineProgram::Arguments(argc, argv), [&] {
-    if (options.frames && !options.monkey) throw Brimvale::UsageError("--frames counts the monkey's frames: add --monkey");
+    if (options.frames && !options.monkey)
+      throw Brimvale::UsageError("--frames counts the monkey's frames: add --monkey");
     SetUpServices(options);
     return PlayHands(options);
   });

@@ -67,8 +67,7 @@ void Caption(Scene& scene, GameObject& parent, const AdvertCaption& caption) {
     text.style.color = color;
     text.raycastTarget = false;
   };
-  if (caption.shadow.a > 0)
-    place(caption.name + "Shadow", caption.center + SHADOW_OFFSET, caption.shadow);
+  if (caption.shadow.a > 0) place(caption.name + "Shadow", caption.center + SHADOW_OFFSET, caption.shadow);
   place(caption.name, caption.center, caption.style.color);
 }
 
@@ -94,8 +93,8 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
   // The picture takes every tap, so nothing underneath is touched while it plays.
   GameObject& root = gameObject();
   Box(scene, root, "AdvertBackground", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, colors.background);
-  Image(scene, root, "AdvertPicture", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT}, Resources::LoadSprite(options.advertImage),
-        Color::White());
+  Image(scene, root, "AdvertPicture", {WIDTH / 2, HEIGHT / 2}, {WIDTH, HEIGHT},
+        Resources::LoadSprite(options.advertImage), Color::White());
   if (options.captions)
     for (const AdvertCaption& caption : options.captions()) Caption(scene, root, caption);
 
@@ -117,9 +116,8 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
 
   Box(scene, root, "AdvertProgressTrack", {WIDTH / 2, HEIGHT - PROGRESS_HEIGHT / 2}, {WIDTH, PROGRESS_HEIGHT},
       colors.progressTrack);
-  _progressFill =
-      &Box(scene, root, "AdvertProgressFill", {0, HEIGHT - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT},
-           colors.progressFill);
+  _progressFill = &Box(scene, root, "AdvertProgressFill", {0, HEIGHT - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT},
+                       colors.progressFill);
   ShowProgress(0);
 }
 

@@ -83,7 +83,9 @@ void LocalAdvertService::Post(double due, std::function<void(IAdvertisingListene
 }
 
 // Told on the next frame, as a real service would answer from its own thread.
-void LocalAdvertService::PostNow(std::function<void(IAdvertisingListener&)> tell) { Post(Time::Now(), std::move(tell)); }
+void LocalAdvertService::PostNow(std::function<void(IAdvertisingListener&)> tell) {
+  Post(Time::Now(), std::move(tell));
+}
 
 void LocalAdvertService::PostReadyNotices(double due) {
   for (const std::string& placement : _options.placements)

@@ -21,8 +21,7 @@ class AdvertNotifier;
 // skip button. Everything runs on the main loop in game time: adverts load for
 // a moment after initialising and after each showing, and the listeners hear the
 // news from a notifier object that the service places in the open screen.
-class LocalAdvertService final : public IAdvertisingService,
-                                 public std::enable_shared_from_this<LocalAdvertService> {
+class LocalAdvertService final : public IAdvertisingService, public std::enable_shared_from_this<LocalAdvertService> {
  public:
   // The house adverts belong to no network account: without an identifier of its own
   // the service plays them under this one.

@@ -25,10 +25,10 @@ class Routine {
 
   struct promise_type {
     WaitKind waitKind = WaitKind::None;
-    double wakeTime = 0;       // game time at which a Seconds wait is over
-    long long waitFrame = 0;   // frame in which the wait began
-    Handle child;              // the nested routine being awaited
-    Handle continuation;  // the routine awaiting this one
+    double wakeTime = 0;      // game time at which a Seconds wait is over
+    long long waitFrame = 0;  // frame in which the wait began
+    Handle child;             // the nested routine being awaited
+    Handle continuation;      // the routine awaiting this one
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

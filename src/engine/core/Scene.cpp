@@ -15,11 +15,9 @@ bool WaitIsOver(const Routine::promise_type& leaf) {
   switch (leaf.waitKind) {
     case Routine::WaitKind::Seconds:
       return Time::FrameCount() > leaf.waitFrame && Time::Now() + WAKE_TOLERANCE >= leaf.wakeTime;
-    case Routine::WaitKind::Frame:
-      return Time::FrameCount() > leaf.waitFrame;
+    case Routine::WaitKind::Frame: return Time::FrameCount() > leaf.waitFrame;
     case Routine::WaitKind::Child:
-    case Routine::WaitKind::None:
-      return false;
+    case Routine::WaitKind::None: return false;
   }
   return false;
 }
@@ -74,8 +72,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original) {
   return copy;
 }
 
-GameObject& Scene::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
-                               GameObject* parent) {
+GameObject& Scene::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, GameObject* parent) {
   auto copy = CloneTree(original);
   GameObject& result = *copy;
   Adopt(std::move(copy), parent);
@@ -166,8 +163,8 @@ void Scene::StartRoutine(Component& owner, Routine routine) {
   root.resume();
   if (root.done()) {
     std::exception_ptr error = root.promise().error;
-    auto it = std::find_if(_routines.begin(), _routines.end(),
-                           [&](const auto& r) { return r->routine.handle() == root; });
+    auto it =
+        std::find_if(_routines.begin(), _routines.end(), [&](const auto& r) { return r->routine.handle() == root; });
     if (it != _routines.end()) _routines.erase(it);
     if (error) std::rethrow_exception(error);
   }

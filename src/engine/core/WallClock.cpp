@@ -25,9 +25,7 @@ std::int64_t ZoneOffsetSeconds(std::chrono::system_clock::time_point instant) {
 
 }  // namespace
 
-std::int64_t WallClock::NowTicks() {
-  return Source() ? Source()() : LocalTicks(std::chrono::system_clock::now());
-}
+std::int64_t WallClock::NowTicks() { return Source() ? Source()() : LocalTicks(std::chrono::system_clock::now()); }
 
 void WallClock::UseSource(std::function<std::int64_t()> source) { Source() = std::move(source); }
 

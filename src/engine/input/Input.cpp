@@ -22,7 +22,9 @@ void Input::BeginFrame(const InputState& fromDevice) {
   _pendingKeys.clear();
 }
 
-bool Input::GetKeyDown(Key key) { return std::find(_current.keysPressed.begin(), _current.keysPressed.end(), key) != _current.keysPressed.end(); }
+bool Input::GetKeyDown(Key key) {
+  return std::find(_current.keysPressed.begin(), _current.keysPressed.end(), key) != _current.keysPressed.end();
+}
 
 bool Input::PointerPressed(Vector2& where) {
   if (_current.touchSupported) {

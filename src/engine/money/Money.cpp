@@ -40,9 +40,9 @@ constexpr std::array<UInt128, MAX_SCALE + 1> ALIGNABLE = [] {
 }();
 
 // Written out: products of doubles drift from the true powers past 10^22.
-constexpr std::array<double, 29> DOUBLE_POWERS_OF_TEN = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14,
-    1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28};
+constexpr std::array<double, 29> DOUBLE_POWERS_OF_TEN = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+                                                         1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28};
 
 [[noreturn]] void ThrowOverflow() { throw std::overflow_error(OVERFLOW_MESSAGE); }
 

@@ -15,9 +15,7 @@ const MemoryPreferences::Entry* MemoryPreferences::Find(const std::string& key) 
 
 int MemoryPreferences::GetInt(const std::string& key, int defaultValue) const { return Get(key, defaultValue); }
 
-float MemoryPreferences::GetFloat(const std::string& key, float defaultValue) const {
-  return Get(key, defaultValue);
-}
+float MemoryPreferences::GetFloat(const std::string& key, float defaultValue) const { return Get(key, defaultValue); }
 
 std::string MemoryPreferences::GetString(const std::string& key, const std::string& defaultValue) const {
   return Get(key, defaultValue);

@@ -25,15 +25,18 @@ bool QuadGeometry::IsRectangle(const QuadCommand& quad) {
   return axisAligned && c[0].x != c[1].x && c[0].y != c[3].y && !(mirrored && quad.sliceBorder > 0);
 }
 
-void QuadGeometry::AppendPieces(const QuadCommand& quad, const Letterbox& letterbox, int imageWidth,
-                                int imageHeight, std::vector<Piece>& pieces) {
+void QuadGeometry::AppendPieces(const QuadCommand& quad, const Letterbox& letterbox, int imageWidth, int imageHeight,
+                                std::vector<Piece>& pieces) {
   const Vector2* c = quad.corners;
   int flip = (c[1].x < c[0].x ? SDL_FLIP_HORIZONTAL : 0) | (c[3].y < c[0].y ? SDL_FLIP_VERTICAL : 0);
   Vector2 a = letterbox.LogicalToPixels(c[0]), b = letterbox.LogicalToPixels(c[2]);
-  int left = static_cast<int>(std::lround(std::min(a.x, b.x))), right = static_cast<int>(std::lround(std::max(a.x, b.x)));
-  int top = static_cast<int>(std::lround(std::min(a.y, b.y))), bottom = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  int left = static_cast<int>(std::lround(std::min(a.x, b.x))),
+      right = static_cast<int>(std::lround(std::max(a.x, b.x)));
+  int top = static_cast<int>(std::lround(std::min(a.y, b.y))),
+      bottom = static_cast<int>(std::lround(std::max(a.y, b.y)));
   if (quad.sliceBorder <= 0 || !quad.sprite) {
-    pieces.push_back({{0, 0, imageWidth, imageHeight}, {left, top, right - left, bottom - top},
+    pieces.push_back({{0, 0, imageWidth, imageHeight},
+                      {left, top, right - left, bottom - top},
                       static_cast<SDL_RendererFlip>(flip)});
     return;
   }

@@ -46,14 +46,11 @@ void SdlInput::Queue(const SDL_Event& event) {
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-      _queued.push_back(event);
-      break;
+    case SDL_FINGERMOTION: _queued.push_back(event); break;
     case SDL_KEYDOWN:
       if (!event.key.repeat && GameKey(event.key.keysym.sym)) _queued.push_back(event);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -91,21 +88,23 @@ bool SdlInput::Apply(const SDL_Event& event, const Letterbox& letterbox, InputSt
       if (frame.mouseDown || frame.mouseUp) return false;
       frame.mouseDown = true;
       _mouseHeld = true;
-      _mousePosition = letterbox.WindowToLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+      _mousePosition =
+          letterbox.WindowToLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
       return true;
     case SDL_MOUSEBUTTONUP:
       if (frame.mouseUp) return false;
       frame.mouseUp = true;
       _mouseHeld = false;
-      _mousePosition = letterbox.WindowToLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+      _mousePosition =
+          letterbox.WindowToLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
       return true;
     case SDL_MOUSEMOTION:
       // Keep the point of this frame's press or release where it happened.
       if (frame.mouseDown || frame.mouseUp) return false;
-      _mousePosition = letterbox.WindowToLogical({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+      _mousePosition =
+          letterbox.WindowToLogical({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
       return true;
-    default:
-      break;
+    default: break;
   }
 
   _touchSeen = true;
@@ -129,8 +128,7 @@ bool SdlInput::Apply(const SDL_Event& event, const Letterbox& letterbox, InputSt
       finger->touch.phase = TouchPhase::Ended;
       finger->touch.position = position;
       return true;
-    default:
-      return true;
+    default: return true;
   }
 }
 

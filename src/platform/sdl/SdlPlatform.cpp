@@ -22,8 +22,8 @@ SdlPlatform::SdlPlatform(const Settings& settings)
       _window(TITLE, settings.windowWidth, settings.windowHeight),
       _renderer(_window.Renderer(), settings.fontFolder) {
   if (settings.quitAfterSeconds)
-    _quitAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(*settings.quitAfterSeconds));
+    _quitAt = Clock::now() +
+              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*settings.quitAfterSeconds));
 }
 
 SpritePtr SdlPlatform::LoadSprite(const std::filesystem::path& file, const std::string& name) {
@@ -40,15 +40,11 @@ bool SdlPlatform::HandleWindowEvent(const SDL_Event& event) {
   if (event.type == SDL_QUIT) return false;
   if (event.type != SDL_WINDOWEVENT || event.window.windowID != _window.Id()) return true;
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-      return false;
+    case SDL_WINDOWEVENT_CLOSE: return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESTORED:
-      _redraw = true;
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_RESTORED: _redraw = true; break;
+    default: break;
   }
   return true;
 }

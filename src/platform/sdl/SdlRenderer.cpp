@@ -125,8 +125,8 @@ void SdlRenderer::DrawRectangle(const QuadCommand& quad, SDL_Texture* texture, i
 void SdlRenderer::FlushQuads() {
   if (!_indices.empty()) {
     if (_batchTexture) SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
-    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
-                       _indices.data(), static_cast<int>(_indices.size()));
+    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
   }
   _vertices.clear();
   _indices.clear();

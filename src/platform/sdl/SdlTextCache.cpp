@@ -24,7 +24,8 @@ const SdlTextCache::Line& SdlTextCache::Get(const std::string& text, int pixelSi
   }
   Line line;
   if (!text.empty()) {
-    SDL_Surface* pixels = TTF_RenderUTF8_Blended(_fonts.At(pixelSize, bold), text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* pixels =
+        TTF_RenderUTF8_Blended(_fonts.At(pixelSize, bold), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!pixels) throw std::runtime_error(std::string("Cannot draw the text: ") + TTF_GetError());
     line.texture = SDL_CreateTextureFromSurface(_renderer, pixels);
     line.width = pixels->w;

@@ -43,22 +43,15 @@ class Failure : public std::runtime_error {
   std::string InPlainWords() const {
     if (_systemError == EACCES || _systemError == EPERM) return "permission denied";
     switch (_code & 0xff) {
-      case SQLITE_FULL:
-        return "the disk is full";
-      case SQLITE_READONLY:
-        return "the file is read-only";
+      case SQLITE_FULL: return "the disk is full";
+      case SQLITE_READONLY: return "the file is read-only";
       case SQLITE_PERM:
-      case SQLITE_AUTH:
-        return "permission denied";
+      case SQLITE_AUTH: return "permission denied";
       case SQLITE_BUSY:
-      case SQLITE_LOCKED:
-        return "another program is using the file";
-      case SQLITE_IOERR:
-        return "the disk reported an error";
-      case SQLITE_NOMEM:
-        return "the computer is out of memory";
-      default:
-        return what();
+      case SQLITE_LOCKED: return "another program is using the file";
+      case SQLITE_IOERR: return "the disk reported an error";
+      case SQLITE_NOMEM: return "the computer is out of memory";
+      default: return what();
     }
   }
 
@@ -211,9 +204,9 @@ void SqlitePreferences::Open() {
 }
 
 void SqlitePreferences::Connect() {
-  const int code = sqlite3_open_v2(_path.c_str(), &_database,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   _vfs.empty() ? nullptr : _vfs.c_str());
+  const int code =
+      sqlite3_open_v2(_path.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      _vfs.empty() ? nullptr : _vfs.c_str());
   if (code != SQLITE_OK) {
     const Failure failure = FailureOf(_database, code);
     Close();
@@ -262,9 +255,7 @@ void SqlitePreferences::Load() {
                                   ? static_cast<float>(sqlite3_column_double(select.get(), 2))
                                   : std::numeric_limits<float>::quiet_NaN());
         break;
-      case Kind::TEXT:
-        _values.SetString(key, Bytes(select.get(), 2));
-        break;
+      case Kind::TEXT: _values.SetString(key, Bytes(select.get(), 2)); break;
     }
   }
   if (code != SQLITE_DONE) Fail(_database, code);
@@ -288,7 +279,8 @@ void SqlitePreferences::SetAside(const std::string& reason) const {
                              ") nor move it aside: " + error.message());
   }
   for (const char* suffix : SIDE_FILE_SUFFIXES) {
-    if (Exists(WithSuffix(_path, suffix))) std::filesystem::rename(WithSuffix(_path, suffix), WithSuffix(aside, suffix));
+    if (Exists(WithSuffix(_path, suffix)))
+      std::filesystem::rename(WithSuffix(_path, suffix), WithSuffix(aside, suffix));
   }
   std::cerr << "Preferences: the file \"" << _path.string() << "\" could not be used (" << reason
             << "). It has been kept as \"" << aside.string() << "\" and a new preferences file has been started.\n";

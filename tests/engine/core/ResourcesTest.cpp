@@ -20,7 +20,8 @@ class ResourcesTest : public ::testing::Test {
     std::ofstream(root / "Localization" / "English") << "HELLO,Hello";
     std::ofstream(root.parent_path() / "secret.txt") << "outside";
     // Two tiny PNGs: signature and an IHDR chunk are all the headless backend reads.
-    for (const char* name : {"Cards_1", "Cards_0"}) WritePngHeader(root / "Textures" / "Cards" / (std::string(name) + ".png"), 3, 5);
+    for (const char* name : {"Cards_1", "Cards_0"})
+      WritePngHeader(root / "Textures" / "Cards" / (std::string(name) + ".png"), 3, 5);
     previous = Resources::Root();
     Resources::SetRoot(root);
   }
@@ -29,8 +30,8 @@ class ResourcesTest : public ::testing::Test {
     fs::remove_all(root);
   }
   static void WritePngHeader(const fs::path& file, unsigned char width, unsigned char height) {
-    const unsigned char bytes[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H',
-                                   'D',  'R', 0,   0,   0,    width, 0,   0,   0, height, 8, 6, 0, 0, 0};
+    const unsigned char bytes[] = {0x89, 'P', 'N', 'G', '\r',  '\n', 0x1A, '\n', 0,      0, 0, 13, 'I', 'H', 'D',
+                                   'R',  0,   0,   0,   width, 0,    0,    0,    height, 8, 6, 0,  0,   0};
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   }
   fs::path root, previous;

@@ -21,11 +21,11 @@ TEST(TextFitTest, ShrinksToTheWidthThenShortensPastTheFloor) {
     std::string text;
     float size;
   };
-  for (const Case& c : {Case{"no fit asked", {0, FirstTwo}, 30, ten, 10},
-                        Case{"room enough", {4, FirstTwo}, 60, ten, 10},
-                        Case{"shrunk, above the floor", {4, FirstTwo}, 30, ten, 5},
-                        Case{"shortened at its own size", {6, FirstTwo}, 30, "12", 10},
-                        Case{"nothing shorter: left at the floor", {6, {}}, 30, ten, 6}}) {
+  for (const Case& c :
+       {Case{"no fit asked", {0, FirstTwo}, 30, ten, 10}, Case{"room enough", {4, FirstTwo}, 60, ten, 10},
+        Case{"shrunk, above the floor", {4, FirstTwo}, 30, ten, 5},
+        Case{"shortened at its own size", {6, FirstTwo}, 30, "12", 10},
+        Case{"nothing shorter: left at the floor", {6, {}}, 30, ten, 6}}) {
     TextFit::Shown shown = c.fit.Apply(ten, 10, true, c.maxWidth);
     EXPECT_EQ(shown.text, c.text) << c.what;
     EXPECT_FLOAT_EQ(shown.size, c.size) << c.what;

@@ -85,19 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"1", '/', "3", "0.3333333333333333333333333333"},
         ArithmeticCase{"2", '/', "3", "0.6666666666666666666666666667"},
         ArithmeticCase{"4", '/', "3", "1.3333333333333333333333333333"},
-        ArithmeticCase{"100", '/', "3", "33.333333333333333333333333333"},
-        ArithmeticCase{"1", '/', "8", "0.125"}, ArithmeticCase{"1.00", '/', "2", "0.50"},
-        ArithmeticCase{"5", '/', "2.0", "2.5"}, ArithmeticCase{"1", '/', "0.5", "2"},
-        ArithmeticCase{"3000", '/', "0.0003", "10000000"}, ArithmeticCase{"-7", '/', "2", "-3.5"},
-        ArithmeticCase{"1", '/', "-7", "-0.1428571428571428571428571429"},
+        ArithmeticCase{"100", '/', "3", "33.333333333333333333333333333"}, ArithmeticCase{"1", '/', "8", "0.125"},
+        ArithmeticCase{"1.00", '/', "2", "0.50"}, ArithmeticCase{"5", '/', "2.0", "2.5"},
+        ArithmeticCase{"1", '/', "0.5", "2"}, ArithmeticCase{"3000", '/', "0.0003", "10000000"},
+        ArithmeticCase{"-7", '/', "2", "-3.5"}, ArithmeticCase{"1", '/', "-7", "-0.1428571428571428571428571429"},
         ArithmeticCase{"0", '/', "5", "0"},
         ArithmeticCase{"0.0000000000000000000000000001", '/', "2", "0.0000000000000000000000000000"},
         ArithmeticCase{"0.0000000000000000000000000003", '/', "2", "0.0000000000000000000000000002"},
         ArithmeticCase{"79228162514264337593543950335", '/', "1", "79228162514264337593543950335"},
         ArithmeticCase{"79228162514264337593543950335", '/', "10", "7922816251426433759354395033.5"}),
     [](const testing::TestParamInfo<ArithmeticCase>& testCase) {
-      return TestSupport::CaseName(std::string(testCase.param.left) + " " + OperationWord(testCase.param.operation) + " " +
-                                   testCase.param.right);
+      return TestSupport::CaseName(std::string(testCase.param.left) + " " + OperationWord(testCase.param.operation) +
+                                   " " + testCase.param.right);
     });
 
 TEST(Money, ResultsThatDoNotFitThrowOverflow) {
@@ -138,11 +137,10 @@ TEST(Money, TruncatesTowardZeroAndRoundsHalfToEven) {
     const char* truncated;
     const char* rounded;
   };
-  for (const Case& c : {Case{"2.5", "2", "2"}, Case{"3.5", "3", "4"}, Case{"-2.5", "-2", "-2"},
-                        Case{"-3.7", "-3", "-4"}, Case{"100.50", "100", "100"}, Case{"100.51", "100", "101"},
-                        Case{"0.4", "0", "0"}, Case{"7", "7", "7"},
-                        Case{"7922816251426433759354395033.5", "7922816251426433759354395033",
-                             "7922816251426433759354395034"}}) {
+  for (const Case& c :
+       {Case{"2.5", "2", "2"}, Case{"3.5", "3", "4"}, Case{"-2.5", "-2", "-2"}, Case{"-3.7", "-3", "-4"},
+        Case{"100.50", "100", "100"}, Case{"100.51", "100", "101"}, Case{"0.4", "0", "0"}, Case{"7", "7", "7"},
+        Case{"7922816251426433759354395033.5", "7922816251426433759354395033", "7922816251426433759354395034"}}) {
     EXPECT_EQ(M(c.amount).Truncate().ToString(), c.truncated) << c.amount;
     EXPECT_EQ(M(c.amount).Round().ToString(), c.rounded) << c.amount;
   }
@@ -153,16 +151,16 @@ TEST(Money, ParsesAndPrintsPlainDecimalText) {
     const char* text;
     const char* printed;
   };
-  for (const Case& c : {Case{"-123.450", "-123.450"}, Case{"+7", "7"}, Case{"007.50", "7.50"}, Case{".5", "0.5"},
-                        Case{"5.", "5"}, Case{"-0.00", "0.00"},
-                        Case{"0.0000000000000000000000000001", "0.0000000000000000000000000001"},
-                        Case{"79228162514264337593543950335", "79228162514264337593543950335"},
-                        Case{"79228162514264337593543950335.4999", "79228162514264337593543950335"},
-                        // Past 28 decimals the text is rounded half to even, as far as the last digit.
-                        Case{"0.00000000000000000000000000005", "0.0000000000000000000000000000"},
-                        Case{"0.000000000000000000000000000050000001", "0.0000000000000000000000000001"},
-                        Case{"0.00000000000000000000000000015", "0.0000000000000000000000000002"},
-                        Case{"1.23456789012345678901234567890123", "1.2345678901234567890123456789"}}) {
+  for (const Case& c :
+       {Case{"-123.450", "-123.450"}, Case{"+7", "7"}, Case{"007.50", "7.50"}, Case{".5", "0.5"}, Case{"5.", "5"},
+        Case{"-0.00", "0.00"}, Case{"0.0000000000000000000000000001", "0.0000000000000000000000000001"},
+        Case{"79228162514264337593543950335", "79228162514264337593543950335"},
+        Case{"79228162514264337593543950335.4999", "79228162514264337593543950335"},
+        // Past 28 decimals the text is rounded half to even, as far as the last digit.
+        Case{"0.00000000000000000000000000005", "0.0000000000000000000000000000"},
+        Case{"0.000000000000000000000000000050000001", "0.0000000000000000000000000001"},
+        Case{"0.00000000000000000000000000015", "0.0000000000000000000000000002"},
+        Case{"1.23456789012345678901234567890123", "1.2345678901234567890123456789"}}) {
     EXPECT_EQ(M(c.text).ToString(), c.printed) << c.text;
   }
   for (const char* malformed : {"", "-", ".", "1.2.3", "1,000", " 5", "5 ", "1e5", "--1", "0x10", "12a"}) {
@@ -219,8 +217,8 @@ TEST(Money, ConvertsToTheNearestFloat) {
 // correctly rounded one that std::from_chars gives, including where rounding through a double
 // first would land on a tie and go the wrong way.
 TEST(Money, ConvertsLongAmountsAsFromCharsDoes) {
-  for (const char* text : {"16777217.0000000001", "-16777217.0000000001", "16777217", "33554433.5",
-                           "0.00000000001", "-123456789.987654321", "9007199254740993", "9007199254740993.0000000001",
+  for (const char* text : {"16777217.0000000001", "-16777217.0000000001", "16777217", "33554433.5", "0.00000000001",
+                           "-123456789.987654321", "9007199254740993", "9007199254740993.0000000001",
                            "0.1234567890123456789012345678", "79228162514264337593543950335"}) {
     const std::string_view view(text);
     float expectedFloat = 0;

@@ -92,9 +92,19 @@ TEST_P(PreferencesContract, AWriteReplacesTheEntryAndItsType) {
 }
 
 TEST_P(PreferencesContract, KeysAreOnlyKeysWhateverTheyContain) {
-  const std::vector<std::string> keys = {
-      "it's", "\"quoted\"", "'; DROP TABLE preferences; --", "key = ?1", "%", "_", "", " ", "a", std::string("a\0b", 3),
-      "CurrentWallet", "currentwallet", "ключ"};
+  const std::vector<std::string> keys = {"it's",
+                                         "\"quoted\"",
+                                         "'; DROP TABLE preferences; --",
+                                         "key = ?1",
+                                         "%",
+                                         "_",
+                                         "",
+                                         " ",
+                                         "a",
+                                         std::string("a\0b", 3),
+                                         "CurrentWallet",
+                                         "currentwallet",
+                                         "ключ"};
   for (std::size_t i = 0; i < keys.size(); ++i) Store().SetInt(keys[i], static_cast<int>(i) + 100);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     EXPECT_EQ(Store().GetInt(keys[i], -1), static_cast<int>(i) + 100) << "key [" << keys[i] << "]";

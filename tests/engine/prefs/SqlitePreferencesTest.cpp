@@ -46,7 +46,8 @@ std::vector<std::filesystem::path> AsideFiles(const TemporaryFolder& folder) {
   std::vector<std::filesystem::path> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     const std::string name = entry.path().filename().string();
-    if (name.find(".corrupt") != std::string::npos && name.find('-') == std::string::npos) found.push_back(entry.path());
+    if (name.find(".corrupt") != std::string::npos && name.find('-') == std::string::npos)
+      found.push_back(entry.path());
   }
   return found;
 }
@@ -207,10 +208,11 @@ TEST_F(SqlitePreferencesFile, EntriesEditedByHandToAValueOfTheWrongKindHoldNoVal
   { SqlitePreferences store(_path); }
   sqlite3* database = nullptr;
   ASSERT_EQ(sqlite3_open(_path.c_str(), &database), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(database,
-                         "INSERT INTO preferences VALUES ('Float', 2, 'abc'), ('Int', 1, 'abc'), ('Big', 1, 5000000000)",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(database,
+                   "INSERT INTO preferences VALUES ('Float', 2, 'abc'), ('Int', 1, 'abc'), ('Big', 1, 5000000000)",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(database);
 
   SqlitePreferences store(_path);

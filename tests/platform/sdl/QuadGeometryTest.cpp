@@ -33,8 +33,8 @@ TEST(QuadGeometry, UnturnedQuadsAreCopiedAsRectanglesAndTurnedOnesAreNot) {
   EXPECT_EQ(pieces[0].target.x, 10);
   EXPECT_EQ(pieces[0].target.w, 40);
 
-  EXPECT_FALSE(QuadGeometry::IsRectangle(Quad({30, 0}, {60, 30}, {30, 60}, {0, 30})));     // turned 45 degrees
-  EXPECT_FALSE(QuadGeometry::IsRectangle(Quad({10, 10}, {50, 10}, {50, 10}, {10, 10})));   // flat on edge
+  EXPECT_FALSE(QuadGeometry::IsRectangle(Quad({30, 0}, {60, 30}, {30, 60}, {0, 30})));       // turned 45 degrees
+  EXPECT_FALSE(QuadGeometry::IsRectangle(Quad({10, 10}, {50, 10}, {50, 10}, {10, 10})));     // flat on edge
   EXPECT_FALSE(QuadGeometry::IsRectangle(Quad({50, 70}, {10, 70}, {10, 10}, {50, 10}, 8)));  // a mirrored panel
 }
 

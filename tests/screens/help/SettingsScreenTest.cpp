@@ -30,7 +30,7 @@ class SettingsScreenTest : public ScreensFixture {
 
   std::vector<std::string> Captions() const {
     const SettingsFacade& f = Facade();
-    return {f.settingsText->text,         f.languageText->text, f.chooseYourLanguageText->text,
+    return {f.settingsText->text,           f.languageText->text,           f.chooseYourLanguageText->text,
             f.chooseYourCardDeckText->text, f.enableSoundEffectsText->text, f.backText->text,
             f.chooseYourAvatarText->text};
   }
@@ -41,10 +41,10 @@ class SettingsScreenTest : public ScreensFixture {
   }
 };
 
-const std::vector<std::string> ENGLISH = {"Settings", "English", "Choose your language", "Choose your card deck",
-                                          "Sound effects", "Back", "Choose your avatar"};
-const std::vector<std::string> SPANISH = {"Ajustes", "Español", "Elige tu idioma", "Elige tu baraja",
-                                          "Efectos de sonido", "Volver", "Elige tu avatar"};
+const std::vector<std::string> ENGLISH = {"Settings",      "English", "Choose your language", "Choose your card deck",
+                                          "Sound effects", "Back",    "Choose your avatar"};
+const std::vector<std::string> SPANISH = {"Ajustes",           "Español", "Elige tu idioma", "Elige tu baraja",
+                                          "Efectos de sonido", "Volver",  "Elige tu avatar"};
 
 TEST_F(SettingsScreenTest, EachMissingElementStopsTheScreenWithItsOwnMessageInOrder) {
   const std::vector<std::pair<std::function<void(SettingsFacade&)>, std::string>> elements = {
@@ -201,8 +201,10 @@ TEST_F(SettingsScreenTest, ThePaceRowsSaveEachTapAndShowTheSavedChoice) {
   const auto speedShown = [&] { return Object("GameSpeedButtonText").GetComponent<Engine::UIText>()->text; };
   EXPECT_EQ(Settings().CurrentGameSpeed(), GameSpeed::Normal);
   EXPECT_EQ(speedShown(), "Normal");
-  const std::pair<GameSpeed, std::string> speeds[] = {
-      {GameSpeed::Fast, "Fast"}, {GameSpeed::Fastest, "Fastest"}, {GameSpeed::Normal, "Normal"}, {GameSpeed::Fast, "Fast"}};
+  const std::pair<GameSpeed, std::string> speeds[] = {{GameSpeed::Fast, "Fast"},
+                                                      {GameSpeed::Fastest, "Fastest"},
+                                                      {GameSpeed::Normal, "Normal"},
+                                                      {GameSpeed::Fast, "Fast"}};
   for (const auto& [speed, caption] : speeds) {
     Tap("GameSpeedButton");
     EXPECT_EQ(Settings().CurrentGameSpeed(), speed);

@@ -29,15 +29,13 @@ class LobbyTest : public ScreenFixture {
   LobbyManager& Lobby() const { return *app.app.CurrentScene()->FindObjectOfType<LobbyManager>(); }
   std::string ChipsButtonText() const { return Lobby().getChipsButtonText->text; }
   bool ChipsButtonEnabled() const { return Lobby().getChipsButton->interactable; }
-  Engine::AdvertOverlay* Advert() const {
-    return app.app.CurrentScene()->FindObjectOfType<Engine::AdvertOverlay>();
-  }
+  Engine::AdvertOverlay* Advert() const { return app.app.CurrentScene()->FindObjectOfType<Engine::AdvertOverlay>(); }
   // The last advert watched to the end was this long before the wall clock's instant.
   void WatchedAdvertAgo(std::int64_t ticks) { settings().SetLastTimeWatchedAd(START - ticks); }
 };
 
 TEST_F(LobbyTest, EachMissingLabelStopsTheScreenWithItsOwnMessageInOrder) {
-  const std::vector<std::pair<UIText* LobbyManager::*, std::string>> labels = {
+  const std::vector<std::pair<UIText * LobbyManager::*, std::string>> labels = {
       {&LobbyManager::playText, "The play text cannot be null."},
       {&LobbyManager::settingsText, "The settings text cannot be null."},
       {&LobbyManager::helpText, "The help text cannot be null."},

@@ -33,7 +33,7 @@ class StoreTest : public ScreenFixture {
 };
 
 TEST_F(StoreTest, EachMissingLabelStopsTheScreenWithItsOwnMessageInOrder) {
-  const std::vector<std::pair<UIText* StoreFacade::*, std::string>> labels = {
+  const std::vector<std::pair<UIText * StoreFacade::*, std::string>> labels = {
       {&StoreFacade::backText, "The text for the back button cannot be null."},
       {&StoreFacade::freeChipsText, "The text for the free chips button cannot be null."},
   };

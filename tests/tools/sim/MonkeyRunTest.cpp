@@ -2,7 +2,6 @@
 // judges the wallet after every frame: it must finish cleanly, have gone
 // everywhere, and play the same run again for the same seed.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -29,7 +28,8 @@ MonkeyRun RunSimulation(const std::string& arguments) {
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);)
-    if (auto colon = line.find(": "); colon != std::string::npos) run.summary[line.substr(0, colon)] = line.substr(colon + 2);
+    if (auto colon = line.find(": "); colon != std::string::npos)
+      run.summary[line.substr(0, colon)] = line.substr(colon + 2);
   return run;
 }
 

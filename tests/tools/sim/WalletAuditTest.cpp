@@ -178,7 +178,8 @@ TEST_F(WalletAuditTest, ASkippedAdvertLeavesNothingToPayLater) {
   ASSERT_NE(skip, nullptr);
   ASSERT_EQ(Click(*skip->GetComponent<Engine::UIButton>()), std::nullopt);
   ASSERT_EQ(Run(1), std::nullopt);
-  lobby.OnAdvertFinished(Quellory::Configuration::AdvertisingConfiguration::REWARDED_PLACEMENT, Engine::ShowResult::Finished);
+  lobby.OnAdvertFinished(Quellory::Configuration::AdvertisingConfiguration::REWARDED_PLACEMENT,
+                         Engine::ShowResult::Finished);
   auto broken = Frame();
   ASSERT_TRUE(broken);
   EXPECT_EQ(*broken, "an advert reward was paid with no advert shown");
@@ -254,8 +255,8 @@ TEST_F(WalletAuditTest, APeekCostsTheHalfBlindOrTheBlindAndNeedsAWalletAboveItsP
   // Two community cards in one frame: no single touch pays that.
   dealer.HumanPlayerPaysToSeeCard(true);
   dealer.HumanPlayerPaysToSeeCard(true);
-  EXPECT_EQ(Frame(), "a peek cost " + (dealer.BlindAmount() * Money(2)).ToString() +
-                         ", neither the half blind nor the blind");
+  EXPECT_EQ(Frame(),
+            "a peek cost " + (dealer.BlindAmount() * Money(2)).ToString() + ", neither the half blind nor the blind");
 
   Open(HoldemPokerScreen::NAME);
   auto& again = *app.app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>();

@@ -8,4 +8,4 @@ void Cat(cairo_t* cr, const BackPanel& panel);
 void Fox(cairo_t* cr, const BackPanel& panel);
 void Panda(cairo_t* cr, const BackPanel& panel);
 
-}
+}  // namespace Brimvale::AssetGen::AnimalBacks

@@ -8,4 +8,4 @@ void Owl(cairo_t* cr, const BackPanel& panel);
 void Swallows(cairo_t* cr, const BackPanel& panel);
 void Flamingo(cairo_t* cr, const BackPanel& panel);
 
-}
+}  // namespace Brimvale::AssetGen::BirdBacks

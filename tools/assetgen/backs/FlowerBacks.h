@@ -8,4 +8,4 @@ void Daisies(cairo_t* cr, const BackPanel& panel);
 void Tulips(cairo_t* cr, const BackPanel& panel);
 void Blossom(cairo_t* cr, const BackPanel& panel);
 
-}
+}  // namespace Brimvale::AssetGen::FlowerBacks

@@ -8,4 +8,4 @@ void Argyle(cairo_t* cr, const BackPanel& panel);
 void Guilloche(cairo_t* cr, const BackPanel& panel);
 void Sunburst(cairo_t* cr, const BackPanel& panel);
 
-}
+}  // namespace Brimvale::AssetGen::GeometricBacks

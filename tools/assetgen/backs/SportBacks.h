@@ -8,4 +8,4 @@ void Football(cairo_t* cr, const BackPanel& panel);
 void Basketball(cairo_t* cr, const BackPanel& panel);
 void Tennis(cairo_t* cr, const BackPanel& panel);
 
-}
+}  // namespace Brimvale::AssetGen::SportBacks

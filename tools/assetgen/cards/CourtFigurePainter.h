@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cards/SuitSymbol.h"
-
 #include <cairo.h>
+
+#include "cards/SuitSymbol.h"
 
 namespace Brimvale::AssetGen {
 
@@ -10,8 +10,8 @@ namespace Brimvale::AssetGen {
 // with a crown for the king, a tiara and long hair for the queen and a feathered
 // cap for the jack, in robes coloured by suit.
 class CourtFigurePainter {
-public:
-    static void Paint(cairo_t* cr, SheetSuit suit, int rank);
+ public:
+  static void Paint(cairo_t* cr, SheetSuit suit, int rank);
 };
 
-}
+}  // namespace Brimvale::AssetGen

@@ -9,4 +9,4 @@ inline constexpr Color INK = Color::Hex(0x1B1A1F);
 inline constexpr Color SKIN = Color::Hex(0xF7D9B5);
 inline constexpr Color WHITE = Color::Hex(0xFBFAF5);
 
-}
+}  // namespace Brimvale::AssetGen::FigureInk

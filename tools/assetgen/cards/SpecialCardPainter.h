@@ -6,9 +6,9 @@ namespace Brimvale::AssetGen {
 
 // The two jokers (a coloured one and a black one) and the blank card.
 class SpecialCardPainter {
-public:
-    static void PaintJoker(cairo_t* cr, bool coloured);
-    static void PaintEmpty(cairo_t* cr);
+ public:
+  static void PaintJoker(cairo_t* cr, bool coloured);
+  static void PaintEmpty(cairo_t* cr);
 };
 
-}
+}  // namespace Brimvale::AssetGen

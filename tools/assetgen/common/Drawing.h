@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/Color.h"
-
 #include <cairo.h>
 
 #include <initializer_list>
 #include <utility>
+
+#include "common/Color.h"
 
 namespace Brimvale::AssetGen::Drawing {
 
@@ -35,17 +35,16 @@ void FillAndStrokeRounded(cairo_t* cr, Color fill, Color outline, double lineWid
 // Runs `draw` twice: as given, then turned half a circle about the centre of a
 // width × height box at the origin, as the two ends of a card are drawn.
 template <typename Draw>
-void TwiceTurned(cairo_t* cr, double width, double height, Draw draw)
-{
-    draw();
-    cairo_save(cr);
-    cairo_translate(cr, width, height);
-    cairo_scale(cr, -1, -1);
-    draw();
-    cairo_restore(cr);
+void TwiceTurned(cairo_t* cr, double width, double height, Draw draw) {
+  draw();
+  cairo_save(cr);
+  cairo_translate(cr, width, height);
+  cairo_scale(cr, -1, -1);
+  draw();
+  cairo_restore(cr);
 }
 
 // Scatters fine grain over a surface, multiplying each pixel's colour by 1 ± amplitude.
 void AddGrain(cairo_surface_t* surface, unsigned long long seed, double amplitude);
 
-}
+}  // namespace Brimvale::AssetGen::Drawing

@@ -11,19 +11,19 @@ enum class Typeface { SansBold, SerifBold };
 // The DejaVu faces loaded through FreeType; one library per thread, because a
 // FreeType face must not be shared between threads.
 class FontLibrary {
-public:
-    static FontLibrary& ForThisThread();
+ public:
+  static FontLibrary& ForThisThread();
 
-    FontLibrary();
-    ~FontLibrary();
-    FontLibrary(const FontLibrary&) = delete;
-    FontLibrary& operator=(const FontLibrary&) = delete;
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
 
-    cairo_font_face_t* Face(Typeface typeface) const;
+  cairo_font_face_t* Face(Typeface typeface) const;
 
-private:
-    struct Loaded;
-    Loaded* _loaded;
+ private:
+  struct Loaded;
+  Loaded* _loaded;
 };
 
 // Text helpers on top of the library.
@@ -39,6 +39,6 @@ void CenteredPath(cairo_t* cr, Typeface typeface, double size, std::string_view 
 
 double InkWidth(cairo_t* cr, Typeface typeface, double size, std::string_view text);
 
-}
+}  // namespace Text
 
-}
+}  // namespace Brimvale::AssetGen

@@ -1,5 +1,9 @@
 #include "interface/PosterPainter.h"
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "cards/CardSheet.h"
 #include "cards/CardStock.h"
 #include "cards/SuitSymbol.h"
@@ -7,10 +11,6 @@
 #include "common/Drawing.h"
 #include "common/FontLibrary.h"
 #include "table/ChipPainter.h"
-
-#include <cmath>
-#include <numbers>
-#include <vector>
 
 namespace Brimvale::AssetGen {
 
@@ -20,147 +20,146 @@ constexpr double PI = std::numbers::pi;
 constexpr const char* TITLE = "Brimvale Hold'em";
 
 // Big lettering: a drop shadow, a dark outline and a gold face.
-void Title(cairo_t* cr, const char* text, double size, double cx, double cy)
-{
-    cairo_new_path(cr);
-    Text::CenteredPath(cr, Typeface::SansBold, size, text, cx + 4, cy + 6);
-    Drawing::SetColor(cr, Color::Hex(0x000000, 0.45));
-    cairo_fill(cr);
-    Text::CenteredPath(cr, Typeface::SansBold, size, text, cx, cy);
-    Drawing::SetColor(cr, Color::Hex(0x2A1606));
-    cairo_set_line_width(cr, size * 0.09);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    Drawing::SetLinearGradient(cr, 0, cy - size * 0.45, 0, cy + size * 0.4,
-        {{0, Color::Hex(0xFFF1B8)}, {0.45, Color::Hex(0xF2C14E)}, {0.55, Color::Hex(0xD99A1E)}, {1, Color::Hex(0xF7D774)}});
-    cairo_fill(cr);
+void Title(cairo_t* cr, const char* text, double size, double cx, double cy) {
+  cairo_new_path(cr);
+  Text::CenteredPath(cr, Typeface::SansBold, size, text, cx + 4, cy + 6);
+  Drawing::SetColor(cr, Color::Hex(0x000000, 0.45));
+  cairo_fill(cr);
+  Text::CenteredPath(cr, Typeface::SansBold, size, text, cx, cy);
+  Drawing::SetColor(cr, Color::Hex(0x2A1606));
+  cairo_set_line_width(cr, size * 0.09);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  Drawing::SetLinearGradient(cr, 0, cy - size * 0.45, 0, cy + size * 0.4,
+                             {{0, Color::Hex(0xFFF1B8)},
+                              {0.45, Color::Hex(0xF2C14E)},
+                              {0.55, Color::Hex(0xD99A1E)},
+                              {1, Color::Hex(0xF7D774)}});
+  cairo_fill(cr);
 }
 
 // Draws card sheet images in a fan turning about a point below their centres.
-void Fan(cairo_t* cr, const std::vector<int>& cards, double cx, double cy, double scale, double spread, double tilt)
-{
-    const double pivot = CardStock::HEIGHT * 1.1;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        const double angle = tilt + (cards.size() == 1 ? 0 : spread * (static_cast<double>(i) / static_cast<double>(cards.size() - 1) - 0.5));
-        Canvas card(CardStock::WIDTH, CardStock::HEIGHT);
-        CardSheet::Paint(card.Context(), cards[i]);
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, scale, scale);
-        cairo_translate(cr, 0, pivot);
-        cairo_rotate(cr, angle);
-        cairo_translate(cr, -CardStock::WIDTH / 2.0, -pivot - CardStock::HEIGHT / 2.0);
-        Drawing::RoundedRectangle(cr, 6, 8, CardStock::WIDTH, CardStock::HEIGHT, CardStock::CORNER_RADIUS);
-        Drawing::SetColor(cr, Color::Hex(0x000000, 0.35));
-        cairo_fill(cr);
-        cairo_set_source_surface(cr, card.Surface(), 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
-}
-
-void Vignette(cairo_t* cr, double cx, double cy, double inner, double outer, double strength)
-{
-    cairo_rectangle(cr, 0, 0, PosterPainter::WIDTH, PosterPainter::HEIGHT);
-    cairo_pattern_t* shade = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, strength);
-    cairo_set_source(cr, shade);
+void Fan(cairo_t* cr, const std::vector<int>& cards, double cx, double cy, double scale, double spread, double tilt) {
+  const double pivot = CardStock::HEIGHT * 1.1;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const double angle =
+        tilt +
+        (cards.size() == 1 ? 0 : spread * (static_cast<double>(i) / static_cast<double>(cards.size() - 1) - 0.5));
+    Canvas card(CardStock::WIDTH, CardStock::HEIGHT);
+    CardSheet::Paint(card.Context(), cards[i]);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, 0, pivot);
+    cairo_rotate(cr, angle);
+    cairo_translate(cr, -CardStock::WIDTH / 2.0, -pivot - CardStock::HEIGHT / 2.0);
+    Drawing::RoundedRectangle(cr, 6, 8, CardStock::WIDTH, CardStock::HEIGHT, CardStock::CORNER_RADIUS);
+    Drawing::SetColor(cr, Color::Hex(0x000000, 0.35));
     cairo_fill(cr);
-    cairo_pattern_destroy(shade);
-}
-
-void SuitWallpaper(cairo_t* cr, Color color)
-{
-    for (int row = 0; row < 9; ++row)
-        for (int column = 0; column < 15; ++column) {
-            const auto suit = static_cast<SheetSuit>((row + column) % 4);
-            const double x = column * 92 + (row % 2) * 46 + 20;
-            const double y = row * 86 + 30;
-            SuitSymbol::Fill(cr, suit, x, y, 30, color, row % 2 == 1);
-        }
-}
-
-void Pile(cairo_t* cr, double x, double y, double radius, int count, Color a, Color b)
-{
-    const Color colors[] = {a, a, b};
-    ChipPainter::Pile(cr, x, y, radius, count, colors, 3);
-}
-
-}
-
-void PosterPainter::LobbyBackdrop(cairo_t* cr)
-{
-    Canvas felt(WIDTH, HEIGHT);
-    cairo_t* fc = felt.Context();
-    cairo_rectangle(fc, 0, 0, WIDTH, HEIGHT);
-    Drawing::SetRadialGradient(fc, WIDTH / 2.0, HEIGHT * 0.42, 60, 900,
-        {{0, Color::Hex(0x2C8F52)}, {0.55, Color::Hex(0x17603A)}, {1, Color::Hex(0x082415)}});
-    cairo_fill(fc);
-    Drawing::AddGrain(felt.Surface(), 0x10BB1ULL, 0.05);
-    cairo_set_source_surface(cr, felt.Surface(), 0, 0);
+    cairo_set_source_surface(cr, card.Surface(), 0, 0);
     cairo_paint(cr);
-    SuitWallpaper(cr, Color::Hex(0x000000, 0.07));
-    Vignette(cr, WIDTH / 2.0, HEIGHT / 2.0, 300, 820, 0.6);
-
-    // A band of light behind the name.
-    cairo_rectangle(cr, 0, 60, WIDTH, 150);
-    Drawing::SetLinearGradient(cr, 0, 60, 0, 210,
-        {{0, Color::Hex(0x000000, 0.0)}, {0.5, Color::Hex(0x000000, 0.35)}, {1, Color::Hex(0x000000, 0.0)}});
-    cairo_fill(cr);
-    // The game's name; the kind of game goes under it as text in the player's language.
-    Title(cr, TITLE, 104, WIDTH / 2.0, 128);
-
-    // A royal flush fanned in one corner and the chips to play it with in the other.
-    Fan(cr, {9, 10, 11, 12, 0}, 215, 545, 0.62, 0.9, -0.12);
-    Pile(cr, 1080, 660, 34, 7, ChipPainter::RED, ChipPainter::GOLD);
-    Pile(cr, 1160, 640, 34, 10, ChipPainter::BLACK, ChipPainter::BLUE);
-    Pile(cr, 1130, 700, 34, 4, ChipPainter::GREEN, ChipPainter::RED);
+    cairo_restore(cr);
+  }
 }
 
-void PosterPainter::Advert(cairo_t* cr)
-{
-    cairo_rectangle(cr, 0, 0, WIDTH, HEIGHT);
-    Drawing::SetRadialGradient(cr, WIDTH / 2.0, HEIGHT * 0.55, 40, 860,
-        {{0, Color::Hex(0x8E2A5A)}, {0.5, Color::Hex(0x4A1548)}, {1, Color::Hex(0x1A0822)}});
-    cairo_fill(cr);
-    // Rays of light from behind the cards.
-    const double cx = WIDTH / 2.0;
-    const double cy = HEIGHT * 0.56;
-    for (int i = 0; i < 24; ++i) {
-        const double a0 = i * 2 * PI / 24;
-        const double a1 = a0 + PI / 24;
-        Drawing::Triangle(cr, cx, cy,
-            cx + 1400 * std::cos(a0), cy + 1400 * std::sin(a0), cx + 1400 * std::cos(a1), cy + 1400 * std::sin(a1));
+void Vignette(cairo_t* cr, double cx, double cy, double inner, double outer, double strength) {
+  cairo_rectangle(cr, 0, 0, PosterPainter::WIDTH, PosterPainter::HEIGHT);
+  cairo_pattern_t* shade = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
+  cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, strength);
+  cairo_set_source(cr, shade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shade);
+}
+
+void SuitWallpaper(cairo_t* cr, Color color) {
+  for (int row = 0; row < 9; ++row)
+    for (int column = 0; column < 15; ++column) {
+      const auto suit = static_cast<SheetSuit>((row + column) % 4);
+      const double x = column * 92 + (row % 2) * 46 + 20;
+      const double y = row * 86 + 30;
+      SuitSymbol::Fill(cr, suit, x, y, 30, color, row % 2 == 1);
     }
-    Drawing::SetRadialGradient(cr, cx, cy, 0, 900, {{0, Color::Hex(0xFFD27A, 0.3)}, {1, Color::Hex(0xFFD27A, 0.0)}});
-    cairo_fill(cr);
-    Vignette(cr, cx, cy, 260, 860, 0.55);
-
-    Title(cr, TITLE, 92, cx, 92);
-    // A royal flush in hearts, the last card lifted as if peeked at.
-    Fan(cr, {35, 36, 37, 38}, cx - 40, 360, 0.78, 0.75, -0.08);
-    Fan(cr, {26}, cx + 150, 330, 0.82, 0, 0.42);
-    Pile(cr, 200, 560, 46, 8, ChipPainter::RED, ChipPainter::GOLD);
-    Pile(cr, 290, 600, 46, 5, ChipPainter::BLUE, ChipPainter::BLACK);
-    Pile(cr, 1050, 580, 46, 9, ChipPainter::GREEN, ChipPainter::GOLD);
-    Pile(cr, 1140, 610, 46, 4, ChipPainter::BLACK, ChipPainter::RED);
-
-    // A ribbon for the slogan and a starburst for the free-chips promise, left blank:
-    // the game writes those words over the picture in the player's language.
-    Drawing::RoundedRectangle(cr, 250, 590, 780, 92, 46);
-    Drawing::SetLinearGradient(cr, 0, 590, 0, 682, {{0, Color::Hex(0xF7C948)}, {1, Color::Hex(0xD98E04)}});
-    cairo_fill_preserve(cr);
-    Drawing::SetColor(cr, Color::Hex(0x5A2A00));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-
-    Drawing::Star(cr, 1100, 250, 108, 84, 18, 0);
-    Drawing::SetRadialGradient(cr, 1100, 250, 10, 110, {{0, Color::Hex(0xFFF3A0)}, {1, Color::Hex(0xF2A900)}});
-    cairo_fill_preserve(cr);
-    Drawing::SetColor(cr, Color::Hex(0x7A3E00));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
 }
 
+void Pile(cairo_t* cr, double x, double y, double radius, int count, Color a, Color b) {
+  const Color colors[] = {a, a, b};
+  ChipPainter::Pile(cr, x, y, radius, count, colors, 3);
 }
+
+}  // namespace
+
+void PosterPainter::LobbyBackdrop(cairo_t* cr) {
+  Canvas felt(WIDTH, HEIGHT);
+  cairo_t* fc = felt.Context();
+  cairo_rectangle(fc, 0, 0, WIDTH, HEIGHT);
+  Drawing::SetRadialGradient(fc, WIDTH / 2.0, HEIGHT * 0.42, 60, 900,
+                             {{0, Color::Hex(0x2C8F52)}, {0.55, Color::Hex(0x17603A)}, {1, Color::Hex(0x082415)}});
+  cairo_fill(fc);
+  Drawing::AddGrain(felt.Surface(), 0x10BB1ULL, 0.05);
+  cairo_set_source_surface(cr, felt.Surface(), 0, 0);
+  cairo_paint(cr);
+  SuitWallpaper(cr, Color::Hex(0x000000, 0.07));
+  Vignette(cr, WIDTH / 2.0, HEIGHT / 2.0, 300, 820, 0.6);
+
+  // A band of light behind the name.
+  cairo_rectangle(cr, 0, 60, WIDTH, 150);
+  Drawing::SetLinearGradient(
+      cr, 0, 60, 0, 210,
+      {{0, Color::Hex(0x000000, 0.0)}, {0.5, Color::Hex(0x000000, 0.35)}, {1, Color::Hex(0x000000, 0.0)}});
+  cairo_fill(cr);
+  // The game's name; the kind of game goes under it as text in the player's language.
+  Title(cr, TITLE, 104, WIDTH / 2.0, 128);
+
+  // A royal flush fanned in one corner and the chips to play it with in the other.
+  Fan(cr, {9, 10, 11, 12, 0}, 215, 545, 0.62, 0.9, -0.12);
+  Pile(cr, 1080, 660, 34, 7, ChipPainter::RED, ChipPainter::GOLD);
+  Pile(cr, 1160, 640, 34, 10, ChipPainter::BLACK, ChipPainter::BLUE);
+  Pile(cr, 1130, 700, 34, 4, ChipPainter::GREEN, ChipPainter::RED);
+}
+
+void PosterPainter::Advert(cairo_t* cr) {
+  cairo_rectangle(cr, 0, 0, WIDTH, HEIGHT);
+  Drawing::SetRadialGradient(cr, WIDTH / 2.0, HEIGHT * 0.55, 40, 860,
+                             {{0, Color::Hex(0x8E2A5A)}, {0.5, Color::Hex(0x4A1548)}, {1, Color::Hex(0x1A0822)}});
+  cairo_fill(cr);
+  // Rays of light from behind the cards.
+  const double cx = WIDTH / 2.0;
+  const double cy = HEIGHT * 0.56;
+  for (int i = 0; i < 24; ++i) {
+    const double a0 = i * 2 * PI / 24;
+    const double a1 = a0 + PI / 24;
+    Drawing::Triangle(cr, cx, cy, cx + 1400 * std::cos(a0), cy + 1400 * std::sin(a0), cx + 1400 * std::cos(a1),
+                      cy + 1400 * std::sin(a1));
+  }
+  Drawing::SetRadialGradient(cr, cx, cy, 0, 900, {{0, Color::Hex(0xFFD27A, 0.3)}, {1, Color::Hex(0xFFD27A, 0.0)}});
+  cairo_fill(cr);
+  Vignette(cr, cx, cy, 260, 860, 0.55);
+
+  Title(cr, TITLE, 92, cx, 92);
+  // A royal flush in hearts, the last card lifted as if peeked at.
+  Fan(cr, {35, 36, 37, 38}, cx - 40, 360, 0.78, 0.75, -0.08);
+  Fan(cr, {26}, cx + 150, 330, 0.82, 0, 0.42);
+  Pile(cr, 200, 560, 46, 8, ChipPainter::RED, ChipPainter::GOLD);
+  Pile(cr, 290, 600, 46, 5, ChipPainter::BLUE, ChipPainter::BLACK);
+  Pile(cr, 1050, 580, 46, 9, ChipPainter::GREEN, ChipPainter::GOLD);
+  Pile(cr, 1140, 610, 46, 4, ChipPainter::BLACK, ChipPainter::RED);
+
+  // A ribbon for the slogan and a starburst for the free-chips promise, left blank:
+  // the game writes those words over the picture in the player's language.
+  Drawing::RoundedRectangle(cr, 250, 590, 780, 92, 46);
+  Drawing::SetLinearGradient(cr, 0, 590, 0, 682, {{0, Color::Hex(0xF7C948)}, {1, Color::Hex(0xD98E04)}});
+  cairo_fill_preserve(cr);
+  Drawing::SetColor(cr, Color::Hex(0x5A2A00));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+
+  Drawing::Star(cr, 1100, 250, 108, 84, 18, 0);
+  Drawing::SetRadialGradient(cr, 1100, 250, 10, 110, {{0, Color::Hex(0xFFF3A0)}, {1, Color::Hex(0xF2A900)}});
+  cairo_fill_preserve(cr);
+  Drawing::SetColor(cr, Color::Hex(0x7A3E00));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+}  // namespace Brimvale::AssetGen

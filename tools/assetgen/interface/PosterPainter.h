@@ -8,12 +8,12 @@ namespace Brimvale::AssetGen {
 // the house advert for the game itself. Both 1280 × 720. Apart from the name,
 // they carry no words: the game lays its texts over them in the player's language.
 class PosterPainter {
-public:
-    static constexpr int WIDTH = 1280;
-    static constexpr int HEIGHT = 720;
+ public:
+  static constexpr int WIDTH = 1280;
+  static constexpr int HEIGHT = 720;
 
-    static void LobbyBackdrop(cairo_t* cr);
-    static void Advert(cairo_t* cr);
+  static void LobbyBackdrop(cairo_t* cr);
+  static void Advert(cairo_t* cr);
 };
 
-}
+}  // namespace Brimvale::AssetGen
