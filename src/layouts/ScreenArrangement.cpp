@@ -70,9 +70,10 @@ Arrangement& ScreenArrangement::PlaceOnTable(GameObject& object, Anchored landsc
 Arrangement& ScreenArrangement::FillScreen(GameObject& object, bool onTable) {
   auto& arrangement = object.AddComponent<Arrangement>();
   arrangement.fillsScreen = true;
-  if (onTable)
-    arrangement.pointsPerUnit = LayoutKit::POINTS_PER_UNIT,
+  if (onTable) {
+    arrangement.pointsPerUnit = LayoutKit::POINTS_PER_UNIT;
     arrangement.tableHeight = object.transform().localPosition.y;
+  }
   arrangement.Apply();
   return arrangement;
 }
