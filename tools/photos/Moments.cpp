@@ -1,9 +1,12 @@
 #include "Moments.h"
 
+#include <algorithm>
+
 #include "PhotoSession.h"
 #include "cards/CommunityCards.h"
 #include "configuration/Settings.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "layouts/HelpScreen.h"
@@ -11,7 +14,10 @@
 #include "layouts/LobbyScreen.h"
 #include "layouts/SettingsScreen.h"
 #include "layouts/StoreScreen.h"
+#include "localization/LocalizedStrings.h"
 #include "players/IPlayer.h"
+#include "pots/IPot.h"
+#include "pots/IWinner.h"
 #include "presentation/KeyboardShortcuts.h"
 #include "screens/HelpDealer.h"
 #include "screens/LobbyManager.h"
@@ -20,8 +26,8 @@
 #include "table/HandHistoryPanel.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
-#include "table/ResultBanner.h"
 #include "table/Seat.h"
+#include "table/TableStreet.h"
 
 namespace Brimvale {
 
@@ -55,18 +61,31 @@ void PlayOn(Dealer& dealer) {
     dealer.callButton->Click();
 }
 
-// Plays hands until the result banner tells a pot that `shows` asks for, then lets its cards rise.
-void PlayUntilBanner(PhotoSession& s, const std::string& what, const std::function<bool(const Dealer&)>& shows) {
+// Whether the showdown has shown every winner of the pot: their labels tell it and their cards lie open.
+bool WinnersShown(const IPot& pot) {
+  if (pot.Winners().empty()) return false;
+  return std::ranges::all_of(pot.Winners(), [](const auto& winner) {
+    const auto& seat = dynamic_cast<const Seat&>(*winner->Player()->Seat());
+    return seat.ActionLabel().text.starts_with(LocalizedStrings::WINNER());
+  });
+}
+
+// Plays hands until a showdown has shown all the winners of a pot that `wanted` picks, while
+// its five winning cards stand out.
+void PlayUntilPotShown(PhotoSession& s, const std::string& what, const std::function<bool(const IPot&)>& wanted) {
   auto& dealer = s.Find<Dealer>();
   s.RunUntil(
       what,
       [&] {
-        if (!dealer.resultBanner->ShownLines().empty() && shows(dealer)) return true;
+        if (dealer.Street() == TableStreet::Showdown &&
+            std::ranges::any_of(dealer.potManager.Pots(),
+                                [&](const auto& pot) { return wanted(*pot) && WinnersShown(*pot); }))
+          return true;
         PlayOn(dealer);
         return false;
       },
       3600);
-  s.Run(0.3);
+  s.Run(0.2);  // the winning cards on their way up
 }
 
 void PlayUntilHumansTurn(PhotoSession& s) {
@@ -159,8 +178,10 @@ std::vector<Moment> AllMoments() {
        }},
       {"table-showdown-side-pots",
        [](PhotoSession& s) {
-         s.Press(ButtonOf(s.Find<Dealer>().stayButtonText));
-         PlayUntilBanner(s, "a showdown with side pots", [](const Dealer& d) { return d.potManager.HasSidePots(); });
+         auto& dealer = s.Find<Dealer>();
+         s.Press(ButtonOf(dealer.stayButtonText));
+         PlayUntilPotShown(s, "a showdown with side pots",
+                           [&](const IPot&) { return dealer.potManager.HasSidePots(); });
        }},
       {"table-hand-history",
        [](PhotoSession& s) {
@@ -171,8 +192,7 @@ std::vector<Moment> AllMoments() {
       {"table-split-pot",
        [](PhotoSession& s) {
          s.Press(ButtonOf(s.Find<HandHistoryPanel>().historyButtonText));
-         // The title and a line for each of two winners or more.
-         PlayUntilBanner(s, "a split pot", [](const Dealer& d) { return d.resultBanner->ShownLines().size() > 2; });
+         PlayUntilPotShown(s, "a split pot", [](const IPot& pot) { return pot.Winners().size() > 1; });
        }},
       {"table-turned-mid-hand",
        [](PhotoSession& s) {
