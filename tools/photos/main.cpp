@@ -1,4 +1,5 @@
 // holdem-photos: review screenshots of every screen and panel (see USAGE).
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "commandline/UsageError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/Preferences.h"
@@ -52,7 +54,9 @@ int TakePhotos(const PhotoOptions& options) {
   Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
   if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
   Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(options.language);
+  // The same seed and a deck shuffled on the game's own clock: every size and language plays the same hands.
   Engine::Random::Seed(SEED);
+  Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Time::Now() * 1000); });
   Brimvale::RegisterScreens();
   Brimvale::TurningPlatform platform(options.window, Engine::Resources::Root() / "Fonts");
   Brimvale::PhotoSession session(platform, options.folder);
