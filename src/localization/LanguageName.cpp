@@ -18,8 +18,10 @@ std::string LanguageName(Language language) {
 std::optional<Language> LanguageNamed(const std::string& name) {
   for (Language language : {Language::English, Language::Spanish}) {
     const std::string own = LanguageName(language);
-    if (std::ranges::equal(name, own,
-                           [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
+    // The browser build's standard library has no std::ranges::equal.
+    if (name.size() == own.size() &&
+        std::equal(name.begin(), name.end(), own.begin(),
+                   [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
       return language;
   }
   return std::nullopt;

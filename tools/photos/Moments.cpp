@@ -37,8 +37,8 @@ using Dealer = HoldemPokerDealer;
 using Quellory::Configuration::Settings;
 
 constexpr int PEEKED_SEAT = Dealer::SEAT_1;
-// Enough for a hand at every seat's end of the table without the human ever running dry.
-const Engine::Money SEARCHING_WALLET{5000000};
+// The human's chips wherever the wallet is not the point of the photo: a new player's.
+const Engine::Money PLAYING_WALLET{5000000};
 
 Engine::UIButton* ButtonOf(const Engine::UIText* caption) {
   return caption->gameObject().Parent()->GetComponent<Engine::UIButton>();
@@ -50,7 +50,7 @@ bool HumanToAct(const Dealer& dealer) { return dealer.foldButton->interactable; 
 // next hand. A human run dry gets its chips back, so the search never stops at the empty wallet.
 void PlayOn(Dealer& dealer) {
   if (dealer.Human() && dealer.Human()->Wallet() < dealer.BlindAmount() && !dealer.HumanIsInAHand()) {
-    dealer.Human()->SetWallet(SEARCHING_WALLET);
+    dealer.Human()->SetWallet(PLAYING_WALLET);
     dealer.OnHumanWalletChanged();
   }
   if (dealer.nextRoundButton->interactable) dealer.nextRoundButton->Click();
@@ -106,7 +106,7 @@ void OpenWithWallet(PhotoSession& s, const std::string& screen, const Engine::Mo
 std::vector<Moment> AllMoments() {
   return {
       // The lobby and its panels.
-      {"lobby", [](PhotoSession& s) { OpenWithWallet(s, LobbyScreen::NAME, SEARCHING_WALLET); }},
+      {"lobby", [](PhotoSession& s) { OpenWithWallet(s, LobbyScreen::NAME, PLAYING_WALLET); }},
       {"lobby-statistics", [](PhotoSession& s) { s.Press(ButtonOf(s.Find<LobbyManager>().statisticsText)); }},
       {"lobby-statistics-reset", [](PhotoSession& s) { s.Press(ButtonOf(s.Find<StatisticsPanel>().resetText)); }},
       {"lobby-out-of-chips",
@@ -117,8 +117,8 @@ std::vector<Moment> AllMoments() {
          s.Run(0.5);
        }},
       // The menus.
-      {"settings", [](PhotoSession& s) { OpenWithWallet(s, SettingsScreen::NAME, SEARCHING_WALLET); }},
-      {"store", [](PhotoSession& s) { OpenWithWallet(s, StoreScreen::NAME, SEARCHING_WALLET); }},
+      {"settings", [](PhotoSession& s) { OpenWithWallet(s, SettingsScreen::NAME, PLAYING_WALLET); }},
+      {"store", [](PhotoSession& s) { OpenWithWallet(s, StoreScreen::NAME, PLAYING_WALLET); }},
       // The tutorial: the hand rankings beside a dealt hand, then a peek at a player's card and at the board.
       {"help",
        [](PhotoSession& s) {
@@ -213,7 +213,7 @@ std::vector<Moment> AllMoments() {
        [](PhotoSession& s) {
          OpenWithWallet(s, HoldemPokerScreen::NAME, Engine::Money(0));
          s.RunUntil("the out-of-chips panel", [&] { return s.Find<OutOfChipsPanel>().IsShown(); });
-         s.Run(0.5);
+         s.Run(3);  // every computer player seated
        }},
   };
 }
