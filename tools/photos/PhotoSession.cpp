@@ -32,8 +32,7 @@ void PhotoSession::RunUntil(const std::string& what, const std::function<bool()>
 
 void PhotoSession::Press(Engine::UIButton* button) {
   if (!button->interactable) throw std::runtime_error(button->gameObject().Name() + " cannot be pressed now");
-  Engine::Rect rect = button->gameObject().GetComponent<Engine::UIImage>()->ScreenRect();
-  Engine::Input::InjectTap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+  Engine::Input::InjectTap(button->gameObject().GetComponent<Engine::UIImage>()->ScreenRect().Center());
   Frame();
 }
 
