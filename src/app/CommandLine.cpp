@@ -1,8 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "commandline/OptionParser.h"
 #include "commandline/OptionValues.h"
 #include "commandline/UsageError.h"
@@ -15,22 +12,8 @@ namespace {
 constexpr int MAX_WINDOW_SIDE = 16384;
 constexpr double MAX_SECONDS = 1e6;
 
-void ParseWindow(const std::string& value, LaunchOptions& options) {
-  auto cross = value.find_first_of("xX");
-  if (cross == std::string::npos) throw UsageError("--window needs a size such as 1280x720, not '" + value + "'");
-  options.windowWidth = OptionValues::WholeNumber("--window width", value.substr(0, cross), 1, MAX_WINDOW_SIDE);
-  options.windowHeight = OptionValues::WholeNumber("--window height", value.substr(cross + 1), 1, MAX_WINDOW_SIDE);
-}
-
 Quellory::Localization::Language ParseLanguage(const std::string& value) {
-  using Quellory::Localization::Language;
-  for (Language language : {Language::English, Language::Spanish}) {
-    std::string name = Quellory::Localization::LanguageName(language);
-    if (value.size() == name.size() &&
-        std::equal(value.begin(), value.end(), name.begin(),
-                   [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
-      return language;
-  }
+  if (auto language = Quellory::Localization::LanguageNamed(value)) return *language;
   throw UsageError("--language needs English or Spanish, not '" + value + "'");
 }
 
@@ -46,7 +29,12 @@ OptionParser GameOptions(LaunchOptions& o, bool& headless) {
       .Value("--screen", [&](const std::string& v) { o.screen = v; })
       .Value("--seconds",
              [&](const std::string& v) { o.seconds = OptionValues::Decimal("--seconds", v, 0, MAX_SECONDS); })
-      .Value("--window", [&](const std::string& v) { ParseWindow(v, o); })
+      .Value("--window",
+             [&](const std::string& v) {
+               const OptionValues::WindowSize size = OptionValues::Window("--window", v, MAX_WINDOW_SIDE);
+               o.windowWidth = size.width;
+               o.windowHeight = size.height;
+             })
       .Value("--seed", [&](const std::string& v) { o.seed = OptionValues::Seed("--seed", v); })
       .Value("--prefs", [&](const std::string& v) { o.prefsPath = v; })
       .Value("--resources", [&](const std::string& v) { o.resourcesDir = v; })

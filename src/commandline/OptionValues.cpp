@@ -48,4 +48,11 @@ double Decimal(const std::string& option, const std::string& text, double least,
   return *value;
 }
 
+WindowSize Window(const std::string& option, const std::string& text, int mostPixels) {
+  const auto cross = text.find_first_of("xX");
+  if (cross == std::string::npos) throw UsageError(option + " needs a size such as 1280x720, not '" + text + "'");
+  return {WholeNumber(option + " width", text.substr(0, cross), 1, mostPixels),
+          WholeNumber(option + " height", text.substr(cross + 1), 1, mostPixels)};
+}
+
 }  // namespace Brimvale::OptionValues

@@ -31,4 +31,12 @@ inline std::uint64_t Seed(const std::string& option, const std::string& text) {
 // The whole text as a decimal number (such as 2.5) from `least` to `most`.
 double Decimal(const std::string& option, const std::string& text, double least, double most);
 
+// A window's width and height in pixels.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+// The whole text as a window size such as 1280x720 (or 1280X720), each side from 1 to `mostPixels`.
+WindowSize Window(const std::string& option, const std::string& text, int mostPixels);
+
 }  // namespace Brimvale::OptionValues

@@ -1,171 +1,89 @@
-// holdem-photos: review screenshots of the table (see USAGE).
+// holdem-photos: review screenshots of every screen and panel (see USAGE).
+#include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "cards/Card.h"
-#include "cards/CommunityCards.h"
+#include "Moments.h"
+#include "PhotoSession.h"
+#include "TurningPlatform.h"
 #include "commandline/CommandLineProgram.h"
 #include "commandline/OptionParser.h"
-#include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "commandline/OptionValues.h"
+#include "commandline/UsageError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Scene.h"
-#include "engine/input/Input.h"
+#include "engine/core/Time.h"
+#include "engine/money/CurrencyFormat.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/render/Camera.h"
-#include "engine/render/WorldText.h"
-#include "engine/ui/UIButton.h"
 #include "layouts/Screens.h"
-#include "platform/sdl/OffscreenPlatform.h"
-#include "table/HandHistoryPanel.h"
-#include "table/HoldemPokerDealer.h"
-#include "table/Seat.h"
+#include "localization/LanguageName.h"
+#include "localization/Localization.h"
 
 namespace {
 
-constexpr const char* USAGE = R"(Usage: holdem-photos DIR
-Plays the table with the real renderer drawing offscreen and saves the moments worth reviewing into DIR:
-the deal, the first hint at peeking, a peeked card, the raise panel, the hand-rankings view, the question Back asks during a hand
-a showdown with side pots and the hand history beside it.
+constexpr const char* USAGE = R"(Usage: holdem-photos [OPTIONS] DIR
+Plays every screen of the game with the real renderer drawing offscreen and saves the moments worth
+reviewing into DIR as NN-moment.png: the lobby with its statistics, their reset question and the offer
+of chips behind Play; settings; the store; the tutorial with the hand rankings and its peeks; at the table
+the deal, the peek hint with the bets and the amount to call, peeked cards, the raise panel, the hand
+rankings, the question Back asks during a hand, a showdown with side pots, the hand history, a split
+pot, a hand turned the other way round and back, the key caps, and the panel of a player out of chips.
 
+  --window WxH          window size in pixels (default: 1280x720)
+  --language NAME       English or Spanish texts (default: English)
+  --locale NAME         the locale for amounts, such as en_US or es_ES
   --help                show this help
 )";
 
-using Brimvale::HoldemPokerDealer;
+constexpr int MAX_WINDOW_SIDE = 8192;
+constexpr std::uint64_t SEED = 11;
 
-class PhotoSession {
- public:
-  PhotoSession(Engine::OffscreenPlatform& platform, std::filesystem::path folder)
-      : _platform(platform), _app(platform), _folder(std::move(folder)) {
-    _app.OpenScreen("HoldemPoker");
-  }
-
-  HoldemPokerDealer& Dealer() { return *_app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>(); }
-  Brimvale::HandHistoryPanel& HandHistory() {
-    return *_app.CurrentScene()->FindObjectOfType<Brimvale::HandHistoryPanel>();
-  }
-  void Run(double seconds) { _app.RunSeconds(seconds); }
-  bool RunUntil(const std::function<bool()>& done, double limitSeconds) {
-    for (double t = 0; t < limitSeconds; t += Engine::Application::FIXED_STEP) {
-      if (done()) return true;
-      _app.Frame(Engine::Application::FIXED_STEP);
-    }
-    return done();
-  }
-  bool HumanToAct() { return Dealer().foldButton->interactable; }
-  void Press(Engine::UIButton* button) {
-    if (button->interactable) button->Click();
-    _app.Frame(Engine::Application::FIXED_STEP);
-  }
-  void Tap(Engine::Vector3 world) {
-    Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(world));
-    _app.Frame(Engine::Application::FIXED_STEP);
-  }
-  // Drawing is only needed for the photos; searching for a moment runs undrawn.
-  void Drawing(bool on) { _app.SetRendering(on); }
-  void Photo(const std::string& name) {
-    _app.SetRendering(true);
-    _app.Frame(Engine::Application::FIXED_STEP);
-    _platform.SavePng(_folder / (name + ".png"));
-    std::cout << "saved " << (_folder / (name + ".png")).string() << std::endl;
-  }
-
- private:
-  Engine::OffscreenPlatform& _platform;
-  Engine::Application _app;
-  std::filesystem::path _folder;
+struct PhotoOptions {
+  std::filesystem::path folder;
+  Brimvale::OptionValues::WindowSize window{1280, 720};
+  Quellory::Localization::Language language = Quellory::Localization::Language::English;
+  std::optional<std::string> locale;
 };
 
-bool ShowsSidePotShowdown(HoldemPokerDealer& dealer) {
-  if (!dealer.potManager.HasSidePots()) return false;
-  int winners = 0;
-  for (auto& pot : dealer.potManager.Pots()) winners += static_cast<int>(pot->Winners().size());
-  return winners > 0 && dealer.nextRoundButton->interactable;
-}
-
-int TakePhotos(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
+int TakePhotos(const PhotoOptions& options) {
+  std::filesystem::create_directories(options.folder);
+  // A fresh player every run, whose chips and choices stay in memory.
   Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
-  Engine::Random::Seed(11);
+  if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
+  Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(options.language);
+  // The same seed and a deck shuffled on the game's own clock: every size and language plays the same hands.
+  Engine::Random::Seed(SEED);
+  Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Time::Now() * 1000); });
   Brimvale::RegisterScreens();
-  Engine::OffscreenPlatform platform(1280, 720, Engine::Resources::Root() / "Fonts");
-  PhotoSession session(platform, folder);
-
-  session.Run(6.4);
-  session.Photo("table-deal");
-
-  if (!session.RunUntil([&] { return session.HumanToAct(); }, 60)) {
-    std::cerr << "the human's turn never came\n";
-    return 1;
+  Brimvale::TurningPlatform platform(options.window, Engine::Resources::Root() / "Fonts");
+  Brimvale::PhotoSession session(platform, options.folder);
+  for (const Brimvale::Moment& moment : Brimvale::Moments()) {
+    moment.reach(session);
+    session.Photo(moment.name);
   }
-  session.Photo("table-peek-hint");
-  auto* peeked = dynamic_cast<Brimvale::Card*>(session.Dealer().GetSeat(1).FirstCard());
-  if (peeked) session.Tap(peeked->transform().Position());
-  session.Tap(session.Dealer().communityCards->Pocket5->transform().Position());
-  session.Run(0.5);
-  session.Photo("table-peek");
-
-  HoldemPokerDealer& dealer = session.Dealer();
-  session.Press(dealer.raiseButton);
-  session.Press(dealer.increasePotButton);
-  session.Press(dealer.increasePotButton);
-  session.Photo("table-raise-panel");
-  dealer.OnHandRankingsClicked();
-  session.Run(0.1);
-  session.Photo("table-hand-rankings");
-  dealer.OnBackClicked();
-  session.Press(dealer.cancelButton);
-  dealer.OnBackClicked();
-  session.Run(0.1);
-  session.Photo("table-leave-question");
-  dealer.OnStayClicked();
-
-  // Call everything until a hand ends in a showdown with side pots.
-  session.Drawing(false);
-  for (int hand = 0; hand < 300; ++hand) {
-    bool shown = session.RunUntil(
-        [&] {
-          HoldemPokerDealer& d = session.Dealer();
-          if (ShowsSidePotShowdown(d)) return true;
-          if (d.nextRoundButton->interactable) {
-            d.nextRoundButton->Click();
-            return false;
-          }
-          if (session.HumanToAct()) {
-            if (d.checkButton->interactable)
-              d.checkButton->Click();
-            else
-              d.callButton->Click();
-          }
-          return false;
-        },
-        120);
-    if (shown) {
-      session.Run(0.3);  // the amounts on their way to the winners
-      session.Photo("table-showdown-side-pots");
-      session.HandHistory().OnHistoryClicked();
-      session.Run(0.5);  // slid in
-      session.Photo("table-hand-history");
-      session.Press(session.HandHistory().nextPageButton);
-      session.Photo("table-hand-history-older");
-      return 0;
-    }
-  }
-  std::cerr << "no showdown with side pots came up\n";
-  return 1;
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path folder;
+  PhotoOptions photos;
   Brimvale::OptionParser options;
-  options.Argument("DIR", [&](const std::string& v) { folder = v; });
+  options
+      .Value(
+          "--window",
+          [&](const std::string& v) { photos.window = Brimvale::OptionValues::Window("--window", v, MAX_WINDOW_SIDE); })
+      .Value("--language",
+             [&](const std::string& v) {
+               auto language = Quellory::Localization::LanguageNamed(v);
+               if (!language) throw Brimvale::UsageError("--language needs English or Spanish, not '" + v + "'");
+               photos.language = *language;
+             })
+      .Value("--locale", [&](const std::string& v) { photos.locale = v; })
+      .Argument("DIR", [&](const std::string& v) { photos.folder = v; });
   return Brimvale::CommandLineProgram("holdem-photos", USAGE)
-      .Run(options, Brimvale::CommandLineProgram::Arguments(argc, argv), [&] { return TakePhotos(folder); });
+      .Run(options, Brimvale::CommandLineProgram::Arguments(argc, argv), [&] { return TakePhotos(photos); });
 }

@@ -1,0 +1,99 @@
+// holdem-photos plays every screen offscreen and saves its moments as numbered pictures of the
+// window it was asked for; each must be a real picture of the game, and each moment a new sight.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PhotoRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+PhotoRun RunPhotos(const std::string& arguments) {
+  const std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-photos " + arguments + " 2>&1";
+  PhotoRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// A PNG read back through cairo.
+class Picture {
+ public:
+  explicit Picture(const fs::path& path) : _surface(cairo_image_surface_create_from_png(path.c_str())) {}
+  ~Picture() { cairo_surface_destroy(_surface); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  bool Loaded() const { return cairo_surface_status(_surface) == CAIRO_STATUS_SUCCESS; }
+  int Width() const { return cairo_image_surface_get_width(_surface); }
+  int Height() const { return cairo_image_surface_get_height(_surface); }
+  std::vector<std::uint32_t> Pixels() const {
+    std::vector<std::uint32_t> pixels;
+    cairo_surface_flush(_surface);
+    for (int y = 0; y < Height(); ++y) {
+      const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
+      for (int x = 0; x < Width(); ++x) pixels.push_back(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
+    }
+    return pixels;
+  }
+
+ private:
+  cairo_surface_t* _surface;
+};
+
+TEST(PhotosToolTest, EveryMomentIsAPictureOfTheAskedWindowShowingSomethingNew) {
+  constexpr int WIDTH = 412, HEIGHT = 915;
+  // A screen of the game, art and text, holds far more colours than any blank or flat fill.
+  constexpr std::size_t FEWEST_COLOURS = 200;
+  Brimvale::Testing::TemporaryFolder folder;
+  const PhotoRun run = RunPhotos("--window 412x915 --language Spanish --locale es_ES " + (folder / "photos").string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  // The photos are numbered from 01 without a gap, and the run tells each one it saved.
+  std::set<std::string> saved;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("saved ")) saved.insert(fs::path(line.substr(6)).filename().string());
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder / "photos")) files.insert(entry.path().filename().string());
+  EXPECT_EQ(files, saved);
+  int number = 0;
+  for (const std::string& file : files) EXPECT_EQ(std::stoi(file.substr(0, 2)), ++number) << file;
+  for (const char* screen : {"-lobby", "-settings", "-store", "-help", "-table"})
+    EXPECT_TRUE(std::ranges::any_of(files, [&](const std::string& f) { return f.find(screen) == 2; })) << screen;
+
+  std::vector<std::uint32_t> before;
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    Picture picture(folder / "photos" / file);
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_EQ(picture.Width(), WIDTH);
+    EXPECT_EQ(picture.Height(), HEIGHT);
+    std::vector<std::uint32_t> pixels = picture.Pixels();
+    EXPECT_GE(std::set<std::uint32_t>(pixels.begin(), pixels.end()).size(), FEWEST_COLOURS);
+    EXPECT_TRUE(pixels != before) << "the same sight as the photo before it";
+    before = std::move(pixels);
+  }
+}
+
+}  // namespace
