@@ -28,7 +28,7 @@ class Screen {
   static void FitWindow(Vector2 window) { SetSize(SizeFor(window)); }
   static void SetSize(Vector2 logical);
 
-  // Output pixels per point as the backend in use draws the screen (1 when nothing draws), set
+  // Output pixels per point as the backend in use draws the screen (1 until one draws), set
   // by the backend from its drawable's size: texts are rasterised and art is picked at the
   // pixels they fill, on a phone's narrow screen and on a high-density display alike.
   static float PixelsPerPoint();
