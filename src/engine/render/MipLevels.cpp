@@ -82,35 +82,32 @@ std::vector<PixelImage> MipLevels::Below(const PixelImage& image) {
 
 PixelImage MipLevels::Shrink(const PixelImage& image, int width, int height) {
   width = std::clamp(width, 1, image.width), height = std::clamp(height, 1, image.height);
-  // Across first, into a narrower image of premultiplied sums, then down, a whole row at a time.
   const std::vector<Footprint> across = Footprints(image.width, width), down = Footprints(image.height, height);
-  const auto narrowWidth = static_cast<std::size_t>(width);
-  std::vector<Premultiplied> narrow(narrowWidth * static_cast<std::size_t>(image.height), Premultiplied{});
-  std::vector<Premultiplied> row(static_cast<std::size_t>(image.width));
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) row[static_cast<std::size_t>(x)] = Unpack(image.At(x, y));
-    Premultiplied* sums = &narrow[static_cast<std::size_t>(y) * narrowWidth];
-    for (std::size_t x = 0; x < narrowWidth; ++x) {
-      const Footprint& footprint = across[x];
-      for (std::size_t i = 0; i < footprint.shares.size(); ++i) {
-        const Premultiplied& pixel = row[static_cast<std::size_t>(footprint.first) + i];
-        for (std::size_t c = 0; c < 4; ++c) sums[x][c] += pixel[c] * footprint.shares[i];
-      }
-    }
-  }
-  PixelImage shrunk{width, height, std::vector<std::uint32_t>(narrowWidth * static_cast<std::size_t>(height))};
-  std::vector<Premultiplied> sums(narrowWidth);
+  const auto shrunkWidth = static_cast<std::size_t>(width);
+  PixelImage shrunk{width, height, std::vector<std::uint32_t>(shrunkWidth * static_cast<std::size_t>(height))};
+  // One row at a time, so that a full-screen picture needs only a few rows of sums: each row
+  // above is averaged across into a narrow row, and the narrow rows are summed down.
+  std::vector<Premultiplied> row(static_cast<std::size_t>(image.width)), narrow(shrunkWidth), sums(shrunkWidth);
   for (int y = 0; y < height; ++y) {
     std::fill(sums.begin(), sums.end(), Premultiplied{});
-    const Footprint& footprint = down[static_cast<std::size_t>(y)];
-    for (std::size_t i = 0; i < footprint.shares.size(); ++i) {
-      const Premultiplied* above = &narrow[(static_cast<std::size_t>(footprint.first) + i) * narrowWidth];
-      const float share = footprint.shares[i];
-      for (std::size_t x = 0; x < narrowWidth; ++x)
-        for (std::size_t c = 0; c < 4; ++c) sums[x][c] += above[x][c] * share;
+    const Footprint& rows = down[static_cast<std::size_t>(y)];
+    for (std::size_t r = 0; r < rows.shares.size(); ++r) {
+      const int above = rows.first + static_cast<int>(r);
+      for (int x = 0; x < image.width; ++x) row[static_cast<std::size_t>(x)] = Unpack(image.At(x, above));
+      std::fill(narrow.begin(), narrow.end(), Premultiplied{});
+      for (std::size_t x = 0; x < shrunkWidth; ++x) {
+        const Footprint& columns = across[x];
+        for (std::size_t i = 0; i < columns.shares.size(); ++i) {
+          const Premultiplied& pixel = row[static_cast<std::size_t>(columns.first) + i];
+          for (std::size_t c = 0; c < 4; ++c) narrow[x][c] += pixel[c] * columns.shares[i];
+        }
+      }
+      const float share = rows.shares[r];
+      for (std::size_t x = 0; x < shrunkWidth; ++x)
+        for (std::size_t c = 0; c < 4; ++c) sums[x][c] += narrow[x][c] * share;
     }
-    for (std::size_t x = 0; x < narrowWidth; ++x)
-      shrunk.pixels[static_cast<std::size_t>(y) * narrowWidth + x] = Pack(sums[x]);
+    for (std::size_t x = 0; x < shrunkWidth; ++x)
+      shrunk.pixels[static_cast<std::size_t>(y) * shrunkWidth + x] = Pack(sums[x]);
   }
   return shrunk;
 }

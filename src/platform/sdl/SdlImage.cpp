@@ -82,11 +82,13 @@ void SdlImage::Upload(SDL_Renderer* renderer) {
   // ARGB is every renderer's own order, and the software renderer blends it fastest.
   Surface pixels(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!pixels) throw std::runtime_error("Cannot convert the image " + _file.string() + ": " + SDL_GetError());
-  PixelImage image = PixelsOf(*pixels);
-  _width = image.width, _height = image.height;
-  _opaque = IsOpaque(image);
+  decoded.reset();
   std::vector<Texture> levels;
   levels.push_back(TextureOf(renderer, pixels.get(), _file));
+  const PixelImage image = PixelsOf(*pixels);
+  pixels.reset();
+  _width = image.width, _height = image.height;
+  _opaque = IsOpaque(image);
   for (PixelImage& level : MipLevels::Below(image)) {
     Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(level.pixels.data(), level.width, level.height, 32,
                                                        level.width * 4, SDL_PIXELFORMAT_ARGB8888));
