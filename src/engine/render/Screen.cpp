@@ -9,6 +9,7 @@ namespace {
 struct State {
   Vector2 size = Screen::DEFAULT_SIZE;
   int revision = 0;
+  float pixelsPerPoint = 1;
 };
 
 State& Current() {
@@ -37,6 +38,12 @@ void Screen::SetSize(Vector2 logical) {
   if (state.size == logical) return;
   state.size = logical;
   ++state.revision;
+}
+
+float Screen::PixelsPerPoint() { return Current().pixelsPerPoint; }
+
+void Screen::SetPixelsPerPoint(float pixels) {
+  if (pixels > 0) Current().pixelsPerPoint = pixels;
 }
 
 }  // namespace Engine

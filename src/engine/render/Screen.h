@@ -27,6 +27,12 @@ class Screen {
   static Vector2 SizeFor(Vector2 window);
   static void FitWindow(Vector2 window) { SetSize(SizeFor(window)); }
   static void SetSize(Vector2 logical);
+
+  // Output pixels per point as the backend in use draws the screen (1 until one draws), set
+  // by the backend from its drawable's size: texts are rasterised and art is picked at the
+  // pixels they fill, on a phone's narrow screen and on a high-density display alike.
+  static float PixelsPerPoint();
+  static void SetPixelsPerPoint(float pixels);
 };
 
 }  // namespace Engine

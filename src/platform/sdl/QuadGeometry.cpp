@@ -25,8 +25,8 @@ bool QuadGeometry::IsRectangle(const QuadCommand& quad) {
   return axisAligned && c[0].x != c[1].x && c[0].y != c[3].y && !(mirrored && quad.sliceBorder > 0);
 }
 
-void QuadGeometry::AppendPieces(const QuadCommand& quad, const Letterbox& letterbox, int imageWidth, int imageHeight,
-                                std::vector<Piece>& pieces) {
+void QuadGeometry::AppendPieces(const QuadCommand& quad, const Letterbox& letterbox, int textureWidth,
+                                int textureHeight, std::vector<Piece>& pieces) {
   const Vector2* c = quad.corners;
   int flip = (c[1].x < c[0].x ? SDL_FLIP_HORIZONTAL : 0) | (c[3].y < c[0].y ? SDL_FLIP_VERTICAL : 0);
   Vector2 a = letterbox.LogicalToPixels(c[0]), b = letterbox.LogicalToPixels(c[2]);
@@ -35,13 +35,13 @@ void QuadGeometry::AppendPieces(const QuadCommand& quad, const Letterbox& letter
   int top = static_cast<int>(std::lround(std::min(a.y, b.y))),
       bottom = static_cast<int>(std::lround(std::max(a.y, b.y)));
   if (quad.sliceBorder <= 0 || !quad.sprite) {
-    pieces.push_back({{0, 0, imageWidth, imageHeight},
+    pieces.push_back({{0, 0, textureWidth, textureHeight},
                       {left, top, right - left, bottom - top},
                       static_cast<SDL_RendererFlip>(flip)});
     return;
   }
-  const NineSlice across(quad.sliceBorder, c[1].x - c[0].x, imageWidth);
-  const NineSlice down(quad.sliceBorder, c[3].y - c[0].y, imageHeight);
+  const NineSlice across(quad.sliceBorder, c[1].x - c[0].x, quad.sprite->width);
+  const NineSlice down(quad.sliceBorder, c[3].y - c[0].y, quad.sprite->height);
   const float(&u)[4] = across.along, (&tu)[4] = across.texture, (&v)[4] = down.along, (&tv)[4] = down.texture;
   // Whole pixels on both sides, so the nine pieces meet without a seam.
   auto at = [](int from, int to, float fraction) {
@@ -51,12 +51,23 @@ void QuadGeometry::AppendPieces(const QuadCommand& quad, const Letterbox& letter
     for (int column = 0; column < 3; ++column) {
       int x0 = at(left, right, u[column]), x1 = at(left, right, u[column + 1]);
       int y0 = at(top, bottom, v[row]), y1 = at(top, bottom, v[row + 1]);
-      int s0 = at(0, imageWidth, tu[column]), s1 = at(0, imageWidth, tu[column + 1]);
-      int t0 = at(0, imageHeight, tv[row]), t1 = at(0, imageHeight, tv[row + 1]);
+      int s0 = at(0, textureWidth, tu[column]), s1 = at(0, textureWidth, tu[column + 1]);
+      int t0 = at(0, textureHeight, tv[row]), t1 = at(0, textureHeight, tv[row + 1]);
       if (x1 > x0 && y1 > y0 && s1 > s0 && t1 > t0)
         pieces.push_back({{s0, t0, s1 - s0, t1 - t0}, {x0, y0, x1 - x0, y1 - y0}});
     }
   }
+}
+
+Vector2 QuadGeometry::DrawnPixels(const QuadCommand& quad, const Letterbox& letterbox) {
+  const Vector2* c = quad.corners;
+  const float scale = letterbox.Scale();
+  Vector2 drawn{Length(c[1] - c[0]) * scale, Length(c[3] - c[0]) * scale};
+  if (quad.sliceBorder > 0 && quad.sprite) {
+    drawn.x = std::min(drawn.x, static_cast<float>(quad.sprite->width) * scale);
+    drawn.y = std::min(drawn.y, static_cast<float>(quad.sprite->height) * scale);
+  }
+  return drawn;
 }
 
 SDL_Color QuadGeometry::ToBytes(Color color) {

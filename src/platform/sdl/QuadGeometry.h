@@ -25,9 +25,14 @@ class QuadGeometry {
   // (the whole interface, the table's flat art, cards face up or face down):
   // those are copied as rectangles, which every renderer does fastest.
   static bool IsRectangle(const QuadCommand& quad);
-  // The rectangles such a quad is copied as: one, or nine for a sliced panel.
-  static void AppendPieces(const QuadCommand& quad, const Letterbox& letterbox, int imageWidth, int imageHeight,
+  // The rectangles such a quad is copied as: one, or nine for a sliced panel. textureWidth and
+  // textureHeight are the pixels of the texture copied from (the sprite's, or a smaller level's);
+  // a panel's slices are cut where the sprite's own border lies.
+  static void AppendPieces(const QuadCommand& quad, const Letterbox& letterbox, int textureWidth, int textureHeight,
                            std::vector<Piece>& pieces);
+  // How many output pixels the quad's image is spread over across and down: what its level is
+  // chosen for. A sliced panel counts by its corners, which keep one point to an image pixel.
+  static Vector2 DrawnPixels(const QuadCommand& quad, const Letterbox& letterbox);
   // Appends one quad; imageWidth and imageHeight are the texture's pixels (0 for a solid quad).
   static void Append(const QuadCommand& quad, const Letterbox& letterbox, int imageWidth, int imageHeight,
                      std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);

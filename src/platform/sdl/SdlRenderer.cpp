@@ -6,13 +6,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMetrics.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlImage.h"
 
 namespace Engine {
 
 namespace {
-constexpr int MAX_TEXT_PIXELS = 1024;
 
 Vector2 OutputSize(SDL_Renderer* renderer) {
   int width = 0, height = 0;
@@ -22,7 +22,7 @@ Vector2 OutputSize(SDL_Renderer* renderer) {
 }
 
 // The logical screen takes the output's shape, so it fills the window; only shapes beyond 4:3 to 21:9 get bars.
-Letterbox ReadLetterbox(SDL_Renderer* renderer) {
+Letterbox FitLetterbox(SDL_Renderer* renderer) {
   Vector2 output = OutputSize(renderer);
   Screen::FitWindow(output);
   SDL_Window* window = SDL_RenderGetWindow(renderer);
@@ -31,6 +31,13 @@ Letterbox ReadLetterbox(SDL_Renderer* renderer) {
   SDL_GetWindowSize(window, &width, &height);
   return Letterbox(Screen::Size(), {static_cast<float>(width), static_cast<float>(height)}, output);
 }
+
+// The output's pixels (more than the window's points on a high-density display) set the screen's pixels per point.
+Letterbox ReadLetterbox(SDL_Renderer* renderer) {
+  Letterbox letterbox = FitLetterbox(renderer);
+  Screen::SetPixelsPerPoint(letterbox.Scale());
+  return letterbox;
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontFolder)
@@ -38,12 +45,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fo
 
 void SdlRenderer::RefreshLetterbox() { _letterbox = ReadLetterbox(_renderer); }
 
-int SdlRenderer::PixelSize(float size) const {
-  return std::clamp(static_cast<int>(std::lround(size * _letterbox.Scale())), 1, MAX_TEXT_PIXELS);
-}
-
 Vector2 SdlRenderer::MeasureText(const std::string& text, float size, bool bold) {
-  SdlTextCache::Line line = _texts.Measure(text, PixelSize(size), bold);
+  SdlTextCache::Line line = _texts.Measure(text, TextMetrics::RasterPixels(size), bold);
   float scale = _letterbox.Scale();
   return {static_cast<float>(line.width) / scale, static_cast<float>(line.height) / scale};
 }
@@ -87,22 +90,23 @@ void SdlRenderer::FillViewport(Color color) {
 
 void SdlRenderer::DrawQuad(const QuadCommand& quad) {
   if (quad.tint.a <= 0) return;
-  SDL_Texture* texture = nullptr;
+  SdlImage::Level level;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   if (quad.sprite) {
     auto* image = dynamic_cast<SdlImage*>(quad.sprite->data.get());
     if (!image) return;  // a sprite of another backend has no pixels here
-    texture = image->TextureOn(_renderer, _alive);
+    level = image->LevelOn(_renderer, _alive, QuadGeometry::DrawnPixels(quad, _letterbox));
     // The felt covers the whole screen: copying beats blending it.
     if (image->Opaque() && quad.tint.a >= 1) blend = SDL_BLENDMODE_NONE;
   }
-  int width = quad.sprite ? quad.sprite->width : 0, height = quad.sprite ? quad.sprite->height : 0;
+  SDL_Texture* texture = level.texture;
   if (QuadGeometry::IsRectangle(quad)) {
     FlushQuads();
     if (texture) SDL_SetTextureBlendMode(texture, blend);
-    DrawRectangle(quad, texture, width, height);
+    DrawRectangle(quad, texture, level.width, level.height);
     return;
   }
+  int width = quad.sprite ? quad.sprite->width : 0, height = quad.sprite ? quad.sprite->height : 0;
   if (texture != _batchTexture || blend != _batchBlend) FlushQuads();
   _batchTexture = texture;
   _batchBlend = blend;
@@ -137,7 +141,7 @@ void SdlRenderer::FlushQuads() {
 
 void SdlRenderer::DrawText(const TextCommand& text) {
   if (text.text.empty() || text.style.color.a <= 0) return;
-  const SdlTextCache::Line& line = _texts.Get(text.text, PixelSize(text.style.size), text.style.bold);
+  const SdlTextCache::Line& line = _texts.Get(text.text, TextMetrics::RasterPixels(text.style.size), text.style.bold);
   if (!line.texture) return;
 
   // Pixel-aligned so the glyphs stay as crisp as the font drew them.

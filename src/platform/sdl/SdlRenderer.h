@@ -17,7 +17,8 @@ namespace Engine {
 // Draws a frame's list on an SDL renderer (a window's or an offscreen
 // surface's): the logical screen scaled into the output with bars around it,
 // unturned quads as copied rectangles and turned ones as textured triangles,
-// texts rendered at the output's own pixel size.
+// each from the level of its art that suits the size it fills, texts rendered
+// at the output's own pixel size.
 class SdlRenderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontFolder);
@@ -38,7 +39,6 @@ class SdlRenderer {
   void DrawText(const TextCommand& text);
   void FillViewport(Color color);
   void FlushQuads();
-  int PixelSize(float size) const;
 
   SDL_Renderer* _renderer;
   // Expires with this object; sprites holding textures of this renderer check it.

@@ -24,9 +24,11 @@ mergeInto(LibraryManager.library, {
         'varying vec2 vUv; varying vec4 vTint;' +
         'void main() { vUv = uv; vTint = tint;' +
         ' gl_Position = vec4(position / resolution * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0); }';
+      // Textures hold premultiplied colours, so that filtering and mipmaps never bleed the colour
+      // of clear pixels into the edges; the tint is premultiplied to match.
       var fragmentSource =
         'precision mediump float; varying vec2 vUv; varying vec4 vTint; uniform sampler2D image;' +
-        'void main() { gl_FragColor = texture2D(image, vUv) * vTint; }';
+        'void main() { gl_FragColor = texture2D(image, vUv) * vec4(vTint.rgb * vTint.a, vTint.a); }';
       function compile(type, source) {
         var shader = gl.createShader(type);
         gl.shaderSource(shader, source);
@@ -51,7 +53,8 @@ mergeInto(LibraryManager.library, {
       gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 20, 0);
       gl.vertexAttribPointer(1, 2, gl.FLOAT, false, 20, 8);
       gl.vertexAttribPointer(2, 4, gl.UNSIGNED_BYTE, true, 20, 16);
-      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+      // Canvases (the texts) are premultiplied as they go up; image bitmaps come premultiplied.
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
       BrimvaleGl.program = program;
       BrimvaleGl.gl = gl;
       BrimvaleGl.white = BrimvaleGl.upload(new Uint8Array([255, 255, 255, 255]), 1, 1);
@@ -66,9 +69,17 @@ mergeInto(LibraryManager.library, {
       return id;
     },
 
+    // Whether a texture of this size can have mipmaps: any size in WebGL 2, powers of two in WebGL 1.
+    mipmaps: function (width, height) {
+      var gl = BrimvaleGl.gl;
+      if (typeof WebGL2RenderingContext !== 'undefined' && gl instanceof WebGL2RenderingContext) return true;
+      return (width & (width - 1)) === 0 && (height & (height - 1)) === 0;
+    },
+
     // A texture from pixels (a canvas, an image bitmap, or bytes with their size), under a
-    // reserved id or a new one; returns the id.
-    upload: function (source, width, height, reserved) {
+    // reserved id or a new one; returns the id. Art drawn smaller than its pixels asks for
+    // mipmaps, so that a card shown a sixth of its size stays smooth; texts are drawn one to one.
+    upload: function (source, width, height, reserved, mipmapped) {
       var gl = BrimvaleGl.gl;
       var texture = gl.createTexture();
       gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -77,7 +88,12 @@ mergeInto(LibraryManager.library, {
       } else {
         gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
       }
-      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      var minFilter = gl.LINEAR;
+      if (mipmapped && BrimvaleGl.mipmaps(source.width || width, source.height || height)) {
+        gl.generateMipmap(gl.TEXTURE_2D);
+        minFilter = gl.LINEAR_MIPMAP_LINEAR;
+      }
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, minFilter);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
@@ -156,7 +172,7 @@ mergeInto(LibraryManager.library, {
     gl.clearColor(0, 0, 0, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     gl.enable(gl.BLEND);
-    gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+    gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
   },
 
   // Nothing is drawn outside the logical screen: the bars stay black.
@@ -193,7 +209,7 @@ mergeInto(LibraryManager.library, {
     if (!image.texture) {
       var texture = (image.texture = BrimvaleGl.reserve());
       Module.brimvale.fetchImage(image).then(function (bitmap) {
-        BrimvaleGl.upload(bitmap, 0, 0, texture);
+        BrimvaleGl.upload(bitmap, 0, 0, texture, true);
         // The GPU keeps the pixels; the decoded copy is not needed again.
         bitmap.close();
         Module.brimvale.imageArrived();

@@ -6,13 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMetrics.h"
 #include "platform/web/BrowserServices.h"
 
 namespace Engine {
 
 namespace {
-
-constexpr int MAX_TEXT_PIXELS = 1024;
 
 std::uint8_t Channel(float value) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f));
@@ -28,17 +27,15 @@ const Letterbox& WebRenderer::RefreshLetterbox() {
   float output[2] = {1, 1};
   brimvale_output_pixels(output);
   _letterbox = Letterbox(Screen::Size(), {std::max(output[0], 1.f), std::max(output[1], 1.f)});
+  // The canvas holds the device's pixels, so texts are rasterised at the phone's own resolution.
+  Screen::SetPixelsPerPoint(_letterbox.Scale());
   return _letterbox;
-}
-
-int WebRenderer::PixelSize(float size) const {
-  return std::clamp(static_cast<int>(std::lround(size * _letterbox.Scale())), 1, MAX_TEXT_PIXELS);
 }
 
 Vector2 WebRenderer::MeasureText(const std::string& text, float size, bool bold) {
   if (text.empty()) return {};
   int pixels[2] = {0, 0};
-  brimvale_measure_text(text.c_str(), PixelSize(size), bold ? 1 : 0, pixels);
+  brimvale_measure_text(text.c_str(), TextMetrics::RasterPixels(size), bold ? 1 : 0, pixels);
   float scale = _letterbox.Scale();
   return {static_cast<float>(pixels[0]) / scale, static_cast<float>(pixels[1]) / scale};
 }
@@ -95,7 +92,8 @@ void WebRenderer::DrawQuad(const QuadCommand& quad) {
 void WebRenderer::DrawText(const TextCommand& text) {
   if (text.text.empty() || text.style.color.a <= 0) return;
   int size[2] = {0, 0};
-  int texture = brimvale_text(text.text.c_str(), PixelSize(text.style.size), text.style.bold ? 1 : 0, size);
+  int texture =
+      brimvale_text(text.text.c_str(), TextMetrics::RasterPixels(text.style.size), text.style.bold ? 1 : 0, size);
   // Pixel-aligned so the glyphs stay as crisp as the browser drew them.
   Vector2 topLeft = _letterbox.LogicalToPixels({text.box.x, text.box.y});
   float width = static_cast<float>(size[0]), height = static_cast<float>(size[1]);

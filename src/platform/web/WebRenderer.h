@@ -40,7 +40,6 @@ class WebRenderer {
   void Fill(Color color);
   void AppendQuad(const QuadCommand& quad, int imageWidth, int imageHeight);
   void Flush();
-  int PixelSize(float size) const;
 
   Letterbox _letterbox{{1, 1}, {1, 1}};
   std::vector<Vertex> _vertices;

@@ -79,3 +79,36 @@ TEST(QuadGeometry, APanelSmallerThanItsCornersShrinksThemToMeetInTheMiddle) {
 }
 
 }  // namespace
+
+TEST(QuadGeometry, ASmallerLevelIsCutWhereTheSpritesOwnBorderLies) {
+  // The 64-pixel panel drawn from its 32-pixel level: the 16-pixel corners are 8 of its pixels.
+  QuadCommand panel = Quad({0, 0}, {200, 0}, {200, 100}, {0, 100}, 16);
+  std::vector<QuadGeometry::Piece> pieces;
+  QuadGeometry::AppendPieces(panel, SAME_SIZE, 32, 32, pieces);
+  ASSERT_EQ(pieces.size(), 9u);
+  EXPECT_EQ(pieces[0].source.w, 8);
+  EXPECT_EQ(pieces[0].target.w, 16);
+  EXPECT_EQ(pieces[8].source.x, 24);
+  EXPECT_EQ(pieces[8].source.x + pieces[8].source.w, 32);
+}
+
+TEST(QuadGeometry, TheDrawnSizeCountsOutputPixelsAndAPanelByItsCorners) {
+  const Letterbox phone({720, 1600}, {412, 915.5f});  // 412 pixels across 720 points
+  const float scale = phone.Scale();
+  struct Case {
+    const char* what;
+    QuadCommand quad;
+    Vector2 pixels;
+  };
+  for (const Case& c : {
+           Case{"upright", Quad({0, 0}, {64, 0}, {64, 90}, {0, 90}), {64 * scale, 90 * scale}},
+           Case{"mirrored both ways", Quad({64, 90}, {0, 90}, {0, 0}, {64, 0}), {64 * scale, 90 * scale}},
+           Case{"turned a quarter", Quad({90, 0}, {90, 64}, {0, 64}, {0, 0}), {64 * scale, 90 * scale}},
+           // Stretched wide, yet its corners shrink with the screen: no more than its own 64 pixels times the scale.
+           Case{"a stretched panel", Quad({0, 0}, {400, 0}, {400, 90}, {0, 90}, 16), {64 * scale, 64 * scale}},
+       }) {
+    const Vector2 drawn = QuadGeometry::DrawnPixels(c.quad, phone);
+    EXPECT_NEAR(drawn.x, c.pixels.x, 1e-3f) << c.what;
+    EXPECT_NEAR(drawn.y, c.pixels.y, 1e-3f) << c.what;
+  }
+}

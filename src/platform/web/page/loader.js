@@ -60,8 +60,10 @@
 
   const canvas = $('game');
   if (!hasTailCalls()) return showProblem(texts.noWasm);
-  const gl = canvas.getContext('webgl', { alpha: false, antialias: false, depth: false, stencil: false,
-                                         premultipliedAlpha: false, preserveDrawingBuffer: false });
+  // WebGL 2 mipmaps art of any size; WebGL 1 only art sized in powers of two.
+  const contextOptions = { alpha: false, antialias: false, depth: false, stencil: false,
+                           premultipliedAlpha: false, preserveDrawingBuffer: false };
+  const gl = canvas.getContext('webgl2', contextOptions) || canvas.getContext('webgl', contextOptions);
   if (!gl) return showProblem(texts.noWebGl);
 
   // What the game reads through BrowserServices.js.
@@ -300,7 +302,7 @@
     try {
       const bytes = await fetchCounted(image.path);
       return await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                                     { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+                                     { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
     } finally {
       --imagesOnTheWay;
     }

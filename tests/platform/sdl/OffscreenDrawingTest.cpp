@@ -1,0 +1,155 @@
+// What the SDL backend puts on the screen of a phone: art drawn far below its size comes from a
+// level near that size, so fine detail averages out instead of breaking into jagged pixels, and
+// texts are rasterised at the output's own pixels.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/render/Screen.h"
+#include "engine/render/TextMetrics.h"
+#include "platform/sdl/OffscreenPlatform.h"
+#include "support/TemporaryFolder.h"
+
+using namespace Engine;
+
+namespace {
+
+// Debian's DejaVu, the font the game ships.
+const std::filesystem::path FONTS = "/usr/share/fonts/truetype/dejavu";
+// An upright phone 412 pixels wide, whose screen is 720 by 1600 points.
+constexpr int PHONE_WIDTH = 412, PHONE_HEIGHT = 915;
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// What the platform drew last, as ARGB pixels.
+class Shot {
+ public:
+  Shot(OffscreenPlatform& platform, const std::filesystem::path& file) {
+    platform.SavePng(file);
+    Surface saved(IMG_Load(file.string().c_str()));
+    if (saved) _pixels.reset(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  bool Taken() const { return _pixels != nullptr; }
+  int Width() const { return _pixels->w; }
+  int Height() const { return _pixels->h; }
+  int Grey(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(_pixels->pixels) + static_cast<std::ptrdiff_t>(y) * _pixels->pitch;
+    return static_cast<int>(reinterpret_cast<const Uint32*>(row)[x] & 0xFF);
+  }
+
+ private:
+  Surface _pixels;
+};
+
+class OffscreenDrawingTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Screen::SetSize(Screen::DEFAULT_SIZE);
+    Screen::SetPixelsPerPoint(1);
+  }
+
+  // A card-sized picture of one-pixel black and white stripes, the finest detail a picture has.
+  std::filesystem::path Stripes() {
+    Surface stripes(SDL_CreateRGBSurfaceWithFormat(0, 240, 336, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < stripes->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(stripes->pixels) + y * stripes->pitch);
+      for (int x = 0; x < stripes->w; ++x) row[x] = x % 2 ? 0xFFFFFFFFu : 0xFF000000u;
+    }
+    const std::filesystem::path file = _folder / "Stripes.png";
+    EXPECT_EQ(IMG_SavePNG(stripes.get(), file.string().c_str()), 0) << IMG_GetError();
+    return file;
+  }
+
+  Brimvale::Testing::TemporaryFolder _folder;
+};
+
+QuadCommand Quad(SpritePtr sprite, Vector2 centre, Vector2 size, float turnDegrees) {
+  QuadCommand quad;
+  quad.sprite = std::move(sprite);
+  quad.tint = Color::White();
+  const float turn = turnDegrees * 3.14159265f / 180, c = std::cos(turn), s = std::sin(turn);
+  const Vector2 offsets[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 half{offsets[i].x * size.x / 2, offsets[i].y * size.y / 2};
+    quad.corners[i] = centre + Vector2{half.x * c - half.y * s, half.x * s + half.y * c};
+  }
+  return quad;
+}
+
+TEST_F(OffscreenDrawingTest, ACardDrawnASixthOfItsSizeShowsItsFineDetailEvenlyGrey) {
+  OffscreenPlatform platform(PHONE_WIDTH, PHONE_HEIGHT, FONTS);
+  SpritePtr stripes = platform.LoadSprite(Stripes(), "Stripes");
+  ASSERT_TRUE(stripes);
+  // 65 by 91 points: 37 by 52 pixels, the size of a hand-rankings example on this phone; upright
+  // (copied as a rectangle) and turned as a dealt card flies (drawn as triangles).
+  for (float turn : {0.f, 20.f}) {
+    DrawList list;
+    list.commands.push_back(ClearCommand{Color::Black()});
+    list.commands.push_back(Quad(stripes, {360, 800}, {65, 91}, turn));
+    platform.Renderer().Render(list);
+    Shot shot(platform, _folder / "shot.png");
+    ASSERT_TRUE(shot.Taken());
+    // The middle of the card on screen: every pixel there averages black and white stripes.
+    const float scale = Screen::PixelsPerPoint();
+    const int centreX = static_cast<int>(360 * scale), centreY = static_cast<int>(800 * scale);
+    int darkest = 255, lightest = 0;
+    for (int y = centreY - 12; y <= centreY + 12; ++y) {
+      for (int x = centreX - 8; x <= centreX + 8; ++x) {
+        darkest = std::min(darkest, shot.Grey(x, y));
+        lightest = std::max(lightest, shot.Grey(x, y));
+      }
+    }
+    EXPECT_GE(darkest, 100) << "turned " << turn;
+    EXPECT_LE(lightest, 155) << "turned " << turn;
+  }
+}
+
+// The height in pixels of the ink in the shot's column range.
+int InkHeight(const Shot& shot) {
+  int top = shot.Height(), bottom = -1;
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      if (shot.Grey(x, y) > 127) top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  return bottom - top + 1;
+}
+
+TEST_F(OffscreenDrawingTest, TextIsRasterisedAtTheOutputsPixelsOnAPhoneAndOnADoubleDensityDisplay) {
+  // DejaVu Sans Bold's capitals stand 0.73 of the font's size.
+  constexpr float CAP_HEIGHT = 0.729f, POINTS = 80;
+  int inkAtOnce = 0;
+  for (int density : {1, 2}) {
+    OffscreenPlatform platform(PHONE_WIDTH * density, PHONE_HEIGHT * density, FONTS);
+    const float phonePixelsPerPoint = static_cast<float>(density) * 412.f / 720.f;
+    // The backend sets the screen's pixels per point from its output: 412 pixels across 720 points.
+    EXPECT_NEAR(Screen::PixelsPerPoint(), phonePixelsPerPoint, 1e-4f);
+    DrawList list;
+    list.commands.push_back(ClearCommand{Color::Black()});
+    TextStyle style;
+    style.size = POINTS;
+    style.bold = true;
+    list.commands.push_back(TextCommand{"H", {300, 700, 120, 120}, style, "caption"});
+    platform.Renderer().Render(list);
+    Shot shot(platform, _folder / "text.png");
+    ASSERT_TRUE(shot.Taken());
+    const int pixels = TextMetrics::RasterPixels(POINTS);
+    EXPECT_EQ(pixels, static_cast<int>(std::lround(POINTS * phonePixelsPerPoint)));
+    const int ink = InkHeight(shot);
+    EXPECT_NEAR(ink, CAP_HEIGHT * static_cast<float>(pixels), 1.5f) << density << "x";
+    if (density == 1) {
+      inkAtOnce = ink;
+    } else {
+      EXPECT_NEAR(ink, 2 * inkAtOnce, 2) << "twice the pixels, twice the glyph";
+    }
+  }
+}
+
+}  // namespace
