@@ -164,14 +164,19 @@ EMSCRIPTEN_KEEPALIVE const char* BrimvaleControls() {
   return list.c_str();
 }
 
-// The pictures of the last frame drawn, one a line as "object:picture", for the page's tests.
+// The pictures of the last frame drawn, one a line: "object:picture", then the centre of where it was
+// drawn (in backing-store pixels), separated by tabs; for the page's tests.
 EMSCRIPTEN_KEEPALIVE const char* BrimvalePictures() {
   static std::string pictures;
   pictures.clear();
-  if (app)
-    for (const Engine::DrawCommand& command : app->LastDrawList().commands)
-      if (auto* quad = std::get_if<Engine::QuadCommand>(&command); quad && quad->sprite)
-        pictures += quad->source + ':' + quad->sprite->name + '\n';
+  if (!app) return pictures.c_str();
+  const Engine::Letterbox& letterbox = platform->CurrentLetterbox();
+  for (const Engine::DrawCommand& command : app->LastDrawList().commands) {
+    auto* quad = std::get_if<Engine::QuadCommand>(&command);
+    if (!quad || !quad->sprite) continue;
+    Engine::Vector2 center = letterbox.LogicalToPixels((quad->corners[0] + quad->corners[2]) * 0.5f);
+    pictures += fmt::format("{}:{}\t{}\t{}\n", quad->source, quad->sprite->name, center.x, center.y);
+  }
   return pictures.c_str();
 }
 

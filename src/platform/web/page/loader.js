@@ -250,7 +250,14 @@
     },
     screenName: () => Module.UTF8ToString(Module._BrimvaleScreenName()),
     texts: () => Module.UTF8ToString(Module._BrimvaleTexts()).split('\n').filter((line) => line !== ''),
-    pictures: () => Module.UTF8ToString(Module._BrimvalePictures()).split('\n').filter((line) => line !== ''),
+    // Every picture of the last frame, by object and picture, with the centre it was drawn at in CSS pixels.
+    pictures() {
+      const ratio = canvas.width / canvas.getBoundingClientRect().width;
+      return Module.UTF8ToString(Module._BrimvalePictures()).split('\n').filter((line) => line !== '').map((line) => {
+        const [name, x, y] = line.split('\t');
+        return { name, x: x / ratio, y: y / ratio };
+      });
+    },
     // Every button and switch shown, with its box in CSS pixels.
     controls() {
       const ratio = canvas.width / canvas.getBoundingClientRect().width;
