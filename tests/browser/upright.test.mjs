@@ -21,6 +21,8 @@ afterEach(async () => {
 });
 
 const RATIO = PHONE.deviceScaleFactor;
+// The bots play at the fastest pace, so that whole hands take seconds.
+const FASTEST = () => localStorage.setItem('BrimvaleHoldem.GameSpeed', 'i:2');
 // Half a CSS pixel either way: the game places its controls in whole device pixels.
 const SLACK = 0.5;
 
@@ -55,7 +57,7 @@ async function assertShowsTheGame(name, viewport) {
 // texts (labels, amounts, names) and the pictures (cards, chips, portraits) of the last frame.
 async function tableContents() {
   const count = (lines) => lines.slice().sort();
-  return { texts: count(await phone.texts()), pictures: count(await phone.pictures()) };
+  return { texts: count(await phone.texts()), pictures: count((await phone.pictures()).map((picture) => picture.name)) };
 }
 
 // Plays on with check or call until the hand is over.
@@ -67,7 +69,7 @@ async function playToTheEnd() {
 }
 
 test('upright, the canvas fills the phone at its pixel ratio and a whole hand plays with touch', async () => {
-  phone = await Phone.open(session, '?seed=5', null, UPRIGHT);
+  phone = await Phone.open(session, '?seed=5', FASTEST, UPRIGHT);
   assert.equal(await phone.page.$('#turn'), null, 'there is no turn-your-phone screen');
   const canvas = await phone.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
   assert.deepEqual(canvas, [Math.round(412 * RATIO), Math.round(915 * RATIO)]);
@@ -96,7 +98,7 @@ test('upright, the canvas fills the phone at its pixel ratio and a whole hand pl
 });
 
 test('turning the phone mid-hand and back keeps every card, label and chip, and the hand goes on', async () => {
-  phone = await Phone.open(session, '?seed=8', null, UPRIGHT);
+  phone = await Phone.open(session, '?seed=8', FASTEST, UPRIGHT);
   await phone.tap('PlayButton');
   await phone.waitForScreen('HoldemPoker');
   await phone.waitForTurn();
@@ -147,7 +149,7 @@ const NOTCHED = [
 ];
 
 test('controls keep inside the safe area of a notched phone while the felt reaches the edges', async () => {
-  phone = await Phone.open(session, '', null, UPRIGHT);
+  phone = await Phone.open(session, '', FASTEST, UPRIGHT);
   for (const [name, viewport, insets] of NOTCHED) {
     await phone.turn(viewport.width, viewport.height);
     await phone.setSafeAreaInsets(insets);
