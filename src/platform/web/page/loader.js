@@ -241,7 +241,7 @@
       const pixels = Module._malloc(12);
       try {
         if (!Module._BrimvalePointOf(allocateText(path), pixels)) return null;
-        const ratio = canvas.width / canvas.getBoundingClientRect().width;
+        const ratio = devicePixelsPerCssPixel();
         const at = pixels >> 2;
         return { x: Module.HEAPF32[at] / ratio, y: Module.HEAPF32[at + 1] / ratio, enabled: Module.HEAPF32[at + 2] > 0 };
       } finally {
@@ -252,26 +252,21 @@
     texts: () => Module.UTF8ToString(Module._BrimvaleTexts()).split('\n').filter((line) => line !== ''),
     // Every picture of the last frame, by object and picture, with the centre it was drawn at in CSS pixels.
     pictures() {
-      const ratio = canvas.width / canvas.getBoundingClientRect().width;
-      return Module.UTF8ToString(Module._BrimvalePictures()).split('\n').filter((line) => line !== '').map((line) => {
-        const [name, x, y] = line.split('\t');
-        return { name, x: x / ratio, y: y / ratio };
-      });
+      const ratio = devicePixelsPerCssPixel();
+      return fieldsOf(Module._BrimvalePictures()).map(([name, x, y]) => ({ name, x: x / ratio, y: y / ratio }));
     },
     // Every button and switch shown, with its box in CSS pixels.
     controls() {
-      const ratio = canvas.width / canvas.getBoundingClientRect().width;
-      return Module.UTF8ToString(Module._BrimvaleControls()).split('\n').filter((line) => line !== '').map((line) => {
-        const [name, x, y, width, height, enabled] = line.split('\t');
-        return { name, x: x / ratio, y: y / ratio, width: width / ratio, height: height / ratio, enabled: enabled === '1' };
-      });
+      const ratio = devicePixelsPerCssPixel();
+      return fieldsOf(Module._BrimvaleControls()).map(([name, x, y, width, height, enabled]) => (
+        { name, x: x / ratio, y: y / ratio, width: width / ratio, height: height / ratio, enabled: enabled === '1' }));
     },
     // The part of the page the game keeps its controls in, in CSS pixels.
     safeArea() {
       const rect = Module._malloc(16);
       try {
         Module._BrimvaleSafeArea(rect);
-        const ratio = canvas.width / canvas.getBoundingClientRect().width;
+        const ratio = devicePixelsPerCssPixel();
         const [x, y, width, height] = Array.from(Module.HEAPF32.subarray(rect >> 2, (rect >> 2) + 4), (v) => v / ratio);
         return { x, y, width, height };
       } finally {
@@ -280,6 +275,9 @@
     },
     framesDrawn: () => Module._BrimvaleFramesDrawn(),
   };
+  const devicePixelsPerCssPixel = () => canvas.width / canvas.getBoundingClientRect().width;
+  // The lines the game writes for the tests, each cut into its tab-separated fields.
+  const fieldsOf = (text) => Module.UTF8ToString(text).split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
   let textBuffer = 0;
   function allocateText(text) {
     if (textBuffer) Module._free(textBuffer);
