@@ -53,11 +53,8 @@ test('once opened, the game starts and plays offline from the service worker', a
   assert.equal(await phone.screenName(), 'Lobby');
   await phone.tap('PlayButton');
   await phone.waitForScreen('HoldemPoker');
-  await phone.waitFor(() => {
-    const fold = window.brimvale.pointOf('FoldButton');
-    return fold && fold.enabled;
-  });
-  // Waiting for the player draws nothing.
+  // Once every betting button is set up for the player's turn, waiting for the player draws nothing.
+  await phone.waitForTurn();
   const drawn = await phone.page.evaluate(() => window.brimvale.state.framesDrawn);
   await phone.page.waitForTimeout(2000);
   assert.equal(await phone.page.evaluate(() => window.brimvale.state.framesDrawn), drawn, 'no frame while waiting');
