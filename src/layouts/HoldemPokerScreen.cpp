@@ -237,6 +237,7 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.raiseTotalText = &kit.Text("RaiseTotalText", dealer.raisePanel, {0, -66}, {420, 24},
                                     {18, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   stakes.raiseTotalText->fit = LayoutKit::AmountFit(18);
+  stakes.raiseTotalText->raycastTarget = false;  // a tap near the amount buttons still reaches them
 }
 
 // The result of each pot at the top of the table, over the hand's number: a title and a line per winner.

@@ -1,6 +1,6 @@
-// Plays the browser build as a phone does: Debian's chromium through playwright-core, a landscape
-// phone screen (915 by 412 CSS pixels at 2.625 device pixels each) with touch, and taps at the
-// points where the game itself says its objects are.
+// Plays the browser build as a phone does: Debian's chromium through playwright-core, a phone
+// screen (915 by 412 CSS pixels at 2.625 device pixels each, sideways or upright) with touch, and
+// taps at the points where the game itself says its objects are.
 import { chromium } from 'playwright-core';
 import { mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -11,6 +11,7 @@ const HERE = dirname(fileURLToPath(import.meta.url));
 export const SITE = process.env.BRIMVALE_SITE || join(HERE, '../../build-web/site');
 export const SCREENSHOTS = process.env.BRIMVALE_SCREENSHOTS || join(HERE, '../../build-web/screenshots');
 export const PHONE = { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+export const UPRIGHT = { ...PHONE, viewport: { width: 412, height: 915 } };
 export const STORAGE_PREFIX = 'BrimvaleHoldem.';
 const WAIT_MS = 30000;
 
@@ -33,8 +34,8 @@ export async function startBrowser(site = SITE) {
 
 // One phone with its own storage; every page error and console error is kept for the test to check.
 export class Phone {
-  static async open(session, query = '', setUp = null) {
-    const context = await session.browser.newContext(PHONE);
+  static async open(session, query = '', setUp = null, device = PHONE) {
+    const context = await session.browser.newContext(device);
     if (setUp) await context.addInitScript(setUp);
     const phone = new Phone(session, context, await context.newPage());
     await phone.load(query);
@@ -81,6 +82,72 @@ export class Phone {
 
   pointOf(path) {
     return this.page.evaluate((name) => window.brimvale.pointOf(name), path);
+  }
+
+  // Every button and switch shown, with its box in CSS pixels.
+  controls() {
+    return this.page.evaluate(() => window.brimvale.controls());
+  }
+
+  // The pictures of the last frame, as "object:picture".
+  pictures() {
+    return this.page.evaluate(() => window.brimvale.pictures());
+  }
+
+  // Where the game keeps its controls, in CSS pixels.
+  safeArea() {
+    return this.page.evaluate(() => window.brimvale.safeArea());
+  }
+
+  // Makes the page's env(safe-area-inset-*) what a phone with a notch and a home bar reports.
+  async setSafeAreaInsets({ top = 0, right = 0, bottom = 0, left = 0 }) {
+    const devtools = await this.context.newCDPSession(this.page);
+    await devtools.send('Emulation.setSafeAreaInsetsOverride', {
+      insets: { top, topMax: top, right, rightMax: right, bottom, bottomMax: bottom, left, leftMax: left },
+    });
+  }
+
+  // Turns the phone: the page gets the other viewport, as on a real rotation.
+  async turn(width, height) {
+    await this.page.setViewportSize({ width, height });
+    await this.waitFor(([w, h]) => {
+      const canvas = document.getElementById('game');
+      return canvas.width === Math.round(w * devicePixelRatio) && canvas.height === Math.round(h * devicePixelRatio);
+    }, [width, height]);
+  }
+
+  // The human's turn, once every betting button takes taps; gives the check or call button's name.
+  async waitForTurn() {
+    const handle = await this.waitFor(() => {
+      const fold = window.brimvale.pointOf('FoldButton');
+      const raise = window.brimvale.pointOf('RaiseButton');
+      if (!fold || !fold.enabled || !raise || !raise.enabled) return false;
+      for (const name of ['CheckButton', 'CallButton']) {
+        const point = window.brimvale.pointOf(name);
+        if (point && point.enabled) return name;
+      }
+      return false;
+    });
+    return handle.jsonValue();
+  }
+
+  async waitForTurnOver() {
+    await this.waitFor(() => {
+      const fold = window.brimvale.pointOf('FoldButton');
+      return !fold || !fold.enabled;
+    });
+  }
+
+  // The human's turn or the hand's end, whichever comes first: the check or call button's name, or
+  // null once the hand is over.
+  async waitForTurnOrHandOver() {
+    await this.waitFor(() => {
+      const fold = window.brimvale.pointOf('FoldButton');
+      const again = window.brimvale.pointOf('PlayAgainButton');
+      return (fold && fold.enabled) || (again && again.enabled);
+    });
+    const again = await this.pointOf('PlayAgainButton');
+    return again && again.enabled ? null : this.waitForTurn();
   }
 
   async waitForScreen(name) {

@@ -1,6 +1,5 @@
-// The page around the game: amounts in the browser's language, the offline cache, the screens for a
-// phone held upright and for a browser that lacks what the game needs, and the canvas following
-// the viewport.
+// The page around the game: amounts in the browser's language, the offline cache, the canvas
+// following the viewport, and the screen for a browser that lacks what the game needs.
 import { after, afterEach, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { PHONE, Phone, startBrowser } from './Phone.mjs';
@@ -54,25 +53,20 @@ test('once opened, the game starts and plays offline from the service worker', a
   assert.equal(await phone.screenName(), 'Lobby');
   await phone.tap('PlayButton');
   await phone.waitForScreen('HoldemPoker');
-  await phone.waitFor(() => {
-    const fold = window.brimvale.pointOf('FoldButton');
-    return fold && fold.enabled;
-  });
-  // Waiting for the player draws nothing.
+  // Once every betting button is set up for the player's turn, waiting for the player draws nothing.
+  await phone.waitForTurn();
   const drawn = await phone.page.evaluate(() => window.brimvale.state.framesDrawn);
   await phone.page.waitForTimeout(2000);
   assert.equal(await phone.page.evaluate(() => window.brimvale.state.framesDrawn), drawn, 'no frame while waiting');
 });
 
-test('a phone held upright is asked to turn; turned, the canvas fills it at its pixel ratio', async () => {
-  phone = await openWith({ viewport: { width: 412, height: 915 } });
-  assert.equal(await phone.page.isVisible('#turn'), true, 'the turn-your-phone screen shows upright');
-  await phone.page.setViewportSize({ width: 915, height: 412 });
-  await phone.waitFor(() => document.getElementById('game').width === Math.round(915 * 2.625));
-  assert.equal(await phone.page.isVisible('#turn'), false);
+test('the canvas follows the viewport to another shape at its pixel ratio, and taps land where the game draws', async () => {
+  phone = await openWith({});
+  await phone.turn(600, 800);
   const size = await phone.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
-  assert.deepEqual(size, [Math.round(915 * 2.625), Math.round(412 * 2.625)]);
-  // Taps land where the game now draws its buttons.
+  assert.deepEqual(size, [Math.round(600 * 2.625), Math.round(800 * 2.625)]);
+  const area = await phone.safeArea();
+  assert.ok(Math.abs(area.width - 600) < 1 && Math.abs(area.height - 800) < 1, `the game fills the page: ${JSON.stringify(area)}`);
   await phone.tap('SettingsButton');
   await phone.waitForScreen('Settings');
 });

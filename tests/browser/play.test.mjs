@@ -49,23 +49,23 @@ test('a whole hand: check or call, a raise through the raise panel, a fold; then
   const startingWallet = wallet(await phone.storage('CurrentWallet'));
 
   // Pre-flop: check or call, whichever the bet asks for.
-  await phone.tap(await waitForTurn(phone));
-  await waitForTurnOver(phone);
+  await phone.tap(await phone.waitForTurn());
+  await phone.waitForTurnOver();
   // The next round: raise by one step on the raise panel and confirm.
-  await waitForTurn(phone);
+  await phone.waitForTurn();
   await phone.tap('RaiseButton');
   await phone.tapWhenEnabled('IncreaseBlindButton');
   await phone.tapWhenEnabled('OkButton');
-  await waitForTurnOver(phone);
+  await phone.waitForTurnOver();
   // A round later, or once the bots answer the raise: fold.
-  await waitForTurn(phone);
+  await phone.waitForTurn();
   await phone.tap('FoldButton');
   await phone.waitForEnabled('PlayAgainButton');
   assert.ok(wallet(await phone.storage('CurrentWallet')) < startingWallet, 'the blinds and bets left the wallet');
 
   // The next hand: a bot's face-down card costs the half blind and turns up.
   await phone.tap('PlayAgainButton');
-  await waitForTurn(phone);
+  await phone.waitForTurn();
   const bot = await botWithCards(phone);
   const card = await phone.pointOf(bot + '/Pocket1');
   const clip = { x: card.x - 30, y: card.y - 40, width: 60, height: 80 };
@@ -82,28 +82,6 @@ test('a whole hand: check or call, a raise through the raise panel, a fold; then
   assert.ok(paid > 0, 'the peek was paid from the wallet');
   assert.notEqual(afterPeek.digest, before.digest, 'the card shows another face');
 });
-
-// The human's turn, once every betting button takes taps; gives the check or call button's name.
-async function waitForTurn(phone) {
-  const handle = await phone.waitFor(() => {
-    const fold = window.brimvale.pointOf('FoldButton');
-    const raise = window.brimvale.pointOf('RaiseButton');
-    if (!fold || !fold.enabled || !raise || !raise.enabled) return false;
-    for (const name of ['CheckButton', 'CallButton']) {
-      const point = window.brimvale.pointOf(name);
-      if (point && point.enabled) return name;
-    }
-    return false;
-  });
-  return handle.jsonValue();
-}
-
-async function waitForTurnOver(phone) {
-  await phone.waitFor(() => {
-    const fold = window.brimvale.pointOf('FoldButton');
-    return !fold || !fold.enabled;
-  });
-}
 
 // The first bot seat whose first pocket holds a card now.
 async function botWithCards(phone) {

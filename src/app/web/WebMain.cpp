@@ -1,6 +1,7 @@
 // The game in the browser. The page calls main with the options of its address (?seed=7 becomes
 // --seed 7), then drives the frames and delivers the pointer events through the functions below.
 #include <emscripten/emscripten.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "engine/money/CurrencyFormat.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIElement.h"
 #include "layouts/Screens.h"
@@ -74,6 +76,23 @@ Engine::GameObject* FindByPath(const std::string& path) {
   }
   if (object && slash != std::string::npos) object = object->Find(path.substr(slash + 1));
   return object && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+// Every button and switch shown, by name, with its box in backing-store pixels and whether it takes taps.
+void ListControls(const Engine::GameObject& object, const Engine::Letterbox& letterbox, std::string& list) {
+  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+  auto* button = object.GetComponent<Engine::UIButton>();
+  auto* toggle = object.GetComponent<Engine::UIToggle>();
+  auto* element = object.GetComponent<Engine::UIElement>();
+  if (element && (button || toggle)) {
+    Engine::Rect box = element->ScreenRect();
+    Engine::Vector2 topLeft = letterbox.LogicalToPixels({box.x, box.y});
+    Engine::Vector2 bottomRight = letterbox.LogicalToPixels({box.x + box.width, box.y + box.height});
+    bool takesTaps = button ? button->interactable : toggle->interactable;
+    list += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", object.Name(), topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                        bottomRight.y - topLeft.y, takesTaps ? 1 : 0);
+  }
+  for (const auto& child : object.Children()) ListControls(*child, letterbox, list);
 }
 
 }  // namespace
@@ -133,6 +152,41 @@ EMSCRIPTEN_KEEPALIVE const char* BrimvaleTexts() {
     for (const Engine::DrawCommand& command : app->LastDrawList().commands)
       if (auto* text = std::get_if<Engine::TextCommand>(&command)) texts += text->text + '\n';
   return texts.c_str();
+}
+
+// The buttons and switches of the open screen, one a line: name, left, top, width, height (in
+// backing-store pixels) and 1 when it takes taps, separated by tabs; for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* BrimvaleControls() {
+  static std::string list;
+  list.clear();
+  if (app && app->CurrentScene())
+    for (const auto& root : app->CurrentScene()->Roots()) ListControls(*root, platform->CurrentLetterbox(), list);
+  return list.c_str();
+}
+
+// The pictures of the last frame drawn, one a line: "object:picture", then the centre of where it was
+// drawn (in backing-store pixels), separated by tabs; for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* BrimvalePictures() {
+  static std::string pictures;
+  pictures.clear();
+  if (!app) return pictures.c_str();
+  const Engine::Letterbox& letterbox = platform->CurrentLetterbox();
+  for (const Engine::DrawCommand& command : app->LastDrawList().commands) {
+    auto* quad = std::get_if<Engine::QuadCommand>(&command);
+    if (!quad || !quad->sprite) continue;
+    Engine::Vector2 center = letterbox.LogicalToPixels((quad->corners[0] + quad->corners[2]) * 0.5f);
+    pictures += fmt::format("{}:{}\t{}\t{}\n", quad->source, quad->sprite->name, center.x, center.y);
+  }
+  return pictures.c_str();
+}
+
+// Where the controls keep to, in backing-store pixels: left, top, width, height of the screen's safe area.
+EMSCRIPTEN_KEEPALIVE void BrimvaleSafeArea(float* rect) {
+  Engine::Rect safe = Engine::Screen::SafeArea();
+  const Engine::Letterbox& letterbox = platform->CurrentLetterbox();
+  Engine::Vector2 topLeft = letterbox.LogicalToPixels({safe.x, safe.y});
+  Engine::Vector2 bottomRight = letterbox.LogicalToPixels({safe.x + safe.width, safe.y + safe.height});
+  rect[0] = topLeft.x, rect[1] = topLeft.y, rect[2] = bottomRight.x - topLeft.x, rect[3] = bottomRight.y - topLeft.y;
 }
 
 EMSCRIPTEN_KEEPALIVE double BrimvaleFramesDrawn() { return app ? static_cast<double>(app->FramesDrawn()) : 0; }

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -19,9 +20,11 @@ namespace Engine {
 
 namespace {
 
-// The advert covers the screen as it is when the advert opens.
+// The advert covers the screen as it is when the advert opens; its pills and progress keep inside the
+// safe area, clear of a phone's notch and home bar.
 float Width() { return Screen::Width(); }
 float Height() { return Screen::Height(); }
+Rect Safe() { return Screen::SafeArea(); }
 constexpr Vector2 PILL{118, 58};
 constexpr float MARGIN = 18;
 constexpr float PROGRESS_HEIGHT = 8;
@@ -99,12 +102,14 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
   if (options.captions)
     for (const AdvertCaption& caption : options.captions()) Caption(scene, root, caption);
 
+  const Rect safe = Safe();
+  const float pillY = safe.y + MARGIN + PILL.y / 2;
   UIImage& countdown =
-      Image(scene, root, "AdvertCountdown", {MARGIN + PILL.x / 2, MARGIN + PILL.y / 2}, PILL, pill, colors.pillTint);
+      Image(scene, root, "AdvertCountdown", {safe.x + MARGIN + PILL.x / 2, pillY}, PILL, pill, colors.pillTint);
   _countdownText =
       &Label(scene, countdown.gameObject(), "AdvertCountdownText", {PILL.x - 16, PILL.y - 8}, 28, colors.text);
 
-  UIImage& skip = Image(scene, root, "AdvertSkipButton", {Width() - MARGIN - PILL.y / 2 - 8, MARGIN + PILL.y / 2},
+  UIImage& skip = Image(scene, root, "AdvertSkipButton", {safe.x + safe.width - MARGIN - PILL.y / 2 - 8, pillY},
                         {PILL.y + 16, PILL.y}, pill, colors.pillTint);
   auto& button = skip.gameObject().AddComponent<UIButton>();
   button.onClick = [this] { OnSkipClicked(); };
@@ -112,14 +117,13 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
 
   if (service.TestMode()) {
     UIImage& badge =
-        Image(scene, root, "AdvertTestBadge", {Width() / 2, MARGIN + 18}, {120, 40}, pill, colors.pillTint);
+        Image(scene, root, "AdvertTestBadge", {Width() / 2, safe.y + MARGIN + 18}, {120, 40}, pill, colors.pillTint);
     Label(scene, badge.gameObject(), "AdvertTestBadgeText", {104, 32}, 20, colors.text).text = "TEST";
   }
 
-  Box(scene, root, "AdvertProgressTrack", {Width() / 2, Height() - PROGRESS_HEIGHT / 2}, {Width(), PROGRESS_HEIGHT},
-      colors.progressTrack);
-  _progressFill = &Box(scene, root, "AdvertProgressFill", {0, Height() - PROGRESS_HEIGHT / 2}, {0, PROGRESS_HEIGHT},
-                       colors.progressFill);
+  const float progressY = safe.y + safe.height - PROGRESS_HEIGHT / 2;
+  Box(scene, root, "AdvertProgressTrack", {Width() / 2, progressY}, {Width(), PROGRESS_HEIGHT}, colors.progressTrack);
+  _progressFill = &Box(scene, root, "AdvertProgressFill", {0, progressY}, {0, PROGRESS_HEIGHT}, colors.progressFill);
   ShowProgress(0);
 }
 

@@ -32,7 +32,7 @@ void Arrangement::Apply() {
   Vector2 screen = Screen::Size();
   bool portraitScreen = Screen::IsPortrait();
   const Anchored& place = portraitScreen ? portrait : landscape;
-  transform().localPosition = PositionFor(fillsScreen ? screen * 0.5f : place.At(screen));
+  transform().localPosition = PositionFor(fillsScreen ? screen * 0.5f : place.At(Screen::SafeArea()));
   const std::optional<Vector2>& size = portraitScreen ? portraitSize : landscapeSize;
   if (auto* element = gameObject().GetComponent<UIElement>()) {
     if (fillsScreen)

@@ -15,7 +15,11 @@ struct Anchored {
   Vector2 anchor;
   Vector2 offset;
 
-  Vector2 At(Vector2 screen) const { return {anchor.x * screen.x + offset.x, anchor.y * screen.y + offset.y}; }
+  Vector2 At(Vector2 screen) const { return At(Rect{0, 0, screen.x, screen.y}); }
+  // The same point within a part of the screen (the safe area), fractions of its size from its corner.
+  Vector2 At(const Rect& area) const {
+    return {area.x + anchor.x * area.width + offset.x, area.y + anchor.y * area.height + offset.y};
+  }
   // A point laid out on the default landscape screen, kept at the same distance from the nearer edge.
   static Anchored TopLeft(Vector2 offset) { return {{0, 0}, offset}; }
   static Anchored Centered(Vector2 offset) { return {{0.5f, 0.5f}, offset}; }
@@ -24,6 +28,8 @@ struct Anchored {
 // Where an object stands in each orientation of the screen, applied again as
 // soon as the screen changes shape, so that the open screen is re-arranged in
 // place: nothing is rebuilt, every card, label and running routine stays.
+// Objects keep to the edges of the screen's safe area; backgrounds cover the
+// whole screen, insets included.
 class Arrangement : public ComponentOf<Arrangement> {
  public:
   Anchored landscape;

@@ -6,6 +6,7 @@
 // The functions of BrowserServices.js, linked in with --js-library.
 extern "C" {
 void brimvale_output_pixels(float* size);
+void brimvale_safe_insets(float* insets);
 void brimvale_begin_frame();
 void brimvale_scissor(int x, int y, int width, int height);
 void brimvale_draw_triangles(int texture, int blend, const void* vertices, int count);

@@ -162,6 +162,16 @@ mergeInto(LibraryManager.library, {
     HEAPF32[(size >> 2) + 1] = canvas.height;
   },
 
+  // The edges of the canvas hidden by a notch, rounded corners or the home bar, in its pixels:
+  // top, right, bottom, left, as the page read them from env(safe-area-inset-*).
+  brimvale_safe_insets: function (insets) {
+    var safe = Module.brimvale.safeInsets;
+    HEAPF32[insets >> 2] = safe.top;
+    HEAPF32[(insets >> 2) + 1] = safe.right;
+    HEAPF32[(insets >> 2) + 2] = safe.bottom;
+    HEAPF32[(insets >> 2) + 3] = safe.left;
+  },
+
   brimvale_begin_frame__deps: ['$BrimvaleGl'],
   brimvale_begin_frame: function () {
     var gl = BrimvaleGl.init();

@@ -24,9 +24,13 @@ float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
 const Letterbox& WebRenderer::RefreshLetterbox() {
-  float output[2] = {1, 1};
+  float output[2] = {1, 1}, insets[4] = {0, 0, 0, 0};
   brimvale_output_pixels(output);
-  _letterbox = Letterbox(Screen::Size(), {std::max(output[0], 1.f), std::max(output[1], 1.f)});
+  brimvale_safe_insets(insets);
+  Vector2 pixels{std::max(output[0], 1.f), std::max(output[1], 1.f)};
+  // The logical screen takes the canvas's shape, so the game fills the page in either orientation.
+  Screen::FitWindow(pixels, {insets[0], insets[1], insets[2], insets[3]});
+  _letterbox = Letterbox(Screen::Size(), pixels);
   // The canvas holds the device's pixels, so texts are rasterised at the phone's own resolution.
   Screen::SetPixelsPerPoint(_letterbox.Scale());
   return _letterbox;

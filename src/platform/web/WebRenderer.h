@@ -25,7 +25,7 @@ class WebRenderer {
  public:
   void Draw(const DrawList& list);
   Vector2 MeasureText(const std::string& text, float size, bool bold);
-  // Reads the canvas's size again; the letterbox follows resizes and turns of the phone.
+  // Reads the canvas's size and safe insets again; the screen follows resizes and turns of the phone.
   const Letterbox& RefreshLetterbox();
 
  private:

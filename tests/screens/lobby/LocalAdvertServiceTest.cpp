@@ -7,6 +7,7 @@
 #include "engine/ads/IAdvertisingListener.h"
 #include "engine/core/Resources.h"
 #include "engine/core/ScreenRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIImage.h"
 #include "localization/Localization.h"
 #include "screens/HouseAdvert.h"
@@ -112,6 +113,27 @@ TEST_F(AdvertServiceTest, AnAdvertWatchedToTheEndCountsDownOverTheScreenAndRepor
   EXPECT_TRUE(Engine::Advertisement::IsReady(PLACEMENT));
   Tap(*app.app.CurrentScene()->FindObject("ScreenButton")->GetComponent<Engine::UIImage>());
   EXPECT_EQ(screenClicks, 1);
+}
+
+// On a phone with a notch and a home bar the picture still covers the whole screen, and what the
+// player reads or taps keeps inside the safe area.
+TEST_F(AdvertServiceTest, OnANotchedPhoneTheCountdownSkipAndProgressKeepInsideTheSafeArea) {
+  struct NotchedPhone {
+    NotchedPhone() { Engine::Screen::SetSize({720, 1600}, {83, 0, 60, 0}); }
+    ~NotchedPhone() { Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE); }
+  } phone;
+  ShowWhenReady();
+  ASSERT_NE(Overlay(), nullptr);
+  const Engine::Rect safe = Engine::Screen::SafeArea();
+  for (const char* part : {"AdvertCountdown", "AdvertSkipButton", "AdvertProgressTrack"}) {
+    Engine::Rect box = Overlay()->gameObject().FindChild(part)->GetComponent<Engine::UIImage>()->ScreenRect();
+    EXPECT_TRUE(box.y >= safe.y && box.y + box.height <= safe.y + safe.height && box.x >= safe.x &&
+                box.x + box.width <= safe.x + safe.width)
+        << part << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+  }
+  Engine::Rect picture =
+      Overlay()->gameObject().FindChild("AdvertPicture")->GetComponent<Engine::UIImage>()->ScreenRect();
+  EXPECT_EQ(picture, (Engine::Rect{0, 0, 720, 1600}));
 }
 
 TEST_F(AdvertServiceTest, TheSkipButtonEndsTheAdvertAsSkipped) {

@@ -9,14 +9,12 @@
   const PAGE_TEXTS = {
     English: {
       loading: 'Shuffling the cards…',
-      turn: 'Turn your phone sideways to play.',
       noWasm: 'This browser cannot run the game: it needs WebAssembly with tail calls (Chrome 112, Firefox 121, Safari 18.2 or newer).',
       noWebGl: 'This browser cannot run the game: it needs WebGL. Turn on hardware acceleration or try another browser.',
       failed: 'The game could not start: ',
     },
     Spanish: {
       loading: 'Barajando las cartas…',
-      turn: 'Gira el teléfono para jugar.',
       noWasm: 'Este navegador no puede ejecutar el juego: necesita WebAssembly con llamadas de cola (Chrome 112, Firefox 121, Safari 18.2 o posterior).',
       noWebGl: 'Este navegador no puede ejecutar el juego: necesita WebGL. Activa la aceleración por hardware o prueba otro navegador.',
       failed: 'El juego no ha podido empezar: ',
@@ -39,11 +37,9 @@
   const texts = PAGE_TEXTS[pageLanguage()];
   const $ = (id) => document.getElementById(id);
   $('loading-note').textContent = texts.loading;
-  $('turn-note').textContent = texts.turn;
 
   function showProblem(message) {
     $('loading').hidden = true;
-    $('turn').hidden = true;
     $('unsupported-note').textContent = message;
     $('unsupported').hidden = false;
   }
@@ -75,6 +71,7 @@
     audio: null,
     currencies: {},
     storagePrefix: STORAGE_PREFIX,
+    safeInsets: { top: 0, right: 0, bottom: 0, left: 0 },  // in the canvas's pixels
     framesDrawn: 0,
     firstFrameAt: null,
   };
@@ -149,14 +146,22 @@
     return options;
   }
 
-  // The canvas's backing store has the device's own pixels.
+  // The canvas's backing store has the device's own pixels, and the game learns which of its edges
+  // the phone hides (env(safe-area-inset-*), read through the padding of an invisible element).
+  const safeArea = $('safe-area');
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width === width && canvas.height === height) return false;
-    canvas.width = width;
-    canvas.height = height;
+    const style = getComputedStyle(safeArea);
+    const inset = (side) => Math.round((parseFloat(style['padding' + side]) || 0) * ratio);
+    const insets = { top: inset('Top'), right: inset('Right'), bottom: inset('Bottom'), left: inset('Left') };
+    const known = brimvale.safeInsets;
+    const sameInsets = Object.keys(insets).every((side) => insets[side] === known[side]);
+    if (canvas.width === width && canvas.height === height && sameInsets) return false;
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    brimvale.safeInsets = insets;
     return true;
   }
 
@@ -183,7 +188,7 @@
     else wakeTimer = setTimeout(() => { wakeTimer = 0; requestFrame(); }, idle * 1000);
   }
 
-  // On the first touch: sound may start, and the game takes the whole screen turned sideways.
+  // On the first touch: sound may start, and the game takes the whole screen, held either way.
   let firstTouchDone = false;
   function onFirstTouch() {
     if (firstTouchDone) return;
@@ -192,11 +197,7 @@
     if (params.get('fullscreen') === '0') return;
     const root = document.documentElement;
     const request = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (request && !document.fullscreenElement) {
-      Promise.resolve(request.call(root, { navigationUI: 'hide' }))
-        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
-        .catch(() => {});
-    }
+    if (request && !document.fullscreenElement) Promise.resolve(request.call(root, { navigationUI: 'hide' })).catch(() => {});
   }
 
   const POINTER_KINDS = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3 };
@@ -229,6 +230,8 @@
     window.addEventListener('resize', onResize);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', onResize);
     if (screen.orientation) screen.orientation.addEventListener('change', onResize);
+    // The insets change without a resize when the browser's bars come and go.
+    new ResizeObserver(onResize).observe(safeArea);
     fitCanvas();
     requestFrame();
   }
@@ -240,7 +243,7 @@
       const pixels = Module._malloc(12);
       try {
         if (!Module._BrimvalePointOf(allocateText(path), pixels)) return null;
-        const ratio = canvas.width / canvas.getBoundingClientRect().width;
+        const ratio = devicePixelsPerCssPixel();
         const at = pixels >> 2;
         return { x: Module.HEAPF32[at] / ratio, y: Module.HEAPF32[at + 1] / ratio, enabled: Module.HEAPF32[at + 2] > 0 };
       } finally {
@@ -249,8 +252,34 @@
     },
     screenName: () => Module.UTF8ToString(Module._BrimvaleScreenName()),
     texts: () => Module.UTF8ToString(Module._BrimvaleTexts()).split('\n').filter((line) => line !== ''),
+    // Every picture of the last frame, by object and picture, with the centre it was drawn at in CSS pixels.
+    pictures() {
+      const ratio = devicePixelsPerCssPixel();
+      return fieldsOf(Module._BrimvalePictures()).map(([name, x, y]) => ({ name, x: x / ratio, y: y / ratio }));
+    },
+    // Every button and switch shown, with its box in CSS pixels.
+    controls() {
+      const ratio = devicePixelsPerCssPixel();
+      return fieldsOf(Module._BrimvaleControls()).map(([name, x, y, width, height, enabled]) => (
+        { name, x: x / ratio, y: y / ratio, width: width / ratio, height: height / ratio, enabled: enabled === '1' }));
+    },
+    // The part of the page the game keeps its controls in, in CSS pixels.
+    safeArea() {
+      const rect = Module._malloc(16);
+      try {
+        Module._BrimvaleSafeArea(rect);
+        const ratio = devicePixelsPerCssPixel();
+        const [x, y, width, height] = Array.from(Module.HEAPF32.subarray(rect >> 2, (rect >> 2) + 4), (v) => v / ratio);
+        return { x, y, width, height };
+      } finally {
+        Module._free(rect);
+      }
+    },
     framesDrawn: () => Module._BrimvaleFramesDrawn(),
   };
+  const devicePixelsPerCssPixel = () => canvas.width / canvas.getBoundingClientRect().width;
+  // The lines the game writes for the tests, each cut into its tab-separated fields.
+  const fieldsOf = (text) => Module.UTF8ToString(text).split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
   let textBuffer = 0;
   function allocateText(text) {
     if (textBuffer) Module._free(textBuffer);
