@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,17 +183,36 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   std::vector<std::string> Faults() const {
     std::vector<std::string> faults = LayoutFaults(_app.LastDrawList(), PhoneSized() ? DpPerPoint() : 0);
     if (!PhoneSized()) return faults;
-    for (Engine::UIButton* button : _app.CurrentScene()->FindObjectsOfType<Engine::UIButton>()) {
-      auto* image = button->gameObject().GetComponent<Engine::UIImage>();
-      if (!image || !button->gameObject().ActiveInHierarchy()) continue;
+    std::vector<Engine::GameObject*> controls;
+    for (Engine::UIButton* button : _app.CurrentScene()->FindObjectsOfType<Engine::UIButton>())
       // Known short of the mark: lying down, the raise panel's buttons still have to pass between
       // the side seats' cards, and are 26 dp high on a phone; upright they are thumb-sized.
-      if (!Engine::Screen::IsPortrait() && IsRaisePanelButton(*button)) continue;
-      Rect target = image->ScreenRect();
-      if (std::min(target.width, target.height) * DpPerPoint() < MIN_TARGET_DP - 0.05f)
-        faults.push_back("too small to tap: " + button->gameObject().Name() + " " + Size(target));
+      if (Engine::Screen::IsPortrait() || !IsRaisePanelButton(*button)) controls.push_back(&button->gameObject());
+    for (Engine::UIToggle* toggle : _app.CurrentScene()->FindObjectsOfType<Engine::UIToggle>())
+      controls.push_back(&toggle->gameObject());
+    for (Engine::GameObject* control : controls) {
+      std::optional<Rect> target = TargetOf(*control);
+      if (!target || !control->ActiveInHierarchy()) continue;
+      if (std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f)
+        faults.push_back("too small to tap: " + control->Name() + " " + Size(*target));
     }
     return faults;
+  }
+  // Where a control takes a tap: its own image, grown by any touch area laid under its children.
+  static std::optional<Rect> TargetOf(const Engine::GameObject& control) {
+    auto* image = control.GetComponent<Engine::UIImage>();
+    if (!image) return std::nullopt;
+    Rect target = image->ScreenRect();
+    for (const auto& child : control.Children()) {
+      auto* area = child->GetComponent<Engine::UIImage>();
+      if (!area || !area->raycastTarget) continue;
+      Rect r = area->ScreenRect();
+      float right = std::max(target.x + target.width, r.x + r.width);
+      float bottom = std::max(target.y + target.height, r.y + r.height);
+      target.x = std::min(target.x, r.x), target.y = std::min(target.y, r.y);
+      target.width = right - target.x, target.height = bottom - target.y;
+    }
+    return target;
   }
   // At the start, the middle and the end of their 1.5 seconds.
   void ExpectNoFaultsAsTheMessagesFloat(const std::string& what) {
