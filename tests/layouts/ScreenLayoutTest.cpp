@@ -1,9 +1,10 @@
 // Every screen laid out as it is drawn, with the real font, in English with dollars and in
 // Spanish with euros, with wallets far beyond what fits: no text leaves its box or plate, no two
-// texts overlap, and nothing is drawn beyond the screen's edges.
+// texts in sight overlap, and nothing is drawn beyond the screen's edges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
 #include "configuration/AdvertisingConfiguration.h"
+#include "configuration/PlayerStatistics.h"
 #include "configuration/Settings.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/ads/LocalAdvertService.h"
@@ -28,12 +30,15 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "layouts/Screens.h"
 #include "localization/Localization.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "players/IPlayer.h"
 #include "screens/HelpDealer.h"
 #include "screens/HouseAdvert.h"
+#include "screens/OutOfChipsPanel.h"
+#include "screens/StatisticsPanel.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -45,6 +50,7 @@ using Quellory::Localization::Language;
 
 constexpr float SLACK = 0.5f;    // points of rounding allowed at every edge
 constexpr float LINE_SLACK = 2;  // a font's line is a point or two taller than the box a table label gets
+constexpr float OPAQUE = 0.9f;   // a tint at least this solid hides what lies under its picture
 const Engine::Money HUGE_WALLET = Engine::Money::Parse("987654321098");
 const Engine::Money BIG_BOT_WALLET = Engine::Money(160000000);
 
@@ -106,22 +112,35 @@ std::string Size(const Rect& rect) {
 // density-independent pixels per logical point, zero to leave sizes unchecked.
 std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPerPoint) {
   const Rect screen{0, 0, Engine::Screen::Width(), Engine::Screen::Height()};
-  std::vector<const Engine::TextCommand*> texts;
+  struct Drawn {
+    const Engine::TextCommand* text;
+    std::size_t order;
+  };
+  std::vector<Drawn> texts;
   std::vector<Rect> plates;
+  // Opaque pictures with the place in the drawing order after which they hide what lies under them.
+  std::vector<std::pair<Rect, std::size_t>> covers;
   std::vector<std::string> faults;
-  for (const Engine::DrawCommand& command : frame.commands) {
+  for (std::size_t order = 0; order < frame.commands.size(); ++order) {
+    const Engine::DrawCommand& command = frame.commands[order];
     if (const auto* text = std::get_if<Engine::TextCommand>(&command)) {
-      texts.push_back(text);
+      texts.push_back({text, order});
     } else if (const auto* quad = std::get_if<Engine::QuadCommand>(&command)) {
       // A backdrop (the felt, or a picture spanning the screen) may run under the edges; nothing else may.
       Rect bounds = Bounds(*quad);
       bool backdrop = quad->source == "Table" || bounds.width >= screen.width || bounds.height >= screen.height;
       if (!backdrop && !Inside(bounds, screen)) faults.push_back("off screen: " + quad->source);
       if (quad->source == "Plate") plates.push_back(bounds);
+      if (quad->tint.a >= OPAQUE) covers.emplace_back(bounds, order);
     }
   }
+  // A text wholly under a panel or a picture drawn after it cannot be seen, so it overlaps nothing.
+  auto covered = [&covers](const Drawn& drawn, const Rect& ink) {
+    return std::any_of(covers.begin(), covers.end(),
+                       [&](const auto& cover) { return cover.second > drawn.order && Inside(ink, cover.first); });
+  };
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const Engine::TextCommand& text = *texts[i];
+    const Engine::TextCommand& text = *texts[i].text;
     Rect ink = Ink(text);
     if (!Inside(ink, screen)) faults.push_back("off screen: " + Describe(text));
     if (dpPerPoint > 0 && text.style.size * dpPerPoint < MIN_TEXT_DP - 0.05f)
@@ -131,9 +150,11 @@ std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPer
     if (text.source == Seat::WALLET_TEXT && !plates.empty() &&
         std::none_of(plates.begin(), plates.end(), [&](const Rect& plate) { return Inside(ink, plate); }))
       faults.push_back("off its plate: " + Describe(text));
+    if (covered(texts[i], ink)) continue;
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      if (Overlap(ink, Ink(*texts[j])) && !IsShadowPair(text, *texts[j]))
-        faults.push_back("overlapping: " + Describe(text) + " and " + Describe(*texts[j]));
+      if (Overlap(ink, Ink(*texts[j].text)) && !IsShadowPair(text, *texts[j].text) &&
+          !covered(texts[j], Ink(*texts[j].text)))
+        faults.push_back("overlapping: " + Describe(text) + " and " + Describe(*texts[j].text));
   }
   return faults;
 }
@@ -292,6 +313,71 @@ TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
   Tap(botCard.transform().Position());
   ASSERT_TRUE(botCard.IsFlipped()) << "the peek did not happen";
   ExpectNoFaultsAsTheMessagesFloat("peek message");
+}
+
+// Every panel and step of the menus that the player opens on top of a screen, reached by taps.
+TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
+  struct State {
+    const char* name;
+    const char* screen;
+    double seconds;  // played after the screen opens
+    std::function<void()> reach;
+  };
+  auto tapControl = [this](const Engine::GameObject& control) {
+    Rect target = control.GetComponent<Engine::UIImage>()->ScreenRect();
+    Engine::Input::InjectTap({target.x + target.width / 2, target.y + target.height / 2});
+    _app.RunFrames(2);
+  };
+  auto tapRoot = [&](const char* name) {
+    Engine::GameObject* control = _app.CurrentScene()->FindObject(name);
+    ASSERT_NE(control, nullptr) << name;
+    tapControl(*control);
+  };
+  auto tutorial = [this]() -> HelpDealer& { return *_app.CurrentScene()->FindObjectOfType<HelpDealer>(); };
+  auto panel = [this]() -> StatisticsPanel& { return *_app.CurrentScene()->FindObjectOfType<StatisticsPanel>(); };
+  const State states[] = {
+      {"statistics panel", "Lobby", 1,
+       [&] {
+         tapRoot("StatisticsButton");
+         ASSERT_TRUE(panel().IsOpen());
+       }},
+      {"its reset question", "Lobby", 1,
+       [&] {
+         tapRoot("StatisticsButton");
+         tapControl(*panel().resetText->gameObject().Parent());
+         ASSERT_TRUE(panel().IsAskingToReset());
+       }},
+      {"the out-of-chips offer behind Play", "Lobby", 1,
+       [&] {
+         Settings().SetCurrentWallet(Engine::Money(0));
+         tapRoot("PlayButton");
+         ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>()->IsShown());
+         _app.RunSeconds(1);  // the countdowns under way
+       }},
+      {"tutorial seating the players", "Help", 0.4, [] {}},
+      {"tutorial after a bot's card is peeked", "Help", 12,
+       [&] {
+         Tap(dynamic_cast<Card&>(*tutorial().seats[4]->FirstCard()).transform().Position());
+         _app.RunSeconds(2);  // the price has floated away
+       }},
+      {"tutorial after the river is peeked", "Help", 12,
+       [&] {
+         Tap(dynamic_cast<Card&>(*tutorial().seats[1]->SecondCard()).transform().Position());
+         Tap(tutorial().communityCards->Pocket5->transform().Position());
+       }},
+  };
+  for (const State& state : states) {
+    Quellory::Configuration::PlayerStatistics statistics;
+    statistics.Reset();
+    statistics.AddHandPlayed();
+    statistics.AddHandWon(HUGE_WALLET);
+    statistics.AddChipsSpentOnPeek(HUGE_WALLET);
+    statistics.OfferShownHand({1, 9});  // a straight flush: the longest name
+    Settings().SetCurrentWallet(HUGE_WALLET);
+    Open(state.screen, state.seconds);
+    state.reach();
+    EXPECT_EQ(Faults(), std::vector<std::string>{}) << state.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndOrientations, ScreenLayoutTest,

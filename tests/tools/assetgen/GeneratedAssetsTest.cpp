@@ -149,6 +149,7 @@ const PictureSize FIXED_PICTURES[] = {
     {Names::TOGGLE_ON, 120, 60, true},
     {Names::TOGGLE_OFF, 120, 60, true},
     {Names::LOBBY_BACKDROP, 1280, 720, false},
+    {Names::LOBBY_BACKDROP_UPRIGHT, 720, 1600, false},
     {Names::ADVERT, 1280, 720, false},
     {Names::COIN, 64, 64, true},
     {"Icons/icon-192", 192, 192, true},

@@ -62,8 +62,9 @@ void Fan(cairo_t* cr, const std::vector<int>& cards, double cx, double cy, doubl
   }
 }
 
-void Vignette(cairo_t* cr, double cx, double cy, double inner, double outer, double strength) {
-  cairo_rectangle(cr, 0, 0, PosterPainter::WIDTH, PosterPainter::HEIGHT);
+void Vignette(cairo_t* cr, double width, double height, double cx, double cy, double inner, double outer,
+              double strength) {
+  cairo_rectangle(cr, 0, 0, width, height);
   cairo_pattern_t* shade = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
   cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, strength);
@@ -72,9 +73,9 @@ void Vignette(cairo_t* cr, double cx, double cy, double inner, double outer, dou
   cairo_pattern_destroy(shade);
 }
 
-void SuitWallpaper(cairo_t* cr, Color color) {
-  for (int row = 0; row < 9; ++row)
-    for (int column = 0; column < 15; ++column) {
+void SuitWallpaper(cairo_t* cr, int width, int height, Color color) {
+  for (int row = 0; row * 86 < height; ++row)
+    for (int column = 0; column * 92 < width + 46; ++column) {
       const auto suit = static_cast<SheetSuit>((row + column) % 4);
       const double x = column * 92 + (row % 2) * 46 + 20;
       const double y = row * 86 + 30;
@@ -87,27 +88,31 @@ void Pile(cairo_t* cr, double x, double y, double radius, int count, Color a, Co
   ChipPainter::Pile(cr, x, y, radius, count, colors, 3);
 }
 
-}  // namespace
-
-void PosterPainter::LobbyBackdrop(cairo_t* cr) {
-  Canvas felt(WIDTH, HEIGHT);
+// The felt, its suits and its shade toward the edges, with a band of light behind the name.
+void LobbyFelt(cairo_t* cr, int width, int height, double bandTop, double bandHeight) {
+  Canvas felt(width, height);
   cairo_t* fc = felt.Context();
-  cairo_rectangle(fc, 0, 0, WIDTH, HEIGHT);
-  Drawing::SetRadialGradient(fc, WIDTH / 2.0, HEIGHT * 0.42, 60, 900,
+  cairo_rectangle(fc, 0, 0, width, height);
+  Drawing::SetRadialGradient(fc, width / 2.0, height * 0.42, 60, 900,
                              {{0, Color::Hex(0x2C8F52)}, {0.55, Color::Hex(0x17603A)}, {1, Color::Hex(0x082415)}});
   cairo_fill(fc);
   Drawing::AddGrain(felt.Surface(), 0x10BB1ULL, 0.05);
   cairo_set_source_surface(cr, felt.Surface(), 0, 0);
   cairo_paint(cr);
-  SuitWallpaper(cr, Color::Hex(0x000000, 0.07));
-  Vignette(cr, WIDTH / 2.0, HEIGHT / 2.0, 300, 820, 0.6);
+  SuitWallpaper(cr, width, height, Color::Hex(0x000000, 0.07));
+  Vignette(cr, width, height, width / 2.0, height / 2.0, 300, 820, 0.6);
 
-  // A band of light behind the name.
-  cairo_rectangle(cr, 0, 60, WIDTH, 150);
+  cairo_rectangle(cr, 0, bandTop, width, bandHeight);
   Drawing::SetLinearGradient(
-      cr, 0, 60, 0, 210,
+      cr, 0, bandTop, 0, bandTop + bandHeight,
       {{0, Color::Hex(0x000000, 0.0)}, {0.5, Color::Hex(0x000000, 0.35)}, {1, Color::Hex(0x000000, 0.0)}});
   cairo_fill(cr);
+}
+
+}  // namespace
+
+void PosterPainter::LobbyBackdrop(cairo_t* cr) {
+  LobbyFelt(cr, WIDTH, HEIGHT, 60, 150);
   // The game's name; the kind of game goes under it as text in the player's language.
   Title(cr, TITLE, 104, WIDTH / 2.0, 128);
 
@@ -116,6 +121,20 @@ void PosterPainter::LobbyBackdrop(cairo_t* cr) {
   Pile(cr, 1080, 660, 34, 7, ChipPainter::RED, ChipPainter::GOLD);
   Pile(cr, 1160, 640, 34, 10, ChipPainter::BLACK, ChipPainter::BLUE);
   Pile(cr, 1130, 700, 34, 4, ChipPainter::GREEN, ChipPainter::RED);
+}
+
+void PosterPainter::LobbyBackdropUpright(cairo_t* cr) {
+  constexpr double CX = UPRIGHT_WIDTH / 2.0;
+  LobbyFelt(cr, UPRIGHT_WIDTH, UPRIGHT_HEIGHT, 150, 330);
+  // The name on two lines, as wide as the screen allows; the kind of game goes under it.
+  Title(cr, "Brimvale", 124, CX, 250);
+  Title(cr, "Hold'em", 124, CX, 390);
+
+  // The royal flush under the name, between two piles of chips; the menu fills the lower half.
+  Fan(cr, {9, 10, 11, 12, 0}, CX, 720, 0.56, 0.9, 0);
+  Pile(cr, 105, 800, 34, 7, ChipPainter::RED, ChipPainter::GOLD);
+  Pile(cr, 160, 850, 34, 4, ChipPainter::GREEN, ChipPainter::RED);
+  Pile(cr, 600, 810, 34, 10, ChipPainter::BLACK, ChipPainter::BLUE);
 }
 
 void PosterPainter::Advert(cairo_t* cr) {
@@ -134,7 +153,7 @@ void PosterPainter::Advert(cairo_t* cr) {
   }
   Drawing::SetRadialGradient(cr, cx, cy, 0, 900, {{0, Color::Hex(0xFFD27A, 0.3)}, {1, Color::Hex(0xFFD27A, 0.0)}});
   cairo_fill(cr);
-  Vignette(cr, cx, cy, 260, 860, 0.55);
+  Vignette(cr, WIDTH, HEIGHT, cx, cy, 260, 860, 0.55);
 
   Title(cr, TITLE, 92, cx, 92);
   // A royal flush in hearts, the last card lifted as if peeked at.
