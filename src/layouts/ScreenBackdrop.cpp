@@ -18,8 +18,9 @@ const Engine::Color FELT_GREEN = Engine::Color::FromBytes(20, 84, 50);  // shown
 const Engine::Color SUBTITLE_COLOR = Engine::Color::FromBytes(243, 231, 196);
 constexpr Engine::Color SUBTITLE_SHADOW{0, 0, 0, 0.5f};
 constexpr Engine::Vector2 SUBTITLE_CENTER{640, 206};  // under the game's name on the picture
-// Upright the picture stretches with the screen's height, so the subtitle keeps to the same
-// fraction of it: 480 points down the 1600 of a phone's shape, under the name's second line.
+// The picture stretches with the screen, so the subtitle keeps to the same fraction of its height:
+// upright, 480 points down the 1600 of a phone's shape, under the name's second line.
+constexpr float SUBTITLE_AT = SUBTITLE_CENTER.y / ScreenArrangement::REFERENCE.y;
 constexpr float UPRIGHT_SUBTITLE_AT = 0.3f;
 constexpr Engine::Vector2 SUBTITLE_SIZE{900, 40};
 constexpr Engine::Vector2 UPRIGHT_SUBTITLE_SIZE{680, 40};
@@ -33,7 +34,7 @@ void Subtitle(LayoutKit& kit) {
         kit.Text(name, nullptr, center, SUBTITLE_SIZE, {TypeScale::BODY, true, color, Engine::TextAlign::Center});
     text.text = LocalizedStrings::GAME_SUBTITLE();
     text.raycastTarget = false;
-    Engine::Arrangement& place = ScreenArrangement::Place(text.gameObject(), {{0.5f, 0}, {offset.x, center.y}},
+    Engine::Arrangement& place = ScreenArrangement::Place(text.gameObject(), {{0.5f, SUBTITLE_AT}, offset},
                                                           {{0.5f, UPRIGHT_SUBTITLE_AT}, offset});
     place.landscapeSize = SUBTITLE_SIZE, place.portraitSize = UPRIGHT_SUBTITLE_SIZE;
     place.Apply();

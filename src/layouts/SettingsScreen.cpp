@@ -196,7 +196,7 @@ void SettingsScreen::Build(Engine::Scene& scene) {
                    &SettingsFacade::OnPreviousLanguageClicked, &SettingsFacade::OnNextLanguageClicked, facade);
   facade.chooseYourLanguageText = language.heading;
   facade.languageText = kit.Button(
-                               "LanguageButton", language.panel, {0, CHOOSER_CONTENT_Y}, {196, 80},
+                               "LanguageButton", language.panel, {0, CHOOSER_CONTENT_Y}, {176, 80},
                                Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
                                [&facade] { facade.OnNextLanguageClicked(); }, TypeScale::HEADING)
                             .caption;

@@ -21,6 +21,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/prefs/MemoryPreferences.h"
@@ -194,8 +195,10 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   static Engine::Vector3 CardAt(HoldemPokerDealer& dealer, int seat) {
     return dynamic_cast<Card&>(*dealer.GetSeat(seat).FirstCard()).transform().Position();
   }
-  static bool IsRaisePanelButton(const Engine::UIButton& button) {
-    const Engine::GameObject* parent = button.gameObject().Parent();
+  // Known short of the mark: lying down, the raise panel's buttons still have to pass between
+  // the side seats' cards, and are 26 dp high on a phone; upright they are thumb-sized.
+  static bool IsRaisePanelButton(const Engine::GameObject& button) {
+    const Engine::GameObject* parent = button.Parent();
     return parent && parent->Name() == "RaisePanel";
   }
   // Whether the window is a phone's, whose sizes are checked.
@@ -203,22 +206,45 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   static float DpPerPoint() { return static_cast<float>(GetParam().width) / Engine::Screen::Width(); }
   std::vector<std::string> Faults() const {
     std::vector<std::string> faults = LayoutFaults(_app.LastDrawList(), PhoneSized() ? DpPerPoint() : 0);
-    if (!PhoneSized()) return faults;
-    std::vector<Engine::GameObject*> controls;
-    for (Engine::UIButton* button : _app.CurrentScene()->FindObjectsOfType<Engine::UIButton>())
-      // Known short of the mark: lying down, the raise panel's buttons still have to pass between
-      // the side seats' cards, and are 26 dp high on a phone; upright they are thumb-sized.
-      if (Engine::Screen::IsPortrait() || !IsRaisePanelButton(*button)) controls.push_back(&button->gameObject());
-    for (Engine::UIToggle* toggle : _app.CurrentScene()->FindObjectsOfType<Engine::UIToggle>())
-      controls.push_back(&toggle->gameObject());
-    for (Engine::GameObject* control : controls) {
-      std::optional<Rect> target = TargetOf(*control);
-      if (!target || !control->ActiveInHierarchy()) continue;
-      if (std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f)
-        faults.push_back("too small to tap: " + control->Name() + " " + Size(*target));
-    }
+    for (const std::string& fault : TargetFaults()) faults.push_back(fault);
     return faults;
   }
+  // Controls in reach (not under a panel) that share ground, where a tap could land on the wrong
+  // one, and on a phone those smaller than a thumb.
+  std::vector<std::string> TargetFaults() const {
+    std::vector<std::pair<Engine::GameObject*, Rect>> inReach;
+    std::vector<std::string> faults;
+    for (Engine::GameObject* control : Controls()) {
+      std::optional<Rect> target = TargetOf(*control);
+      if (!target || !control->ActiveInHierarchy()) continue;
+      if (PhoneSized() && std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f &&
+          (Engine::Screen::IsPortrait() || !IsRaisePanelButton(*control)))
+        faults.push_back("too small to tap: " + control->Name() + " " + Size(*target));
+      if (ControlAt({target->x + target->width / 2, target->y + target->height / 2}) == control)
+        inReach.emplace_back(control, *target);
+    }
+    for (std::size_t i = 0; i < inReach.size(); ++i)
+      for (std::size_t j = i + 1; j < inReach.size(); ++j)
+        if (Overlap(inReach[i].second, inReach[j].second))
+          faults.push_back("targets overlapping: " + inReach[i].first->Name() + " and " + inReach[j].first->Name());
+    return faults;
+  }
+  std::vector<Engine::GameObject*> Controls() const {
+    std::vector<Engine::GameObject*> controls;
+    for (Engine::UIButton* button : _app.CurrentScene()->FindObjectsOfType<Engine::UIButton>())
+      controls.push_back(&button->gameObject());
+    for (Engine::UIToggle* toggle : _app.CurrentScene()->FindObjectsOfType<Engine::UIToggle>())
+      controls.push_back(&toggle->gameObject());
+    return controls;
+  }
+  // The control a tap at the point reaches, as the event system finds it.
+  Engine::GameObject* ControlAt(Engine::Vector2 point) const {
+    Engine::UIElement* hit = Engine::EventSystem::Raycast(*_app.CurrentScene(), point);
+    for (Engine::GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->Parent())
+      if (o->GetComponent<Engine::UIButton>() || o->GetComponent<Engine::UIToggle>()) return o;
+    return nullptr;
+  }
+
   // Where a control takes a tap: its own image, grown by any touch area laid under its children.
   static std::optional<Rect> TargetOf(const Engine::GameObject& control) {
     auto* image = control.GetComponent<Engine::UIImage>();
