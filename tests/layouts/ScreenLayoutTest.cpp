@@ -16,11 +16,13 @@
 #include "configuration/AdvertisingConfiguration.h"
 #include "configuration/PlayerStatistics.h"
 #include "configuration/Settings.h"
+#include "engine/ads/AdvertOverlay.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/money/CurrencyFormat.h"
@@ -380,6 +382,30 @@ TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
          ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>()->IsShown());
          _app.RunSeconds(1);  // the countdowns under way
        }},
+      {"the offer while both its timers run", "Lobby", 1,
+       [&] {
+         Settings().SetCurrentWallet(Engine::Money(0));
+         Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
+         Settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
+         tapRoot("PlayButton");
+         ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>()->IsShown());
+       }},
+      {"the chips button counting down the hour", "Lobby", 0,
+       [&] {
+         Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
+         Open("Lobby");
+       }},
+      {"the house advert over the lobby", "Lobby", 1,
+       [&] {
+         Engine::Advertisement::Show("rewardedVideo");
+         _app.RunFrames(1);
+         ASSERT_NE(_app.CurrentScene()->FindObjectOfType<Engine::AdvertOverlay>(), nullptr);
+       }},
+      {"the store counting down the four hours", "Store", 0,
+       [&] {
+         Settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
+         Open("Store");
+       }},
       {"tutorial seating the players", "Help", 0.4, [] {}},
       {"tutorial after a bot's card is peeked", "Help", 12,
        [&] {
@@ -400,6 +426,7 @@ TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
     statistics.AddChipsSpentOnPeek(HUGE_WALLET);
     statistics.OfferShownHand({1, 9});  // a straight flush: the longest name
     Settings().SetCurrentWallet(HUGE_WALLET);
+    Settings().SetLastTimeWatchedAd(0), Settings().SetLastTimeGotFreeChips(0);  // both offers ready
     Open(state.screen, state.seconds);
     state.reach();
     EXPECT_EQ(Faults(), std::vector<std::string>{}) << state.name;

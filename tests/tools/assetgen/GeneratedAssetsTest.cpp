@@ -151,6 +151,7 @@ const PictureSize FIXED_PICTURES[] = {
     {Names::LOBBY_BACKDROP, 1280, 720, false},
     {Names::LOBBY_BACKDROP_UPRIGHT, 720, 1600, false},
     {Names::ADVERT, 1280, 720, false},
+    {Names::ADVERT_UPRIGHT, 720, 1600, false},
     {Names::COIN, 64, 64, true},
     {"Icons/icon-192", 192, 192, true},
     {"Icons/icon-512", 512, 512, true},

@@ -109,6 +109,43 @@ void LobbyFelt(cairo_t* cr, int width, int height, double bandTop, double bandHe
   cairo_fill(cr);
 }
 
+// The advert's ground: a glow with rays of light from behind the cards at (cx, cy).
+void AdvertGlow(cairo_t* cr, int width, int height, double cx, double cy) {
+  cairo_rectangle(cr, 0, 0, width, height);
+  Drawing::SetRadialGradient(cr, cx, cy, 40, 860,
+                             {{0, Color::Hex(0x8E2A5A)}, {0.5, Color::Hex(0x4A1548)}, {1, Color::Hex(0x1A0822)}});
+  cairo_fill(cr);
+  for (int i = 0; i < 24; ++i) {
+    const double a0 = i * 2 * PI / 24;
+    const double a1 = a0 + PI / 24;
+    Drawing::Triangle(cr, cx, cy, cx + 1400 * std::cos(a0), cy + 1400 * std::sin(a0), cx + 1400 * std::cos(a1),
+                      cy + 1400 * std::sin(a1));
+  }
+  Drawing::SetRadialGradient(cr, cx, cy, 0, 900, {{0, Color::Hex(0xFFD27A, 0.3)}, {1, Color::Hex(0xFFD27A, 0.0)}});
+  cairo_fill(cr);
+  Vignette(cr, width, height, cx, cy, 260, 860, 0.55);
+}
+
+// A ribbon for the slogan and a starburst for the free-chips promise, left blank:
+// the game writes those words over the picture in the player's language.
+void SloganRibbon(cairo_t* cr, double x, double y, double width) {
+  Drawing::RoundedRectangle(cr, x, y, width, 92, 46);
+  Drawing::SetLinearGradient(cr, 0, y, 0, y + 92, {{0, Color::Hex(0xF7C948)}, {1, Color::Hex(0xD98E04)}});
+  cairo_fill_preserve(cr);
+  Drawing::SetColor(cr, Color::Hex(0x5A2A00));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+void Starburst(cairo_t* cr, double cx, double cy) {
+  Drawing::Star(cr, cx, cy, 108, 84, 18, 0);
+  Drawing::SetRadialGradient(cr, cx, cy, 10, 110, {{0, Color::Hex(0xFFF3A0)}, {1, Color::Hex(0xF2A900)}});
+  cairo_fill_preserve(cr);
+  Drawing::SetColor(cr, Color::Hex(0x7A3E00));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void PosterPainter::LobbyBackdrop(cairo_t* cr) {
@@ -138,23 +175,8 @@ void PosterPainter::LobbyBackdropUpright(cairo_t* cr) {
 }
 
 void PosterPainter::Advert(cairo_t* cr) {
-  cairo_rectangle(cr, 0, 0, WIDTH, HEIGHT);
-  Drawing::SetRadialGradient(cr, WIDTH / 2.0, HEIGHT * 0.55, 40, 860,
-                             {{0, Color::Hex(0x8E2A5A)}, {0.5, Color::Hex(0x4A1548)}, {1, Color::Hex(0x1A0822)}});
-  cairo_fill(cr);
-  // Rays of light from behind the cards.
   const double cx = WIDTH / 2.0;
-  const double cy = HEIGHT * 0.56;
-  for (int i = 0; i < 24; ++i) {
-    const double a0 = i * 2 * PI / 24;
-    const double a1 = a0 + PI / 24;
-    Drawing::Triangle(cr, cx, cy, cx + 1400 * std::cos(a0), cy + 1400 * std::sin(a0), cx + 1400 * std::cos(a1),
-                      cy + 1400 * std::sin(a1));
-  }
-  Drawing::SetRadialGradient(cr, cx, cy, 0, 900, {{0, Color::Hex(0xFFD27A, 0.3)}, {1, Color::Hex(0xFFD27A, 0.0)}});
-  cairo_fill(cr);
-  Vignette(cr, WIDTH, HEIGHT, cx, cy, 260, 860, 0.55);
-
+  AdvertGlow(cr, WIDTH, HEIGHT, cx, HEIGHT * 0.56);
   Title(cr, TITLE, 92, cx, 92);
   // A royal flush in hearts, the last card lifted as if peeked at.
   Fan(cr, {35, 36, 37, 38}, cx - 40, 360, 0.78, 0.75, -0.08);
@@ -163,22 +185,24 @@ void PosterPainter::Advert(cairo_t* cr) {
   Pile(cr, 290, 600, 46, 5, ChipPainter::BLUE, ChipPainter::BLACK);
   Pile(cr, 1050, 580, 46, 9, ChipPainter::GREEN, ChipPainter::GOLD);
   Pile(cr, 1140, 610, 46, 4, ChipPainter::BLACK, ChipPainter::RED);
+  SloganRibbon(cr, 250, 590, 780);
+  Starburst(cr, 1100, 250);
+}
 
-  // A ribbon for the slogan and a starburst for the free-chips promise, left blank:
-  // the game writes those words over the picture in the player's language.
-  Drawing::RoundedRectangle(cr, 250, 590, 780, 92, 46);
-  Drawing::SetLinearGradient(cr, 0, 590, 0, 682, {{0, Color::Hex(0xF7C948)}, {1, Color::Hex(0xD98E04)}});
-  cairo_fill_preserve(cr);
-  Drawing::SetColor(cr, Color::Hex(0x5A2A00));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-
-  Drawing::Star(cr, 1100, 250, 108, 84, 18, 0);
-  Drawing::SetRadialGradient(cr, 1100, 250, 10, 110, {{0, Color::Hex(0xFFF3A0)}, {1, Color::Hex(0xF2A900)}});
-  cairo_fill_preserve(cr);
-  Drawing::SetColor(cr, Color::Hex(0x7A3E00));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+void PosterPainter::AdvertUpright(cairo_t* cr) {
+  constexpr double CX = UPRIGHT_WIDTH / 2.0;
+  AdvertGlow(cr, UPRIGHT_WIDTH, UPRIGHT_HEIGHT, CX, 900);
+  Title(cr, "Brimvale", 104, CX, 190);
+  Title(cr, "Hold'em", 104, CX, 305);
+  // The starburst above the flush, the ribbon below it, the chips at its feet.
+  Starburst(cr, 530, 560);
+  Fan(cr, {35, 36, 37, 38}, CX - 70, 930, 0.68, 0.75, -0.08);
+  Fan(cr, {26}, CX + 95, 905, 0.72, 0, 0.42);
+  Pile(cr, 110, 1190, 46, 8, ChipPainter::RED, ChipPainter::GOLD);
+  Pile(cr, 190, 1230, 46, 5, ChipPainter::BLUE, ChipPainter::BLACK);
+  Pile(cr, 540, 1210, 46, 9, ChipPainter::GREEN, ChipPainter::GOLD);
+  Pile(cr, 620, 1240, 46, 4, ChipPainter::BLACK, ChipPainter::RED);
+  SloganRibbon(cr, 30, 1340, UPRIGHT_WIDTH - 60);
 }
 
 }  // namespace Brimvale::AssetGen

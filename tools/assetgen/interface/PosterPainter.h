@@ -4,9 +4,9 @@
 
 namespace Brimvale::AssetGen {
 
-// The full-screen pictures: the lobby's backdrop with the game's name, lying down
-// (1280 × 720) and upright (720 × 1600, a phone's shape), and the house advert for
-// the game itself (1280 × 720). Apart from the name, they carry no words: the game
+// The full-screen pictures, each lying down (1280 × 720) and upright (720 × 1600, a
+// phone's shape): the lobby's backdrop with the game's name, and the house advert for
+// the game itself. Apart from the name, they carry no words: the game
 // lays its texts over them in the player's language.
 class PosterPainter {
  public:
@@ -18,6 +18,7 @@ class PosterPainter {
   static void LobbyBackdrop(cairo_t* cr);
   static void LobbyBackdropUpright(cairo_t* cr);
   static void Advert(cairo_t* cr);
+  static void AdvertUpright(cairo_t* cr);
 };
 
 }  // namespace Brimvale::AssetGen
