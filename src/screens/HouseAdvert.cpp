@@ -29,9 +29,9 @@ const Color BURST_INK = Color::FromBytes(122, 30, 0);
 struct Spots {
   Vector2 poster;
   Vector2 tagline, taglineBox;  // the band under the name (lying down, short of the starburst on its right)
-  float taglineSize;
+  float taglineSize = 0;
   Vector2 ribbon, ribbonBox;
-  float sloganSize;
+  float sloganSize = 0;
   Vector2 burstFirstLine, burstSecondLine;
 };
 constexpr Spots LYING{{1280, 720}, {640, 170}, {720, 40}, 24, {640, 636}, {740, 80}, 54, {1100, 226}, {1100, 272}};
