@@ -48,7 +48,9 @@ inline constexpr const char* TOGGLE_ON = "Textures/UI/ToggleOn";
 inline constexpr const char* TOGGLE_OFF = "Textures/UI/ToggleOff";
 inline constexpr const char* COIN = "Textures/UI/Coin";
 inline constexpr const char* LOBBY_BACKDROP = "Textures/UI/LobbyBackdrop";
+inline constexpr const char* LOBBY_BACKDROP_UPRIGHT = "Textures/UI/LobbyBackdropUpright";
 inline constexpr const char* ADVERT = "Textures/UI/Advert";
+inline constexpr const char* ADVERT_UPRIGHT = "Textures/UI/AdvertUpright";
 
 inline constexpr const char* SHUFFLE_SOUND = "Sounds/Shuffle";
 inline constexpr const char* DEAL_CARD_SOUND = "Sounds/DealCard";

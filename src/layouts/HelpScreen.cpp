@@ -17,6 +17,7 @@
 #include "layouts/LayoutKit.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/TableParts.h"
+#include "layouts/TypeScale.h"
 #include "localization/LocalizedStrings.h"
 #include "screens/HelpCard.h"
 #include "screens/HelpCommunityCardPlace.h"
@@ -29,7 +30,6 @@ namespace Brimvale {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
-using Engine::Vector3;
 
 namespace {
 
@@ -96,7 +96,7 @@ void BuildHandRankings(LayoutKit& kit, HelpLayout& layout) {
                                   &rankings.highCardText};
   for (int i = 0; i < 10; ++i) {
     float top = ROWS_TOP + static_cast<float>(i) * ROW_HEIGHT;
-    float column = static_cast<float>(i / 5), bandTop = BAND_TOP + BAND_HEADING + static_cast<float>(i % 5) * BAND_ROW;
+    float column = i < 5 ? 0.f : 1.f, bandTop = BAND_TOP + BAND_HEADING + static_cast<float>(i % 5) * BAND_ROW;
     if (i % 2 == 0)
       Shade(kit, layout, "Row" + std::to_string(i + 1), ROW_SHADE, COLUMN_ORDER + 1,
             {Engine::Anchored::TopLeft({0, top}), {COLUMN_WIDTH - 3, ROW_HEIGHT}},
@@ -126,8 +126,8 @@ void BuildPlayerHelp(LayoutKit& kit, HelpLayout& layout, HelpDealer& dealer) {
   place.Apply();
   dealer.playerHelp = &panel.gameObject();
   dealer.playerHelpText = &kit.Text("PlayerHelpText", &panel.gameObject(), {0, 0}, PLAYER_HELP - Vector2{40, 28},
-                                    {26, true, GOLD, Engine::TextAlign::Center});
-  dealer.playerHelpText->fit.minSize = 21;  // still 12 dp on a phone, for the longer instructions upright
+                                    {TypeScale::BODY, true, GOLD, Engine::TextAlign::Center});
+  dealer.playerHelpText->fit.minSize = TypeScale::FINE;  // for the longer instructions upright
   Engine::Arrangement& text = ScreenArrangement::Place(dealer.playerHelpText->gameObject(), {}, {});
   text.landscapeSize = PLAYER_HELP - Vector2{40, 28}, text.portraitSize = PORTRAIT_PLAYER_HELP - Vector2{40, 28};
   text.Apply();
@@ -166,7 +166,7 @@ void HelpScreen::Build(Engine::Scene& scene) {
   dealer.backButtonText = kit.Button(
                                  "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON,
                                  Engine::Resources::LoadSprite(AssetNames::BUTTON),
-                                 [&dealer] { dealer.OnBackClicked(); }, 22, LayoutKit::SLATE)
+                                 [&dealer] { dealer.OnBackClicked(); }, TypeScale::FINE, LayoutKit::SLATE)
                               .caption;
 }
 

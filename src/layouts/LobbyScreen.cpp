@@ -4,14 +4,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
 #include "layouts/OutOfChipsOffer.h"
+#include "layouts/ScreenArrangement.h"
 #include "layouts/ScreenBackdrop.h"
+#include "layouts/TypeScale.h"
 #include "layouts/WalletBadge.h"
 #include "screens/LobbyManager.h"
+#include "screens/OutOfChipsPanel.h"
 #include "screens/StatisticsPanel.h"
 
 namespace Brimvale {
@@ -27,18 +31,40 @@ constexpr Vector2 PLAY_BUTTON{420, 100};
 constexpr Vector2 STORE_BUTTON{300, LayoutKit::THUMB};
 constexpr Vector2 CHIPS_BUTTON{440, 106};
 constexpr float CHIPS_COIN_SIDE = 60;
-constexpr Vector2 STATISTICS_PANEL{720, 500};
+constexpr Vector2 STATISTICS_PANEL{720, 540};
+constexpr Vector2 UPRIGHT_STATISTICS_PANEL{690, 540};
 constexpr Vector2 STATISTICS_BUTTON{200, LayoutKit::THUMB};
 constexpr Vector2 STATISTICS_ROW{620, 44};
 constexpr float STATISTICS_VALUE_WIDTH = 240;  // the labels take the rest of the row
-constexpr Vector2 STATISTICS_ACTION{200, 58};
+constexpr Vector2 STATISTICS_ACTION{200, LayoutKit::THUMB};
+constexpr float TOP_ROW_GAP = 16;
+constexpr Color CURTAIN{0, 0, 0, 0.6f};
 
-// Play in the middle under the wallet, the free chips screen beneath it; settings and help in the top corners.
+// Lying down the menu stands in the middle of the screen, as laid out on the reference screen;
+// upright it stands in the lower half, under the thumb, each item this far above the bottom edge.
+constexpr float UPRIGHT_WALLET = -540, UPRIGHT_PLAY = -420, UPRIGHT_STORE = -305, UPRIGHT_CHIPS = -170;
+constexpr Vector2 OUT_OF_CHIPS_AT{640, 410};
+constexpr float UPRIGHT_OUT_OF_CHIPS = -400;  // over Play and the store, the chips button left in sight
+
+// The lobby dimmed under a panel opened over it, which is shown and hidden with it; taps
+// beside the panel stop at the curtain. The panel lies on it, centred.
+GameObject& Curtain(LayoutKit& kit, const char* name) {
+  Engine::UIImage& curtain =
+      kit.Panel(name, nullptr, {ScreenArrangement::REFERENCE.x / 2, ScreenArrangement::REFERENCE.y / 2},
+                ScreenArrangement::REFERENCE, nullptr, CURTAIN);
+  curtain.fillWithoutSprite = true;
+  ScreenArrangement::FillScreen(curtain.gameObject(), false);
+  return curtain.gameObject();
+}
+
+// Play in the middle under the wallet, the store beneath it; settings and help in the top corners,
+// the statistics beside help.
 void BuildMenu(LayoutKit& kit, LobbyManager& lobby) {
   auto play = kit.Button(
       "PlayButton", nullptr, {640, 368}, PLAY_BUTTON, Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
-      [&lobby] { lobby.OnPlayHoldEmGame(); }, 46);
+      [&lobby] { lobby.OnPlayHoldEmGame(); }, TypeScale::DISPLAY);
   lobby.playText = play.caption;
+  ScreenArrangement::CentredFromBottomUpright(play.button->gameObject(), UPRIGHT_PLAY);
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   auto button = [&](const char* name, Vector2 at, Vector2 size, float captionSize, void (LobbyManager::*handler)()) {
@@ -47,19 +73,22 @@ void BuildMenu(LayoutKit& kit, LobbyManager& lobby) {
             name, nullptr, at, size, plain, [&lobby, handler] { (lobby.*handler)(); }, captionSize, LayoutKit::SLATE)
         .caption;
   };
-  lobby.settingsText = button("SettingsButton", {20 + CORNER_BUTTON.x / 2, LayoutKit::BACK_BUTTON_AT.y}, CORNER_BUTTON,
-                              22, &LobbyManager::OnSettingsClicked);
-  lobby.helpText = button("HelpButton", {1260 - CORNER_BUTTON.x / 2, LayoutKit::BACK_BUTTON_AT.y}, CORNER_BUTTON, 22,
+  const float topRow = LayoutKit::BACK_BUTTON_AT.y;
+  lobby.settingsText = button("SettingsButton", {20 + CORNER_BUTTON.x / 2, topRow}, CORNER_BUTTON, TypeScale::FINE,
+                              &LobbyManager::OnSettingsClicked);
+  lobby.helpText = button("HelpButton", {1260 - CORNER_BUTTON.x / 2, topRow}, CORNER_BUTTON, TypeScale::FINE,
                           &LobbyManager::OnHelpClicked);
-  lobby.storeText = button("StoreButton", {640, 472}, STORE_BUTTON, 28, &LobbyManager::OnStoreClicked);
+  lobby.storeText = button("StoreButton", {640, 472}, STORE_BUTTON, TypeScale::BODY, &LobbyManager::OnStoreClicked);
+  ScreenArrangement::CentredFromBottomUpright(*lobby.storeText->gameObject().Parent(), UPRIGHT_STORE);
 }
 
 // The chips button: a coin, its caption on top and the advert's state beneath.
 void BuildChipsOffer(LayoutKit& kit, LobbyManager& lobby) {
   auto chips = kit.Button(
       "GetChipsButton", nullptr, {640, 590}, CHIPS_BUTTON, Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN),
-      [&lobby] { lobby.OnWatchClicked(); }, 30);
+      [&lobby] { lobby.OnWatchClicked(); }, TypeScale::HEADING);
   GameObject& button = chips.button->gameObject();
+  ScreenArrangement::CentredFromBottomUpright(button, UPRIGHT_CHIPS);
   lobby.getChipsButton = chips.button;
   lobby.getChipsText = chips.caption;
   const float textX = CHIPS_COIN_SIDE / 2;
@@ -72,56 +101,67 @@ void BuildChipsOffer(LayoutKit& kit, LobbyManager& lobby) {
                 {CHIPS_COIN_SIDE, CHIPS_COIN_SIDE}, Engine::Resources::LoadSprite(AssetNames::COIN));
   coin.sliceBorder = 0;
   coin.raycastTarget = false;
-  Engine::UIText& state = kit.Text("GetChipsButtonStateText", &button, {textX, 20}, {textWidth, 32},
-                                   {23, true, Color::FromBytes(232, 246, 228), Engine::TextAlign::Center});
+  Engine::UIText& state =
+      kit.Text("GetChipsButtonStateText", &button, {textX, 20}, {textWidth, 32},
+               {TypeScale::CAPTION, true, Color::FromBytes(232, 246, 228), Engine::TextAlign::Center});
   state.raycastTarget = false;
   lobby.getChipsButtonText = &state;
 }
 
-// The statistics panel over the whole lobby, closed until its button under Help opens it.
+// The statistics panel over the whole lobby, closed until its button beside Help opens it.
 void BuildStatistics(LayoutKit& kit, LobbyManager& lobby) {
-  Engine::UIImage& frame = kit.Panel("StatisticsPanel", nullptr, {640, 370}, STATISTICS_PANEL,
-                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
+  // Its button beside Help, built first so that the curtain dims it too.
+  const float statisticsX = 1260 - CORNER_BUTTON.x - TOP_ROW_GAP - STATISTICS_BUTTON.x / 2;
+  auto opener = kit.Button("StatisticsButton", nullptr, {statisticsX, LayoutKit::BACK_BUTTON_AT.y}, STATISTICS_BUTTON,
+                           plain, nullptr, TypeScale::FINE, LayoutKit::SLATE);
+  lobby.statisticsText = opener.caption;
+  GameObject& curtain = Curtain(kit, "StatisticsPanel");
+  auto& panel = curtain.AddComponent<StatisticsPanel>();
+  Engine::UIImage& frame =
+      kit.Panel("StatisticsFrame", &curtain, {}, STATISTICS_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &frame.gameObject();
-  auto& panel = p->AddComponent<StatisticsPanel>();
-  panel.titleText = &kit.Text("StatisticsTitle", p, {0, -200}, {STATISTICS_ROW.x, 50},
-                              {34, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
+  Engine::Arrangement& size = ScreenArrangement::Place(*p, {}, {});
+  size.landscapeSize = STATISTICS_PANEL, size.portraitSize = UPRIGHT_STATISTICS_PANEL;
+  size.Apply();
+  panel.titleText = &kit.Text("StatisticsTitle", p, {0, -212}, {STATISTICS_ROW.x, 50},
+                              {TypeScale::HEADING, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   for (std::size_t row = 0; row < StatisticsPanel::ROW_COUNT; ++row) {
-    const float y = -130 + 54 * static_cast<float>(row);
+    const float y = -150 + 52 * static_cast<float>(row);
     const float labelWidth = STATISTICS_ROW.x - STATISTICS_VALUE_WIDTH;
     const float left = -STATISTICS_ROW.x / 2;
-    panel.labelTexts[row] = &kit.Text("StatisticsLabel", p, {left + labelWidth / 2, y}, {labelWidth, STATISTICS_ROW.y},
-                                      {24, false, Color::FromBytes(232, 236, 240), Engine::TextAlign::Left});
-    panel.valueTexts[row] =
-        &kit.Text("StatisticsValue", p, {left + labelWidth + STATISTICS_VALUE_WIDTH / 2, y},
-                  {STATISTICS_VALUE_WIDTH, STATISTICS_ROW.y}, {26, true, Color::White(), Engine::TextAlign::Right});
-    panel.valueTexts[row]->fit = LayoutKit::AmountFit(16);
+    panel.labelTexts[row] =
+        &kit.Text("StatisticsLabel", p, {left + labelWidth / 2, y}, {labelWidth, STATISTICS_ROW.y},
+                  {TypeScale::CAPTION, false, Color::FromBytes(232, 236, 240), Engine::TextAlign::Left});
+    panel.valueTexts[row] = &kit.Text("StatisticsValue", p, {left + labelWidth + STATISTICS_VALUE_WIDTH / 2, y},
+                                      {STATISTICS_VALUE_WIDTH, STATISTICS_ROW.y},
+                                      {TypeScale::BODY, true, Color::White(), Engine::TextAlign::Right});
+    panel.valueTexts[row]->fit = LayoutKit::AmountFit(TypeScale::FINE);
   }
 
-  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr red = Engine::Resources::LoadSprite(AssetNames::BUTTON_RED);
   auto button = [&](const char* name, GameObject& row, float x, const Engine::SpritePtr& sprite, auto handler) {
     Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
     return kit
         .Button(
-            name, &row, {x, 0}, STATISTICS_ACTION, sprite, [&panel, handler] { (panel.*handler)(); }, 24, tint)
+            name, &row, {x, 0}, STATISTICS_ACTION, sprite, [&panel, handler] { (panel.*handler)(); },
+            TypeScale::CAPTION, tint)
         .caption;
   };
-  GameObject& actions = kit.Empty("StatisticsActions", p, {0, 190, 0});
+  constexpr float ACTIONS_Y = 196;
+  GameObject& actions = kit.Empty("StatisticsActions", p, {0, ACTIONS_Y, 0});
   panel.actions = &actions;
   panel.resetText = button("ResetStatisticsButton", actions, -120, red, &StatisticsPanel::OnResetClicked);
   panel.closeText = button("CloseStatisticsButton", actions, 120, plain, &StatisticsPanel::OnCloseClicked);
-  GameObject& confirmation = kit.Empty("ResetConfirmation", p, {0, 190, 0});
+  GameObject& confirmation = kit.Empty("ResetConfirmation", p, {0, ACTIONS_Y, 0});
   panel.confirmation = &confirmation;
-  panel.questionText = &kit.Text("ResetQuestion", &confirmation, {0, -50}, {STATISTICS_ROW.x, 36},
-                                 {24, true, Color::FromBytes(255, 200, 170), Engine::TextAlign::Center});
+  panel.questionText =
+      &kit.Text("ResetQuestion", &confirmation, {0, -68}, {STATISTICS_ROW.x, 36},
+                {TypeScale::CAPTION, true, Color::FromBytes(255, 200, 170), Engine::TextAlign::Center});
   panel.confirmText = button("ConfirmResetButton", confirmation, -120, red, &StatisticsPanel::OnConfirmResetClicked);
   panel.cancelText = button("CancelResetButton", confirmation, 120, plain, &StatisticsPanel::OnCancelResetClicked);
 
-  lobby.statisticsText = kit.Button(
-                                "StatisticsButton", nullptr, {1260 - STATISTICS_BUTTON.x / 2, 108}, STATISTICS_BUTTON,
-                                plain, [&panel] { panel.Open(); }, 22, LayoutKit::SLATE)
-                             .caption;
+  opener.button->onClick = [&panel] { panel.Open(); };
 }
 
 }  // namespace
@@ -131,11 +171,17 @@ void LobbyScreen::Build(Engine::Scene& scene) {
   ScreenBackdrop::Build(kit);
   auto& lobby = kit.Empty("LobbyManager").AddComponent<LobbyManager>();
   lobby.walletText = &WalletBadge::Build(kit, {640, 264});
+  ScreenArrangement::CentredFromBottomUpright(*lobby.walletText->gameObject().Parent(), UPRIGHT_WALLET);
   BuildMenu(kit, lobby);
   BuildChipsOffer(kit, lobby);
   BuildStatistics(kit, lobby);
-  // Over the Play and free chips buttons, which wait behind it until the panel is closed.
-  lobby.outOfChipsPanel = &OutOfChipsOffer::Build(kit, {640, 410}, OutOfChipsOffer::Taps::StopAtPanel);
+  // Over the whole lobby, which waits dimmed behind it until the panel is closed.
+  GameObject& curtain = Curtain(kit, "OutOfChipsCurtain");
+  const float belowMiddle = OUT_OF_CHIPS_AT.y - ScreenArrangement::REFERENCE.y / 2;
+  OutOfChipsPanel& offer = OutOfChipsOffer::Build(kit, {0, belowMiddle}, OutOfChipsOffer::Taps::StopAtPanel, &curtain);
+  ScreenArrangement::Place(*offer.panel, {{0, 0}, {0, belowMiddle}}, {{0, 0.5f}, {0, UPRIGHT_OUT_OF_CHIPS}});
+  offer.panel = &curtain;
+  lobby.outOfChipsPanel = &offer;
 }
 
 }  // namespace Brimvale

@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/TypeScale.h"
 #include "screens/OutOfChipsPanel.h"
 
 namespace Brimvale {
@@ -19,10 +20,10 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 PANEL{680, 186};
+constexpr Vector2 PANEL{680, 220};
 constexpr Vector2 OFFER_BUTTON{220, 88};
-constexpr Vector2 BACK_BUTTON{170, 60};
-constexpr float BUTTONS_Y = 38;
+constexpr Vector2 BACK_BUTTON{170, LayoutKit::THUMB};
+constexpr float BUTTONS_Y = 42;
 const Color TITLE_COLOR = Color::FromBytes(255, 223, 120);
 const Color LIGHT_TEXT = Color::FromBytes(245, 240, 225);
 
@@ -36,28 +37,28 @@ struct Offer {
 Offer BuildOffer(LayoutKit& kit, GameObject& panel, const std::string& name, float x, const char* sprite,
                  std::function<void()> onClick) {
   auto button = kit.Button(name, &panel, {x, BUTTONS_Y}, OFFER_BUTTON, Engine::Resources::LoadSprite(sprite),
-                           std::move(onClick), 24);
+                           std::move(onClick), TypeScale::CAPTION);
   button.caption->gameObject().transform().localPosition = {0, -16, 0};
   button.caption->size = {OFFER_BUTTON.x - 24, 32};
   Engine::UIText& state = kit.Text(name + "StateText", &button.button->gameObject(), {0, 18}, {OFFER_BUTTON.x - 24, 28},
-                                   {19, true, Color::White(), Engine::TextAlign::Center});
+                                   {TypeScale::FINE, true, Color::White(), Engine::TextAlign::Center});
   state.raycastTarget = false;
   return {button.button, button.caption, &state};
 }
 
 }  // namespace
 
-OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps taps) {
+OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps taps, GameObject* parent) {
   auto& offer = kit.Empty("OutOfChipsOffer").AddComponent<OutOfChipsPanel>();
   Engine::UIImage& plate =
-      kit.Panel("OutOfChipsPanel", nullptr, center, PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
+      kit.Panel("OutOfChipsPanel", parent, center, PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject& panel = plate.gameObject();
   offer.panel = &panel;
-  offer.titleText =
-      &kit.Text("OutOfChipsTitleText", &panel, {0, -62}, {620, 32}, {26, true, TITLE_COLOR, Engine::TextAlign::Center});
-  offer.noteText =
-      &kit.Text("OutOfChipsNoteText", &panel, {0, -32}, {620, 26}, {18, true, LIGHT_TEXT, Engine::TextAlign::Center});
-  offer.noteText->fit = LayoutKit::AmountFit(13);
+  offer.titleText = &kit.Text("OutOfChipsTitleText", &panel, {0, -76}, {620, 32},
+                              {TypeScale::BODY, true, TITLE_COLOR, Engine::TextAlign::Center});
+  offer.noteText = &kit.Text("OutOfChipsNoteText", &panel, {0, -44}, {620, 26},
+                             {TypeScale::FINE, true, LIGHT_TEXT, Engine::TextAlign::Center});
+  offer.noteText->fit = LayoutKit::AmountFit(TypeScale::FINE);
   const bool stop = taps == Taps::StopAtPanel;
   plate.raycastTarget = offer.titleText->raycastTarget = offer.noteText->raycastTarget = stop;
 
@@ -72,8 +73,8 @@ OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps tap
 
   offer.backText = kit.Button(
                           "OutOfChipsBackButton", &panel, {230, BUTTONS_Y}, BACK_BUTTON,
-                          Engine::Resources::LoadSprite(AssetNames::BUTTON), [&offer] { offer.OnBackClicked(); }, 22,
-                          LayoutKit::SLATE)
+                          Engine::Resources::LoadSprite(AssetNames::BUTTON), [&offer] { offer.OnBackClicked(); },
+                          TypeScale::FINE, LayoutKit::SLATE)
                        .caption;
   return offer;
 }

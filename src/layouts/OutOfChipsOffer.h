@@ -2,6 +2,10 @@
 
 #include "engine/core/Math.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Brimvale {
 
 class LayoutKit;
@@ -13,7 +17,9 @@ class OutOfChipsOffer {
  public:
   // Whether a tap beside the panel's buttons stops at the panel or reaches what lies beneath.
   enum class Taps { StopAtPanel, PassThrough };
-  static OutOfChipsPanel& Build(LayoutKit& kit, Engine::Vector2 center, Taps taps);
+  // The panel is a root of the screen, or a child of parent (centre relative to the parent's).
+  static OutOfChipsPanel& Build(LayoutKit& kit, Engine::Vector2 center, Taps taps,
+                                Engine::GameObject* parent = nullptr);
 };
 
 }  // namespace Brimvale

@@ -57,6 +57,11 @@ Arrangement& ScreenArrangement::Place(GameObject& object, Anchored landscape, An
   return arrangement;
 }
 
+Arrangement& ScreenArrangement::CentredFromBottomUpright(GameObject& object, float fromBottom) {
+  Engine::Vector3 at = object.transform().localPosition;
+  return Place(object, NearestEdges({at.x, at.y}), {{0.5f, 1}, {0, fromBottom}});
+}
+
 Arrangement& ScreenArrangement::PlaceOnTable(GameObject& object, Anchored landscape, Anchored portrait, float height) {
   auto& arrangement = object.AddComponent<Arrangement>();
   arrangement.landscape = landscape;

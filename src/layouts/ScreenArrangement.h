@@ -28,6 +28,9 @@ class ScreenArrangement {
   // Places an object in each orientation from points of the reference screen
   // (landscape) and of a portrait screen (anchors given separately).
   static Engine::Arrangement& Place(Engine::GameObject& object, Engine::Anchored landscape, Engine::Anchored portrait);
+  // Keeps an object where the reference screen has it lying down (to its nearest edges) and,
+  // upright, centred across the screen this many points below the bottom edge (negative: above it).
+  static Engine::Arrangement& CentredFromBottomUpright(Engine::GameObject& object, float fromBottom);
   static Engine::Arrangement& PlaceOnTable(Engine::GameObject& object, Engine::Anchored landscape,
                                            Engine::Anchored portrait, float height);
   static Engine::Arrangement& FillScreen(Engine::GameObject& object, bool onTable);

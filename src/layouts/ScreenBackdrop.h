@@ -10,11 +10,12 @@ namespace Brimvale {
 
 class LayoutKit;
 
-// The picture behind the lobby and the menu screens, filling the whole screen, and
-// the kind of game written under the name it shows.
+// The picture behind the lobby and the menu screens, filling the whole screen (one
+// painted lying down, one upright), and the kind of game written under the name it shows.
 class ScreenBackdrop {
  public:
   static constexpr const char* IMAGE = AssetNames::LOBBY_BACKDROP;
+  static constexpr const char* UPRIGHT_IMAGE = AssetNames::LOBBY_BACKDROP_UPRIGHT;
   static Engine::UIImage& Build(LayoutKit& kit);
 };
 

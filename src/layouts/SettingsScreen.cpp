@@ -16,6 +16,7 @@
 #include "layouts/LayoutKit.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/TableParts.h"
+#include "layouts/TypeScale.h"
 #include "players/PlayerFactory.h"
 #include "presentation/ToggleImage.h"
 #include "screens/PaceSettingsPanel.h"
@@ -31,18 +32,19 @@ using Engine::Vector2;
 namespace {
 
 constexpr int FIRST_CARD_BACK_IMAGE = 55;  // "Cards_55" is the first card-back design of the sheet
-constexpr float CHOOSER_Y = 340;
-constexpr Vector2 CHOOSER_SIZE{360, 380};
+constexpr float CHOOSER_Y = 300;
+constexpr Vector2 CHOOSER_SIZE{360, 360};
+constexpr float CHOOSER_CONTENT_Y = 20;  // what a chooser shows, between its arrows
 constexpr float CHOOSER_SPACING = 390;
 constexpr Vector2 ARROW_SIZE{LayoutKit::THUMB, LayoutKit::THUMB};
 constexpr float ARROW_OFFSET = 132;
 // Upright, the choosers stand two over one below the title and the rows sit along the bottom.
 constexpr float PORTRAIT_CHOOSER_WIDTH = 352;
 constexpr float PORTRAIT_CHOOSER_X = 182;
-constexpr float PORTRAIT_FIRST_CHOOSER_Y = 320;
-constexpr float PORTRAIT_SECOND_CHOOSER_Y = 720;
+constexpr float PORTRAIT_FIRST_CHOOSER_Y = 300;
+constexpr float PORTRAIT_SECOND_CHOOSER_Y = 690;
 // The three bottom panels stand one over another along the bottom edge (offsets from that edge).
-constexpr float PORTRAIT_BOTTOM_PANEL_STEP = 150;
+constexpr float PORTRAIT_BOTTOM_PANEL_STEP = 200;
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
 
@@ -68,16 +70,16 @@ Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, Vector2 p
   arrangement.landscapeSize = CHOOSER_SIZE;
   arrangement.portraitSize = Vector2{PORTRAIT_CHOOSER_WIDTH, CHOOSER_SIZE.y};
   arrangement.Apply();
-  Engine::UIText& heading = kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 44},
-                                     {CHOOSER_SIZE.x - 32, 40}, {24, true, GOLD, TextAlign::Center});
+  Engine::UIText& heading = kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 40},
+                                     {CHOOSER_SIZE.x - 32, 40}, {TypeScale::CAPTION, true, GOLD, TextAlign::Center});
   Engine::SpritePtr arrow = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   kit.Button(
-         "Previous" + name + "Button", &panel.gameObject(), {-ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
-         [&facade, previous] { (facade.*previous)(); }, 26, LayoutKit::SLATE)
+         "Previous" + name + "Button", &panel.gameObject(), {-ARROW_OFFSET, CHOOSER_CONTENT_Y}, ARROW_SIZE, arrow,
+         [&facade, previous] { (facade.*previous)(); }, TypeScale::BODY, LayoutKit::SLATE)
       .caption->text = "\u25C0";
   kit.Button(
-         "Next" + name + "Button", &panel.gameObject(), {ARROW_OFFSET, 24}, ARROW_SIZE, arrow,
-         [&facade, next] { (facade.*next)(); }, 26, LayoutKit::SLATE)
+         "Next" + name + "Button", &panel.gameObject(), {ARROW_OFFSET, CHOOSER_CONTENT_Y}, ARROW_SIZE, arrow,
+         [&facade, next] { (facade.*next)(); }, TypeScale::BODY, LayoutKit::SLATE)
       .caption->text = "\u25B6";
   return {&panel.gameObject(), &heading};
 }
@@ -91,23 +93,34 @@ Engine::UIToggle& BuildToggle(LayoutKit& kit, const std::string& name, GameObjec
   return toggle;
 }
 
-// One switch of a bottom panel: its label from the left, the switch at the right.
+// One switch of a bottom panel: its label from the left, the switch at the right, and the whole
+// row a thumb high to tap, label and all, since the switch itself is smaller than a thumb.
 struct SwitchRow {
   Engine::UIText* label;
   Engine::UIToggle* toggle;
 };
 
+constexpr Vector2 BOTTOM_PANEL{400, 180};
+constexpr float PANEL_INSET = 18;  // the frame's border
+constexpr Vector2 SWITCH{84, 42};
+constexpr float ROW_WIDTH = BOTTOM_PANEL.x - 2 * PANEL_INSET;
+constexpr float FIRST_ROW_Y = -LayoutKit::THUMB / 2, SECOND_ROW_Y = LayoutKit::THUMB / 2;
+
 SwitchRow BuildSwitchRow(LayoutKit& kit, const std::string& name, GameObject* panel, float y) {
-  constexpr Vector2 SMALL_TOGGLE{84, 42};
-  Engine::UIText& label = kit.Text(name + "Text", panel, {-44, y}, {236, 40}, {18, true, CREAM, TextAlign::Left});
-  label.fit.minSize = 18;
-  return {&label, &BuildToggle(kit, name + "Toggle", panel, {120, y}, SMALL_TOGGLE)};
+  constexpr float SWITCH_X = ROW_WIDTH / 2 - 10 - SWITCH.x / 2;
+  constexpr float LABEL_LEFT = -ROW_WIDTH / 2 + 8, LABEL_RIGHT = SWITCH_X - SWITCH.x / 2 - 8;
+  Engine::UIText& label = kit.Text(name + "Text", panel, {(LABEL_LEFT + LABEL_RIGHT) / 2, y},
+                                   {LABEL_RIGHT - LABEL_LEFT, 40}, {TypeScale::FINE, true, CREAM, TextAlign::Left});
+  label.fit.minSize = TypeScale::FINE;
+  Engine::UIToggle& toggle = BuildToggle(kit, name + "Toggle", panel, {SWITCH_X, y}, SWITCH);
+  kit.Panel(name + "Row", &toggle.gameObject(), {-SWITCH_X, 0}, {ROW_WIDTH, LayoutKit::THUMB}, nullptr);
+  return {&label, &toggle};
 }
 
 // Three panels along the bottom: the table's speed on the left, sound and the deck's colours in the
 // middle, the two pace switches on the right.
-constexpr Vector2 BOTTOM_PANEL{340, 140};
-constexpr float BOTTOM_Y = 628;
+constexpr float BOTTOM_Y = 610;
+constexpr float BOTTOM_SIDE_X = 220;
 
 GameObject* BuildBottomPanel(LayoutKit& kit, const std::string& name, float x, int portraitRowFromBottom) {
   Engine::UIImage& panel =
@@ -122,20 +135,21 @@ GameObject* BuildBottomPanel(LayoutKit& kit, const std::string& name, float x, i
 PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, GameObject& owner) {
   auto& pace = owner.AddComponent<PaceSettingsPanel>();
 
-  GameObject* speed = BuildBottomPanel(kit, "GameSpeedPanel", 188, 2);
-  pace.gameSpeedText = &kit.Text("GameSpeedText", speed, {0, -38}, {300, 36}, {22, true, GOLD, TextAlign::Center});
-  pace.gameSpeedValueText =
-      kit.Button(
-             "GameSpeedButton", speed, {0, 20}, {196, LayoutKit::THUMB},
-             Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&pace] { pace.OnNextGameSpeedClicked(); }, 24)
-          .caption;
+  GameObject* speed = BuildBottomPanel(kit, "GameSpeedPanel", BOTTOM_SIDE_X, 2);
+  pace.gameSpeedText =
+      &kit.Text("GameSpeedText", speed, {0, -48}, {ROW_WIDTH, 36}, {TypeScale::CAPTION, true, GOLD, TextAlign::Center});
+  pace.gameSpeedValueText = kit.Button(
+                                   "GameSpeedButton", speed, {0, 26}, {196, LayoutKit::THUMB},
+                                   Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
+                                   [&pace] { pace.OnNextGameSpeedClicked(); }, TypeScale::CAPTION)
+                                .caption;
 
-  GameObject* switches = BuildBottomPanel(kit, "PaceSwitchesPanel", 1092, 0);
-  SwitchRow hurry = BuildSwitchRow(kit, "FastForwardAfterFold", switches, -30);
+  GameObject* switches = BuildBottomPanel(kit, "PaceSwitchesPanel", ScreenArrangement::REFERENCE.x - BOTTOM_SIDE_X, 0);
+  SwitchRow hurry = BuildSwitchRow(kit, "FastForwardAfterFold", switches, FIRST_ROW_Y);
   pace.fastForwardAfterFoldText = hurry.label;
   pace.fastForwardAfterFoldToggle = hurry.toggle;
   pace.fastForwardAfterFoldToggle->onValueChanged = [&pace](bool) { pace.OnFastForwardAfterFoldClicked(); };
-  SwitchRow autoDeal = BuildSwitchRow(kit, "AutoDeal", switches, 30);
+  SwitchRow autoDeal = BuildSwitchRow(kit, "AutoDeal", switches, SECOND_ROW_Y);
   pace.autoDealText = autoDeal.label;
   pace.autoDealToggle = autoDeal.toggle;
   pace.autoDealToggle->onValueChanged = [&pace](bool) { pace.OnAutoDealClicked(); };
@@ -172,37 +186,38 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   facade.backText = kit.Button(
                            "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, plain,
-                           [&facade] { facade.OnBackClicked(); }, 22, LayoutKit::SLATE)
+                           [&facade] { facade.OnBackClicked(); }, TypeScale::FINE, LayoutKit::SLATE)
                         .caption;
-  facade.settingsText = &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {42, true, GOLD, TextAlign::Center});
+  facade.settingsText =
+      &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {TypeScale::TITLE, true, GOLD, TextAlign::Center});
 
   Chooser language =
       BuildChooser(kit, "Language", 640 - CHOOSER_SPACING, {-PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y},
                    &SettingsFacade::OnPreviousLanguageClicked, &SettingsFacade::OnNextLanguageClicked, facade);
   facade.chooseYourLanguageText = language.heading;
-  facade.languageText =
-      kit.Button(
-             "LanguageButton", language.panel, {0, 24}, {196, 80},
-             Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&facade] { facade.OnNextLanguageClicked(); }, 28)
-          .caption;
+  facade.languageText = kit.Button(
+                               "LanguageButton", language.panel, {0, CHOOSER_CONTENT_Y}, {176, 80},
+                               Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
+                               [&facade] { facade.OnNextLanguageClicked(); }, TypeScale::HEADING)
+                            .caption;
 
   Chooser deck =
       BuildChooser(kit, "CardDeck", 640, {PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y},
                    &SettingsFacade::OnPreviousCardDeckClicked, &SettingsFacade::OnNextCardDeckClicked, facade);
   facade.chooseYourCardDeckText = deck.heading;
-  facade.cardDeckImage = &kit.Panel("CardDeckImage", deck.panel, {0, 24}, {150, 210}, nullptr);
+  facade.cardDeckImage = &kit.Panel("CardDeckImage", deck.panel, {0, CHOOSER_CONTENT_Y}, {150, 210}, nullptr);
 
   Chooser avatar = BuildChooser(kit, "Avatar", 640 + CHOOSER_SPACING, {0, PORTRAIT_SECOND_CHOOSER_Y},
                                 &SettingsFacade::OnPreviousAvatarClicked, &SettingsFacade::OnNextAvatarClicked, facade);
   facade.chooseYourAvatarText = avatar.heading;
-  facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, 24}, {180, 180}, nullptr);
+  facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, CHOOSER_CONTENT_Y}, {180, 180}, nullptr);
 
   GameObject* look = BuildBottomPanel(kit, "SoundAndDeckPanel", 640, 1);
-  SwitchRow sound = BuildSwitchRow(kit, "EnableSoundEffects", look, -30);
+  SwitchRow sound = BuildSwitchRow(kit, "EnableSoundEffects", look, FIRST_ROW_Y);
   facade.enableSoundEffectsText = sound.label;
   sound.toggle->onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };
   facade.enableSoundEffectsToggle = sound.toggle;
-  SwitchRow fourColours = BuildSwitchRow(kit, "FourColourDeck", look, 30);
+  SwitchRow fourColours = BuildSwitchRow(kit, "FourColourDeck", look, SECOND_ROW_Y);
   facade.fourColourDeckText = fourColours.label;
   fourColours.toggle->onValueChanged = [&facade](bool) { facade.OnFourColourDeckClicked(); };
   facade.fourColourDeckToggle = fourColours.toggle;

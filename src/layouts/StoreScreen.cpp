@@ -8,7 +8,9 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/ScreenArrangement.h"
 #include "layouts/ScreenBackdrop.h"
+#include "layouts/TypeScale.h"
 #include "layouts/WalletBadge.h"
 #include "screens/StoreFacade.h"
 #include "screens/WalletDisplay.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr Vector2 PANEL_CENTER{640, 484};
 constexpr Vector2 PANEL{480, 320};
 constexpr Vector2 FREE_CHIPS_BUTTON{380, 104};
+// Upright, the wallet and the offer stand in the lower half, under the thumb (points above the bottom edge).
+constexpr float UPRIGHT_WALLET = -500, UPRIGHT_PANEL = -250;
 const Color DARK_TEXT = Color::FromBytes(74, 34, 0);
 
 // Coins piled above the button, the middle one in front.
@@ -49,20 +53,25 @@ void StoreScreen::Build(Engine::Scene& scene) {
   GameObject& controller = kit.Empty("StoreFacade");
   auto& store = controller.AddComponent<StoreFacade>();
   // The wallet, so that the chips just taken show at once.
-  controller.AddComponent<WalletDisplay>().walletText = &WalletBadge::Build(kit, {640, 264});
+  Engine::UIText& wallet = WalletBadge::Build(kit, {640, 264});
+  controller.AddComponent<WalletDisplay>().walletText = &wallet;
+  ScreenArrangement::CentredFromBottomUpright(*wallet.gameObject().Parent(), UPRIGHT_WALLET);
 
   auto back = kit.Button(
       "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON,
-      Engine::Resources::LoadSprite(AssetNames::BUTTON), [&store] { store.OnBackClicked(); }, 22, LayoutKit::SLATE);
+      Engine::Resources::LoadSprite(AssetNames::BUTTON), [&store] { store.OnBackClicked(); }, TypeScale::FINE,
+      LayoutKit::SLATE);
   store.backText = back.caption;
 
   Engine::UIImage& panel =
       kit.Panel("FreeChipsPanel", nullptr, PANEL_CENTER, PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  ScreenArrangement::CentredFromBottomUpright(panel.gameObject(), UPRIGHT_PANEL);
   BuildCoins(kit, panel.gameObject());
 
   auto button = kit.Button(
       "GetFreeChipsButton", &panel.gameObject(), {0, 70}, FREE_CHIPS_BUTTON,
-      Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&store] { store.OnFreeChipsClicked(); }, 30);
+      Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&store] { store.OnFreeChipsClicked(); },
+      TypeScale::HEADING);
   store.getFreeChipsButton = button.button;
   store.freeChipsText = button.caption;
   button.caption->gameObject().transform().localPosition = {0, -20, 0};
@@ -71,7 +80,7 @@ void StoreScreen::Build(Engine::Scene& scene) {
 
   Engine::UIText& state =
       kit.Text("GetFreeChipsButtonStateText", &button.button->gameObject(), {0, 22}, {FREE_CHIPS_BUTTON.x - 40, 34},
-               {25, true, Color::White(), Engine::TextAlign::Center});
+               {TypeScale::CAPTION, true, Color::White(), Engine::TextAlign::Center});
   state.raycastTarget = false;
   store.freeChipsButtonText = &state;
 }

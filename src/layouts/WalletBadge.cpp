@@ -6,6 +6,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/TypeScale.h"
 
 namespace Brimvale {
 
@@ -25,9 +26,9 @@ Engine::UIText& WalletBadge::Build(LayoutKit& kit, Engine::Vector2 center) {
   coin.raycastTarget = false;
   Engine::UIText& amount =
       kit.Text("WalletText", &pill.gameObject(), {COIN_SIDE / 2, 0}, {PILL.x - COIN_SIDE - 30, PILL.y - 10},
-               {30, true, Engine::Color::FromBytes(255, 221, 120), Engine::TextAlign::Center});
+               {TypeScale::HEADING, true, Engine::Color::FromBytes(255, 221, 120), Engine::TextAlign::Center});
   amount.raycastTarget = false;
-  amount.fit = LayoutKit::AmountFit(20);
+  amount.fit = LayoutKit::AmountFit(TypeScale::FINE);
   return amount;
 }
 

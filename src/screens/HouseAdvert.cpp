@@ -2,6 +2,7 @@
 
 #include "assets/AssetNames.h"
 #include "configuration/AdvertisingConfiguration.h"
+#include "engine/render/Screen.h"
 #include "localization/LocalizedStrings.h"
 
 namespace Brimvale {
@@ -23,14 +24,24 @@ constexpr Color SHADOW{0, 0, 0, 0.5f};
 const Color TAGLINE_INK = Color::FromBytes(251, 232, 255);
 const Color RIBBON_INK = Color::FromBytes(58, 20, 0);
 const Color BURST_INK = Color::FromBytes(122, 30, 0);
-// Spots of the poster: the band under the name stops short of the starburst on its right.
-constexpr Vector2 TAGLINE_CENTER{640, 170};
-constexpr Vector2 TAGLINE_BOX{720, 40};
-constexpr Vector2 RIBBON_CENTER{640, 636};
-constexpr Vector2 RIBBON_BOX{740, 80};
-constexpr Vector2 BURST_FIRST_LINE{1100, 226};
-constexpr Vector2 BURST_SECOND_LINE{1100, 272};
+// Where the poster leaves room for words, in points of the picture as painted; the picture stretches
+// over the whole screen, and the words go where the stretch takes their spots.
+struct Spots {
+  Vector2 poster;
+  Vector2 tagline, taglineBox;  // the band under the name (lying down, short of the starburst on its right)
+  float taglineSize = 0;
+  Vector2 ribbon, ribbonBox;
+  float sloganSize = 0;
+  Vector2 burstFirstLine, burstSecondLine;
+};
+constexpr Spots LYING{{1280, 720}, {640, 170}, {720, 40}, 24, {640, 636}, {740, 80}, 54, {1100, 226}, {1100, 272}};
+// Upright the band and the ribbon are the screen's width, and their lines a step smaller to fit them.
+constexpr Spots UPRIGHT{{720, 1600}, {360, 385}, {680, 40}, 21, {360, 1386}, {620, 80}, 48, {530, 536}, {530, 582}};
 constexpr Vector2 BURST_LINE_BOX{170, 44};
+
+Vector2 Stretched(Vector2 spot, Vector2 poster) {
+  return {spot.x * Engine::Screen::Width() / poster.x, spot.y * Engine::Screen::Height() / poster.y};
+}
 
 Engine::AdvertCaption Line(const char* name, std::string text, Vector2 center, Vector2 box, float characterSize,
                            Color ink) {
@@ -43,6 +54,7 @@ Engine::LocalAdvertService::Options HouseAdvert::Options() {
   Engine::LocalAdvertService::Options options;
   options.placements = {Quellory::Configuration::AdvertisingConfiguration::REWARDED_PLACEMENT};
   options.advertImage = AssetNames::ADVERT;
+  options.advertImageUpright = AssetNames::ADVERT_UPRIGHT;
   options.buttonImage = AssetNames::BUTTON;
   options.colors = OVERLAY_COLORS;
   options.captions = Captions;
@@ -50,16 +62,19 @@ Engine::LocalAdvertService::Options HouseAdvert::Options() {
 }
 
 std::vector<Engine::AdvertCaption> HouseAdvert::Captions() {
-  Engine::AdvertCaption tagline =
-      Line("AdvertTagline", LocalizedStrings::ADVERT_TAGLINE(), TAGLINE_CENTER, TAGLINE_BOX, 24, TAGLINE_INK);
+  const Spots& spots = Engine::Screen::IsPortrait() ? UPRIGHT : LYING;
+  auto at = [&spots](Vector2 spot) { return Stretched(spot, spots.poster); };
+  Engine::AdvertCaption tagline = Line("AdvertTagline", LocalizedStrings::ADVERT_TAGLINE(), at(spots.tagline),
+                                       spots.taglineBox, spots.taglineSize, TAGLINE_INK);
   tagline.shadow = SHADOW;
   return {
       tagline,
-      Line("AdvertSlogan", LocalizedStrings::ADVERT_SLOGAN(), RIBBON_CENTER, RIBBON_BOX, 54, RIBBON_INK),
-      Line("AdvertBurstFirstLine", LocalizedStrings::ADVERT_BURST_FIRST_LINE(), BURST_FIRST_LINE, BURST_LINE_BOX, 34,
-           BURST_INK),
-      Line("AdvertBurstSecondLine", LocalizedStrings::ADVERT_BURST_SECOND_LINE(), BURST_SECOND_LINE, BURST_LINE_BOX, 34,
-           BURST_INK),
+      Line("AdvertSlogan", LocalizedStrings::ADVERT_SLOGAN(), at(spots.ribbon), spots.ribbonBox, spots.sloganSize,
+           RIBBON_INK),
+      Line("AdvertBurstFirstLine", LocalizedStrings::ADVERT_BURST_FIRST_LINE(), at(spots.burstFirstLine),
+           BURST_LINE_BOX, 34, BURST_INK),
+      Line("AdvertBurstSecondLine", LocalizedStrings::ADVERT_BURST_SECOND_LINE(), at(spots.burstSecondLine),
+           BURST_LINE_BOX, 34, BURST_INK),
   };
 }
 

@@ -1,10 +1,12 @@
 // Every screen laid out as it is drawn, with the real font, in English with dollars and in
 // Spanish with euros, with wallets far beyond what fits: no text leaves its box or plate, no two
-// texts overlap, and nothing is drawn beyond the screen's edges.
+// texts in sight overlap, and nothing is drawn beyond the screen's edges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,12 +14,16 @@
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
 #include "configuration/AdvertisingConfiguration.h"
+#include "configuration/PlayerStatistics.h"
 #include "configuration/Settings.h"
+#include "engine/ads/AdvertOverlay.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/prefs/MemoryPreferences.h"
@@ -27,12 +33,15 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "layouts/Screens.h"
 #include "localization/Localization.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "players/IPlayer.h"
 #include "screens/HelpDealer.h"
 #include "screens/HouseAdvert.h"
+#include "screens/OutOfChipsPanel.h"
+#include "screens/StatisticsPanel.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -44,6 +53,7 @@ using Quellory::Localization::Language;
 
 constexpr float SLACK = 0.5f;    // points of rounding allowed at every edge
 constexpr float LINE_SLACK = 2;  // a font's line is a point or two taller than the box a table label gets
+constexpr float OPAQUE = 0.9f;   // a tint at least this solid hides what lies under its picture
 const Engine::Money HUGE_WALLET = Engine::Money::Parse("987654321098");
 const Engine::Money BIG_BOT_WALLET = Engine::Money(160000000);
 
@@ -105,22 +115,35 @@ std::string Size(const Rect& rect) {
 // density-independent pixels per logical point, zero to leave sizes unchecked.
 std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPerPoint) {
   const Rect screen{0, 0, Engine::Screen::Width(), Engine::Screen::Height()};
-  std::vector<const Engine::TextCommand*> texts;
+  struct Drawn {
+    const Engine::TextCommand* text;
+    std::size_t order;
+  };
+  std::vector<Drawn> texts;
   std::vector<Rect> plates;
+  // Opaque pictures with the place in the drawing order after which they hide what lies under them.
+  std::vector<std::pair<Rect, std::size_t>> covers;
   std::vector<std::string> faults;
-  for (const Engine::DrawCommand& command : frame.commands) {
+  for (std::size_t order = 0; order < frame.commands.size(); ++order) {
+    const Engine::DrawCommand& command = frame.commands[order];
     if (const auto* text = std::get_if<Engine::TextCommand>(&command)) {
-      texts.push_back(text);
+      texts.push_back({text, order});
     } else if (const auto* quad = std::get_if<Engine::QuadCommand>(&command)) {
       // A backdrop (the felt, or a picture spanning the screen) may run under the edges; nothing else may.
       Rect bounds = Bounds(*quad);
       bool backdrop = quad->source == "Table" || bounds.width >= screen.width || bounds.height >= screen.height;
       if (!backdrop && !Inside(bounds, screen)) faults.push_back("off screen: " + quad->source);
       if (quad->source == "Plate") plates.push_back(bounds);
+      if (quad->tint.a >= OPAQUE) covers.emplace_back(bounds, order);
     }
   }
+  // A text wholly under a panel or a picture drawn after it cannot be seen, so it overlaps nothing.
+  auto covered = [&covers](const Drawn& drawn, const Rect& ink) {
+    return std::any_of(covers.begin(), covers.end(),
+                       [&](const auto& cover) { return cover.second > drawn.order && Inside(ink, cover.first); });
+  };
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const Engine::TextCommand& text = *texts[i];
+    const Engine::TextCommand& text = *texts[i].text;
     Rect ink = Ink(text);
     if (!Inside(ink, screen)) faults.push_back("off screen: " + Describe(text));
     if (dpPerPoint > 0 && text.style.size * dpPerPoint < MIN_TEXT_DP - 0.05f)
@@ -130,9 +153,11 @@ std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPer
     if (text.source == Seat::WALLET_TEXT && !plates.empty() &&
         std::none_of(plates.begin(), plates.end(), [&](const Rect& plate) { return Inside(ink, plate); }))
       faults.push_back("off its plate: " + Describe(text));
+    if (covered(texts[i], ink)) continue;
     for (std::size_t j = i + 1; j < texts.size(); ++j)
-      if (Overlap(ink, Ink(*texts[j])) && !IsShadowPair(text, *texts[j]))
-        faults.push_back("overlapping: " + Describe(text) + " and " + Describe(*texts[j]));
+      if (Overlap(ink, Ink(*texts[j].text)) && !IsShadowPair(text, *texts[j].text) &&
+          !covered(texts[j], Ink(*texts[j].text)))
+        faults.push_back("overlapping: " + Describe(text) + " and " + Describe(*texts[j].text));
   }
   return faults;
 }
@@ -172,8 +197,10 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   static Engine::Vector3 CardAt(HoldemPokerDealer& dealer, int seat) {
     return dynamic_cast<Card&>(*dealer.GetSeat(seat).FirstCard()).transform().Position();
   }
-  static bool IsRaisePanelButton(const Engine::UIButton& button) {
-    const Engine::GameObject* parent = button.gameObject().Parent();
+  // Known short of the mark: lying down, the raise panel's buttons still have to pass between
+  // the side seats' cards, and are 26 dp high on a phone; upright they are thumb-sized.
+  static bool IsRaisePanelButton(const Engine::GameObject& button) {
+    const Engine::GameObject* parent = button.Parent();
     return parent && parent->Name() == "RaisePanel";
   }
   // Whether the window is a phone's, whose sizes are checked.
@@ -181,18 +208,60 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   static float DpPerPoint() { return static_cast<float>(GetParam().width) / Engine::Screen::Width(); }
   std::vector<std::string> Faults() const {
     std::vector<std::string> faults = LayoutFaults(_app.LastDrawList(), PhoneSized() ? DpPerPoint() : 0);
-    if (!PhoneSized()) return faults;
-    for (Engine::UIButton* button : _app.CurrentScene()->FindObjectsOfType<Engine::UIButton>()) {
-      auto* image = button->gameObject().GetComponent<Engine::UIImage>();
-      if (!image || !button->gameObject().ActiveInHierarchy()) continue;
-      // Known short of the mark: lying down, the raise panel's buttons still have to pass between
-      // the side seats' cards, and are 26 dp high on a phone; upright they are thumb-sized.
-      if (!Engine::Screen::IsPortrait() && IsRaisePanelButton(*button)) continue;
-      Rect target = image->ScreenRect();
-      if (std::min(target.width, target.height) * DpPerPoint() < MIN_TARGET_DP - 0.05f)
-        faults.push_back("too small to tap: " + button->gameObject().Name() + " " + Size(target));
-    }
+    for (const std::string& fault : TargetFaults()) faults.push_back(fault);
     return faults;
+  }
+  // Controls in reach (not under a panel) that share ground, where a tap could land on the wrong
+  // one, and on a phone those smaller than a thumb.
+  std::vector<std::string> TargetFaults() const {
+    std::vector<std::pair<Engine::GameObject*, Rect>> inReach;
+    std::vector<std::string> faults;
+    for (Engine::GameObject* control : Controls()) {
+      std::optional<Rect> target = TargetOf(*control);
+      if (!target || !control->ActiveInHierarchy()) continue;
+      if (PhoneSized() && std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f &&
+          (Engine::Screen::IsPortrait() || !IsRaisePanelButton(*control)))
+        faults.push_back("too small to tap: " + control->Name() + " " + Size(*target));
+      if (ControlAt({target->x + target->width / 2, target->y + target->height / 2}) == control)
+        inReach.emplace_back(control, *target);
+    }
+    for (std::size_t i = 0; i < inReach.size(); ++i)
+      for (std::size_t j = i + 1; j < inReach.size(); ++j)
+        if (Overlap(inReach[i].second, inReach[j].second))
+          faults.push_back("targets overlapping: " + inReach[i].first->Name() + " and " + inReach[j].first->Name());
+    return faults;
+  }
+  std::vector<Engine::GameObject*> Controls() const {
+    std::vector<Engine::GameObject*> controls;
+    for (Engine::UIButton* button : _app.CurrentScene()->FindObjectsOfType<Engine::UIButton>())
+      controls.push_back(&button->gameObject());
+    for (Engine::UIToggle* toggle : _app.CurrentScene()->FindObjectsOfType<Engine::UIToggle>())
+      controls.push_back(&toggle->gameObject());
+    return controls;
+  }
+  // The control a tap at the point reaches, as the event system finds it.
+  Engine::GameObject* ControlAt(Engine::Vector2 point) const {
+    Engine::UIElement* hit = Engine::EventSystem::Raycast(*_app.CurrentScene(), point);
+    for (Engine::GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->Parent())
+      if (o->GetComponent<Engine::UIButton>() || o->GetComponent<Engine::UIToggle>()) return o;
+    return nullptr;
+  }
+
+  // Where a control takes a tap: its own image, grown by any touch area laid under its children.
+  static std::optional<Rect> TargetOf(const Engine::GameObject& control) {
+    auto* image = control.GetComponent<Engine::UIImage>();
+    if (!image) return std::nullopt;
+    Rect target = image->ScreenRect();
+    for (const auto& child : control.Children()) {
+      auto* area = child->GetComponent<Engine::UIImage>();
+      if (!area || !area->raycastTarget) continue;
+      Rect r = area->ScreenRect();
+      float right = std::max(target.x + target.width, r.x + r.width);
+      float bottom = std::max(target.y + target.height, r.y + r.height);
+      target.x = std::min(target.x, r.x), target.y = std::min(target.y, r.y);
+      target.width = right - target.x, target.height = bottom - target.y;
+    }
+    return target;
   }
   // At the start, the middle and the end of their 1.5 seconds.
   void ExpectNoFaultsAsTheMessagesFloat(const std::string& what) {
@@ -272,6 +341,96 @@ TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
   Tap(botCard.transform().Position());
   ASSERT_TRUE(botCard.IsFlipped()) << "the peek did not happen";
   ExpectNoFaultsAsTheMessagesFloat("peek message");
+}
+
+// Every panel and step of the menus that the player opens on top of a screen, reached by taps.
+TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
+  struct State {
+    const char* name;
+    const char* screen;
+    double seconds;  // played after the screen opens
+    std::function<void()> reach;
+  };
+  auto tapControl = [this](const Engine::GameObject& control) {
+    Rect target = control.GetComponent<Engine::UIImage>()->ScreenRect();
+    Engine::Input::InjectTap({target.x + target.width / 2, target.y + target.height / 2});
+    _app.RunFrames(2);
+  };
+  auto tapRoot = [&](const char* name) {
+    Engine::GameObject* control = _app.CurrentScene()->FindObject(name);
+    ASSERT_NE(control, nullptr) << name;
+    tapControl(*control);
+  };
+  auto tutorial = [this]() -> HelpDealer& { return *_app.CurrentScene()->FindObjectOfType<HelpDealer>(); };
+  auto panel = [this]() -> StatisticsPanel& { return *_app.CurrentScene()->FindObjectOfType<StatisticsPanel>(); };
+  const State states[] = {
+      {"statistics panel", "Lobby", 1,
+       [&] {
+         tapRoot("StatisticsButton");
+         ASSERT_TRUE(panel().IsOpen());
+       }},
+      {"its reset question", "Lobby", 1,
+       [&] {
+         tapRoot("StatisticsButton");
+         tapControl(*panel().resetText->gameObject().Parent());
+         ASSERT_TRUE(panel().IsAskingToReset());
+       }},
+      {"the out-of-chips offer behind Play", "Lobby", 1,
+       [&] {
+         Settings().SetCurrentWallet(Engine::Money(0));
+         tapRoot("PlayButton");
+         ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>()->IsShown());
+         _app.RunSeconds(1);  // the countdowns under way
+       }},
+      {"the offer while both its timers run", "Lobby", 1,
+       [&] {
+         Settings().SetCurrentWallet(Engine::Money(0));
+         Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
+         Settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
+         tapRoot("PlayButton");
+         ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>()->IsShown());
+       }},
+      {"the chips button counting down the hour", "Lobby", 0,
+       [&] {
+         Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
+         Open("Lobby");
+       }},
+      {"the house advert over the lobby", "Lobby", 1,
+       [&] {
+         Engine::Advertisement::Show("rewardedVideo");
+         _app.RunFrames(1);
+         ASSERT_NE(_app.CurrentScene()->FindObjectOfType<Engine::AdvertOverlay>(), nullptr);
+       }},
+      {"the store counting down the four hours", "Store", 0,
+       [&] {
+         Settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
+         Open("Store");
+       }},
+      {"tutorial seating the players", "Help", 0.4, [] {}},
+      {"tutorial after a bot's card is peeked", "Help", 12,
+       [&] {
+         Tap(dynamic_cast<Card&>(*tutorial().seats[4]->FirstCard()).transform().Position());
+         _app.RunSeconds(2);  // the price has floated away
+       }},
+      {"tutorial after the river is peeked", "Help", 12,
+       [&] {
+         Tap(dynamic_cast<Card&>(*tutorial().seats[1]->SecondCard()).transform().Position());
+         Tap(tutorial().communityCards->Pocket5->transform().Position());
+       }},
+  };
+  for (const State& state : states) {
+    Quellory::Configuration::PlayerStatistics statistics;
+    statistics.Reset();
+    statistics.AddHandPlayed();
+    statistics.AddHandWon(HUGE_WALLET);
+    statistics.AddChipsSpentOnPeek(HUGE_WALLET);
+    statistics.OfferShownHand({1, 9});  // a straight flush: the longest name
+    Settings().SetCurrentWallet(HUGE_WALLET);
+    Settings().SetLastTimeWatchedAd(0), Settings().SetLastTimeGotFreeChips(0);  // both offers ready
+    Open(state.screen, state.seconds);
+    state.reach();
+    EXPECT_EQ(Faults(), std::vector<std::string>{}) << state.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndOrientations, ScreenLayoutTest,

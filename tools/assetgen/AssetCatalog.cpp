@@ -73,7 +73,11 @@ std::vector<AssetJob> AssetCatalog::All() {
   jobs.push_back(Picture(Names::COIN, 64, 64, InterfaceArtPainter::Coin));
   jobs.push_back(
       Picture(Names::LOBBY_BACKDROP, PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::LobbyBackdrop));
+  jobs.push_back(Picture(Names::LOBBY_BACKDROP_UPRIGHT, PosterPainter::UPRIGHT_WIDTH, PosterPainter::UPRIGHT_HEIGHT,
+                         PosterPainter::LobbyBackdropUpright));
   jobs.push_back(Picture(Names::ADVERT, PosterPainter::WIDTH, PosterPainter::HEIGHT, PosterPainter::Advert));
+  jobs.push_back(Picture(Names::ADVERT_UPRIGHT, PosterPainter::UPRIGHT_WIDTH, PosterPainter::UPRIGHT_HEIGHT,
+                         PosterPainter::AdvertUpright));
 
   // The browser build's home-screen icons, which only its page names.
   for (int size : {192, 512})

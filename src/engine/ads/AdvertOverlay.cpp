@@ -25,7 +25,7 @@ namespace {
 float Width() { return Screen::Width(); }
 float Height() { return Screen::Height(); }
 Rect Safe() { return Screen::SafeArea(); }
-constexpr Vector2 PILL{118, 58};
+constexpr Vector2 PILL{118, 78};  // a thumb high: 44 dp when a phone's 412 pixels hold 720 points
 constexpr float MARGIN = 18;
 constexpr float PROGRESS_HEIGHT = 8;
 constexpr float PILL_SLICE = 28;
@@ -98,7 +98,9 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
   GameObject& root = gameObject();
   Box(scene, root, "AdvertBackground", {Width() / 2, Height() / 2}, {Width(), Height()}, colors.background);
   Image(scene, root, "AdvertPicture", {Width() / 2, Height() / 2}, {Width(), Height()},
-        Resources::LoadSprite(options.advertImage), Color::White());
+        Resources::LoadSprite(Screen::IsPortrait() && !options.advertImageUpright.empty() ? options.advertImageUpright
+                                                                                          : options.advertImage),
+        Color::White());
   if (options.captions)
     for (const AdvertCaption& caption : options.captions()) Caption(scene, root, caption);
 

@@ -40,6 +40,7 @@ class LocalAdvertService final : public IAdvertisingService, public std::enable_
   struct Options {
     std::vector<std::string> placements;
     std::string advertImage;
+    std::string advertImageUpright;  // shown on an upright screen; none: the one picture stretches
     std::string buttonImage;
     Colors colors;
     double loadSeconds = 0.75;  // until an advert is ready, after initialising or after the last showing

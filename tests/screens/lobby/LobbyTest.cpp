@@ -7,6 +7,7 @@
 
 #include "engine/ads/AdvertOverlay.h"
 #include "engine/core/ScreenRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIImage.h"
 #include "layouts/LobbyScreen.h"
 #include "localization/LocalizedStrings.h"
@@ -21,6 +22,7 @@ using Engine::UIText;
 
 class LobbyTest : public ScreenFixture {
  protected:
+  ~LobbyTest() override { Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE); }
   LobbyManager& OpenLobby() {
     app.Open(LobbyScreen::NAME, LobbyScreen::Build);
     app.app.RunFrames(1);
@@ -243,6 +245,23 @@ TEST_F(LobbyTest, TheSubtitleUnderTheGamesNameIsInThePlayersLanguage) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn.front()->text, subtitle);
   }
+}
+
+// The backdrop stretches over the screen, its painted name with it: whatever the window's shape,
+// the subtitle keeps the same place on the picture as on the shape the picture was painted for.
+TEST_F(LobbyTest, TheSubtitleStaysUnderThePaintedNameAsThePictureStretches) {
+  auto subtitleAt = [this](Engine::Vector2 screen) {
+    Engine::Screen::SetSize(screen);
+    app.app.RunFrames(1);
+    const Engine::TextCommand& drawn = *app.app.LastDrawList().TextsFrom("Subtitle").front();
+    return (drawn.box.y + drawn.box.height / 2) / screen.y;
+  };
+  OpenLobby();
+  const float lyingDown = subtitleAt({1280, 720}), upright = subtitleAt({720, 1600});
+  for (Engine::Vector2 screen : {Engine::Vector2{1280, 960}, Engine::Vector2{1680, 720}})
+    EXPECT_NEAR(subtitleAt(screen), lyingDown, 0.002f) << screen.x << "x" << screen.y;
+  for (Engine::Vector2 screen : {Engine::Vector2{960, 1280}, Engine::Vector2{720, 1680}})
+    EXPECT_NEAR(subtitleAt(screen), upright, 0.002f) << screen.x << "x" << screen.y;
 }
 
 TEST_F(LobbyTest, EveryTextFitsItsBoxInBothLanguagesAndEveryState) {

@@ -7,6 +7,8 @@
 #include "configuration/PlayerStatistics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ScreenRegistry.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UIImage.h"
 #include "layouts/LobbyScreen.h"
 #include "screens/StatisticsPanel.h"
 #include "screens/lobby/ScreenFixture.h"
@@ -21,6 +23,7 @@ class StatisticsPanelTest : public ScreenFixture {
   StatisticsPanelTest() {
     Engine::ScreenRegistry::Register("HoldemPoker", [](Engine::Scene&) {});
   }
+  ~StatisticsPanelTest() override { Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE); }
 
   StatisticsPanel& OpenLobby() {
     app.Open(LobbyScreen::NAME, LobbyScreen::Build);
@@ -97,6 +100,32 @@ TEST_F(StatisticsPanelTest, ResetAsksFirstCancelKeepsTheFiguresAndConfirmClearsT
   Press("StatisticsButton");
   EXPECT_FALSE(reopened.IsAskingToReset());
   EXPECT_EQ(Values(reopened), NOTHING_YET);
+}
+
+TEST_F(StatisticsPanelTest, TurningThePhoneKeepsThePanelAndItsQuestionAndSwapsTheBackdrop) {
+  Record();
+  StatisticsPanel& panel = OpenLobby();
+  Press("StatisticsButton");
+  Press(panel.resetText);
+  const Engine::Scene* lobby = app.app.CurrentScene();
+  const auto& backdrop = *lobby->FindObject("Backdrop")->GetComponent<Engine::UIImage>();
+
+  for (Engine::Vector2 size : {Engine::Vector2{720, 1599}, Engine::Screen::DEFAULT_SIZE}) {
+    Engine::Screen::SetSize(size);
+    app.app.RunFrames(1);
+    const bool upright = size.y > size.x;
+    ASSERT_EQ(app.app.CurrentScene(), lobby) << "the lobby was not rebuilt";
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_TRUE(panel.IsAskingToReset());
+    EXPECT_EQ(Values(panel)[0], "12");
+    Engine::Rect frame = panel.titleText->gameObject().Parent()->GetComponent<Engine::UIImage>()->ScreenRect();
+    EXPECT_NEAR(frame.x + frame.width / 2, size.x / 2, 0.5f) << "centred across the screen";
+    EXPECT_TRUE(frame.x >= 0 && frame.x + frame.width <= size.x) << "inside the screen at " << size.x;
+    ASSERT_TRUE(backdrop.sprite);
+    EXPECT_EQ(backdrop.sprite->name, upright ? "LobbyBackdropUpright" : "LobbyBackdrop");
+  }
+  Press(panel.confirmText);
+  EXPECT_EQ(Values(panel), NOTHING_YET) << "the question still answers after the turns";
 }
 
 }  // namespace
