@@ -92,6 +92,7 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
   const LocalAdvertService::Options& options = service.options();
   const LocalAdvertService::Colors& colors = options.colors;
   _length = options.advertSeconds;
+  _builtForScreen = Screen::Revision();
   SpritePtr pill = Resources::LoadSprite(options.buttonImage);
 
   // The picture takes every tap, so nothing underneath is touched while it plays.
@@ -129,12 +130,23 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
   ShowProgress(0);
 }
 
+// A phone turned while the advert plays gets the poster drawn for its new shape; the advert plays
+// on from where it was, since its time is kept here and not in the pictures.
+void AdvertOverlay::Rebuild() {
+  Scene& scene = *gameObject().OwnerScene();
+  for (const auto& child : gameObject().Children()) scene.Destroy(*child);
+  _countdownText = nullptr;
+  _progressFill = nullptr;
+  if (auto owner = _service.lock()) Build(*owner);
+}
+
 int AdvertOverlay::SecondsLeft() const {
   return static_cast<int>(std::ceil(std::max(0.0, _length - (Time::Now() - _openedAt))));
 }
 
 void AdvertOverlay::Update() {
   if (_closed) return;
+  if (_builtForScreen != Screen::Revision()) Rebuild();
   const double played = Time::Now() - _openedAt;
   if (played >= _length) {
     Close(ShowResult::Finished);

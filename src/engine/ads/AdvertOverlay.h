@@ -32,6 +32,7 @@ class AdvertOverlay : public ComponentOf<AdvertOverlay> {
 
  private:
   void Build(const LocalAdvertService& service);
+  void Rebuild();
   void ShowProgress(double playedSeconds);
   void Close(ShowResult result);
 
@@ -40,6 +41,7 @@ class AdvertOverlay : public ComponentOf<AdvertOverlay> {
   double _openedAt = 0;
   double _length = 0;
   bool _closed = false;
+  int _builtForScreen = 0;
   // Children of this overlay, alive exactly as long as it.
   UIText* _countdownText = nullptr;
   UIImage* _progressFill = nullptr;

@@ -136,6 +136,37 @@ TEST_F(AdvertServiceTest, OnANotchedPhoneTheCountdownSkipAndProgressKeepInsideTh
   EXPECT_EQ(picture, (Engine::Rect{0, 0, 720, 1600}));
 }
 
+// Turning the phone while the advert plays swaps in the upright poster at the new screen's size and
+// keeps the time already watched.
+TEST_F(AdvertServiceTest, TurningThePhoneMidAdvertRedrawsItForTheNewShapeAndPlaysOn) {
+  struct Upright {
+    ~Upright() { Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE); }
+  } restore;
+  ShowWhenReady();
+  app.app.RunSeconds(2.2);
+  ASSERT_EQ(Countdown(), "0:03");
+  Engine::Screen::SetSize({720, 1600});
+  app.app.RunFrames(2);
+
+  const auto pictures = app.app.LastDrawList().QuadsFrom("AdvertPicture");
+  ASSERT_EQ(pictures.size(), 1u) << "one poster, the landscape one gone";
+  ASSERT_TRUE(pictures.front()->sprite);
+  EXPECT_EQ(pictures.front()->sprite->name, "AdvertUpright");
+  Engine::Rect picture =
+      Overlay()->gameObject().FindChild("AdvertPicture")->GetComponent<Engine::UIImage>()->ScreenRect();
+  EXPECT_EQ(picture, (Engine::Rect{0, 0, 720, 1600}));
+  Engine::Rect skip =
+      Overlay()->gameObject().FindChild("AdvertSkipButton")->GetComponent<Engine::UIImage>()->ScreenRect();
+  EXPECT_LE(skip.x + skip.width, 720.f);
+  EXPECT_EQ(Countdown(), "0:03");
+  EXPECT_EQ(app.app.LastDrawList().TextsFrom("AdvertCountdownText").size(), 1u);
+
+  app.app.RunSeconds(3);
+  EXPECT_EQ(Overlay(), nullptr);
+  app.app.RunFrames(1);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"started rewardedVideo", "finished rewardedVideo finished"}));
+}
+
 TEST_F(AdvertServiceTest, TheSkipButtonEndsTheAdvertAsSkipped) {
   ShowWhenReady();
   app.app.RunSeconds(2);
