@@ -1,5 +1,7 @@
 #include "layouts/HoldemPokerScreen.h"
 
+#include <vector>
+
 #include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/PokerDeck.h"
@@ -38,14 +40,16 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 BET_BUTTON{150, LayoutKit::THUMB + 2};
-constexpr float RAISE_BUTTON_WIDTH = 128;
-// The two-button rows of the raise panel have room for the longer captions ("Todo el bote").
-constexpr float RAISE_PAIR_WIDTH = 170;
-// Lying down, the panel's buttons are as they fit between the side seats' cards; upright, thumb-sized.
-constexpr float RAISE_BUTTON_HEIGHT = 46;
 constexpr Vector2 CAPTION_MARGIN{16, 8};  // a caption's box inside its button
+// Lying down, a compact panel over the middle of the table whose buttons pass between the side
+// seats' cards; upright, a sheet above the betting buttons with thumb-sized ones in two rows,
+// clear of the board, of every seat's cards and of the player's label.
 constexpr Vector2 RAISE_PANEL{470, 240};
-constexpr Vector2 RAISE_SHEET{720, 380};
+constexpr float RAISE_BUTTON_HEIGHT = 46;
+constexpr Vector2 RAISE_SHEET{720, 250};
+constexpr float RAISE_SHEET_BOTTOM = 88;  // from the screen's bottom edge: over the betting buttons
+// The sheet's top row: the amount chosen on the left, the whole bet it makes on the right.
+constexpr float RAISE_SHEET_TEXT_X = 170, RAISE_SHEET_TEXT_Y = -86, RAISE_SHEET_TEXT_WIDTH = 320;
 constexpr float RANKINGS_UPRIGHT_VIEW_SIZE = 5.7f;
 constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
 
@@ -90,6 +94,8 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
       "PlayAgainButton", &right, {1170, 590}, {190, LayoutKit::THUMB + 2}, plain, [&d] { d.StarPokerRound(); }, 24,
       LayoutKit::SLATE);
   d.nextRoundButton = again.button, d.nextRoundButtonText = again.caption;
+  // Upright, beside the player's cards, where the raise sheet never covers it.
+  ScreenArrangement::Place(again.button->gameObject(), {{1, 1}, {-110, -130}}, {{1, 1}, {-130, -435}});
 
   GameObject& rankings = kit.Empty("HandRankingsPanel");
   d.handRankingsPanel = &rankings;
@@ -107,59 +113,84 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
   d.backButton = back.button;
 }
 
+// One of the raise panel's buttons: where it lies from the panel's centre and how wide it is, in each orientation.
+struct RaiseControl {
+  const char* name;
+  Vector2 landscape;
+  float landscapeWidth;
+  Vector2 portrait;
+  float portraitWidth;
+  bool gold;
+  void (HoldemPokerDealer::*handler)();
+};
+
+// Lying down: minus, plus and all in; half and full pot; cancel and OK. Upright: the four
+// amounts in a row, then all in, cancel and OK.
+constexpr float SMALL = 128, PAIR = 170;  // the pairs have room for the longer captions ("Todo el bote")
+constexpr float QUARTER = 164, THIRD = 216;
+constexpr RaiseControl RAISE_CONTROLS[] = {
+    {"DecreaseBlindButton",
+     {-150, -30},
+     SMALL,
+     {-255, -22},
+     QUARTER,
+     false,
+     &HoldemPokerDealer::OnDecreaseBlindAmountClicked},
+    {"IncreaseBlindButton",
+     {0, -30},
+     SMALL,
+     {-85, -22},
+     QUARTER,
+     false,
+     &HoldemPokerDealer::OnIncreaseBlindAmountClicked},
+    {"HalfPotButton", {-90, 22}, PAIR, {85, -22}, QUARTER, false, &HoldemPokerDealer::OnHalfPotAmountClicked},
+    {"FullPotButton", {90, 22}, PAIR, {255, -22}, QUARTER, false, &HoldemPokerDealer::OnFullPotAmountClicked},
+    {"AllInButton", {150, -30}, SMALL, {-224, 64}, THIRD, true, &HoldemPokerDealer::OnAllInAmountClicked},
+    {"CancelButton", {-90, 74}, PAIR, {0, 64}, THIRD, false, &HoldemPokerDealer::OnCancelRaiseClicked},
+    {"OkButton", {90, 74}, PAIR, {224, 64}, THIRD, true, &HoldemPokerDealer::OnOkRaiseClicked},
+};
+
+// Gives an object a size of its own in each orientation.
+void SizeIn(Engine::GameObject& object, Engine::Anchored landscape, Vector2 landscapeSize, Engine::Anchored portrait,
+            Vector2 portraitSize) {
+  Engine::Arrangement& place = ScreenArrangement::Place(object, landscape, portrait);
+  place.landscapeSize = landscapeSize, place.portraitSize = portraitSize;
+  place.Apply();
+}
+
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
   Engine::UIImage& panel =
       kit.Panel("RaisePanel", nullptr, {640, 400}, RAISE_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
-  // Lying down, a compact panel over the middle of the table, between the side seats' cards; upright,
-  // a sheet along the bottom edge with thumb-sized buttons, clear of the board and every seat's cards.
-  Engine::Arrangement& sheet =
-      ScreenArrangement::Place(*p, Engine::Anchored::Centered({0, 40}), {{0.5f, 1}, {0, -RAISE_SHEET.y / 2}});
-  sheet.landscapeSize = RAISE_PANEL, sheet.portraitSize = RAISE_SHEET;
-  sheet.Apply();
-  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
-  Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
-  // Rows from the amount at the top to cancel and OK, all clear of the frame's inner border; each
-  // piece has its own place from the panel's centre, and each button its size, in each orientation.
-  // The amount on top, the whole bet it makes in a smaller line under it (see the stakes).
+  SizeIn(*p, Engine::Anchored::Centered({0, 40}), RAISE_PANEL,
+         {{0.5f, 1}, {0, -RAISE_SHEET_BOTTOM - RAISE_SHEET.y / 2}}, RAISE_SHEET);
   d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, {420, 28},
                                 {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
-  d.raiseAmountText->fit = LayoutKit::AmountFit(18);
-  ScreenArrangement::Place(d.raiseAmountText->gameObject(), {{}, {0, -92}}, {{}, {0, -150}});
-  auto button = [&](const char* name, Vector2 landscape, Vector2 portrait, Engine::SpritePtr sprite,
-                    void (HoldemPokerDealer::*handler)(), float width = RAISE_BUTTON_WIDTH) {
-    Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
-    Vector2 small{width, RAISE_BUTTON_HEIGHT}, thumb{width, LayoutKit::THUMB};
-    auto made = kit.Button(
-        name, p, {}, small, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
-    Engine::Arrangement& place = ScreenArrangement::Place(made.button->gameObject(), {{}, landscape}, {{}, portrait});
-    place.landscapeSize = small, place.portraitSize = thumb;
-    place.Apply();
-    Engine::Arrangement& caption = ScreenArrangement::Place(made.caption->gameObject(), {}, {});
-    caption.landscapeSize = small - CAPTION_MARGIN, caption.portraitSize = thumb - CAPTION_MARGIN;
-    caption.Apply();
-    return made;
-  };
-  auto minus =
-      button("DecreaseBlindButton", {-150, -30}, {-150, -70}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
-  auto plus =
-      button("IncreaseBlindButton", {0, -30}, {0, -70}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
-  auto allIn = button("AllInButton", {150, -30}, {150, -70}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
-  auto half = button("HalfPotButton", {-90, 22}, {-90, 14}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked,
-                     RAISE_PAIR_WIDTH);
-  auto full =
-      button("FullPotButton", {90, 22}, {90, 14}, plain, &HoldemPokerDealer::OnFullPotAmountClicked, RAISE_PAIR_WIDTH);
-  auto cancel =
-      button("CancelButton", {-90, 74}, {-90, 98}, plain, &HoldemPokerDealer::OnCancelRaiseClicked, RAISE_PAIR_WIDTH);
-  auto ok = button("OkButton", {90, 74}, {90, 98}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_WIDTH);
-  d.decreasePotButton = minus.button, d.decreaseBlindButtonText = minus.caption;
-  d.increasePotButton = plus.button, d.increaseBlindButtonText = plus.caption;
-  d.allInButton = allIn.button, d.allInButtonText = allIn.caption;
-  d.halfPotButton = half.button, d.halfPotButtonText = half.caption;
-  d.fullPotButton = full.button, d.fullPotButtonText = full.caption;
-  d.cancelButton = cancel.button, d.cancelButtonText = cancel.caption;
-  d.okButton = ok.button, d.okButtonText = ok.caption;
+  d.raiseAmountText->fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
+  SizeIn(d.raiseAmountText->gameObject(), {{}, {0, -94}}, {420, 28}, {{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}},
+         {RAISE_SHEET_TEXT_WIDTH, 30});
+
+  Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
+  Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
+  std::vector<LayoutKit::CaptionedButton> made;
+  for (const RaiseControl& control : RAISE_CONTROLS) {
+    const Vector2 small{control.landscapeWidth, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, LayoutKit::THUMB};
+    auto handler = control.handler;
+    auto button = kit.Button(
+        control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); },
+        LayoutKit::LEAST_TEXT, control.gold ? Color::White() : LayoutKit::SLATE);
+    SizeIn(button.button->gameObject(), {{}, control.landscape}, small, {{}, control.portrait}, thumb);
+    SizeIn(button.caption->gameObject(), {}, small - CAPTION_MARGIN, {}, thumb - CAPTION_MARGIN);
+    made.push_back(button);
+  }
+  d.decreasePotButton = made[0].button, d.decreaseBlindButtonText = made[0].caption;
+  d.increasePotButton = made[1].button, d.increaseBlindButtonText = made[1].caption;
+  d.halfPotButton = made[2].button, d.halfPotButtonText = made[2].caption;
+  d.fullPotButton = made[3].button, d.fullPotButtonText = made[3].caption;
+  d.allInButton = made[4].button, d.allInButtonText = made[4].caption;
+  d.cancelButton = made[5].button, d.cancelButtonText = made[5].caption;
+  d.okButton = made[6].button, d.okButtonText = made[6].caption;
 }
 
 // An example hand for each category, best first, as sheet images "Cards_N":
@@ -210,7 +241,16 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 // Where each seat's bet of the round lies on the felt, in screen points: toward the board.
 // In front of each seat, the top seats' clear of the peek prices that rise over the board.
 constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
+// Upright, under the top seats' cards, beneath the side seats' plates and beside the player's
+// label, each kept with its seat.
+const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-80, 350}},
+                                                {{0.5f, 0.3125f}, {-250, 180}},
+                                                {{0.5f, 1}, {140, -540}},
+                                                {{0.5f, 0.3875f}, {260, 140}},
+                                                {{0.5f, 0}, {80, 350}}};
 constexpr float BET_TEXT_WIDTH = 2.0f;  // table units: clear of the pot and the next stack
+constexpr float TABLE_TEXT = LayoutKit::LEAST_TEXT / LayoutKit::POINTS_PER_UNIT + 0.01f;
+constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
 const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
 
 void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays) {
@@ -218,25 +258,35 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.dealer = &dealer;
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
   for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
-    GameObject& stack = kit.Empty("BetStack" + std::to_string(seat), nullptr,
-                                  LayoutKit::OnTable(BET_PLACES[seat].x, BET_PLACES[seat].y));
+    GameObject& stack = kit.Empty("BetStack" + std::to_string(seat));
+    TableParts::PlaceOnTable(stack, BET_PLACES[seat], PORTRAIT_BET_PLACES[seat], 0);
     kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
-    stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, 0.24f, STAKE_COLOR, true);
+    stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, TABLE_TEXT, STAKE_COLOR, true);
     stakes.betTexts[seat]->maxWidth = BET_TEXT_WIDTH;
-    stakes.betTexts[seat]->fit = LayoutKit::AmountFit(0.18f);
+    stakes.betTexts[seat]->fit = LayoutKit::AmountFit(TABLE_TEXT);
     stack.SetActive(false);
     stakes.betStacks[seat] = &stack;
   }
-  stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, LayoutKit::OnTable(640, 184, 0.1f), 0.24f,
-                                      Color::FromBytes(245, 240, 225), true);
-  stakes.toCallText = &kit.Text("ToCallText", dealer.callPanel, {880, 626}, {220, 30},
-                                {22, true, STAKE_COLOR, Engine::TextAlign::Center});
-  stakes.toCallText->fit = LayoutKit::AmountFit(18);
-  stakes.handText = &kit.Text("HandText", &overlays, {640, 36}, {420, 34},
+  stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, {}, TABLE_TEXT, Color::FromBytes(245, 240, 225), true);
+  stakes.inPlayText->maxWidth = IN_PLAY_WIDTH;
+  stakes.inPlayText->fit = LayoutKit::AmountFit(TABLE_TEXT);
+  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184}, TableParts::NearBoard({640, 184}), 0.1f);
+  // Over the check or call button lying down, clear of the player's cards; upright, beside the
+  // player's plate, above the raise sheet.
+  stakes.toCallText =
+      &kit.Text("ToCallText", dealer.callPanel, {}, {280, 34}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  stakes.toCallText->fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
+  ScreenArrangement::Place(stakes.toCallText->gameObject(), {{1, 1}, {-365, -96}}, {{1, 1}, {-145, -350}});
+  // Under the top buttons upright, clear of History.
+  stakes.handText = &kit.Text("HandText", &overlays, {}, {500, 34},
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  stakes.raiseTotalText = &kit.Text("RaiseTotalText", dealer.raisePanel, {0, -66}, {420, 24},
-                                    {18, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  stakes.raiseTotalText->fit = LayoutKit::AmountFit(18);
+  ScreenArrangement::Place(stakes.handText->gameObject(), {{0.5f, 0}, {0, 36}}, {{0.5f, 0}, {0, 108}});
+  stakes.raiseTotalText =
+      &kit.Text("RaiseTotalText", dealer.raisePanel, {}, {420, 26},
+                {LayoutKit::LEAST_TEXT, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  stakes.raiseTotalText->fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
+  SizeIn(stakes.raiseTotalText->gameObject(), {{}, {0, -64}}, {420, 26}, {{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}},
+         {RAISE_SHEET_TEXT_WIDTH, 30});
 }
 
 // The result of each pot at the top of the table, over the hand's number: a title and a line per winner.
@@ -279,18 +329,27 @@ void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
           .caption;
 }
 
-// Beside the left computer player's cards, pointing at them.
+// Beside the left computer player's cards, pointing at them, under the board; upright, across the
+// table under the board.
 PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
+  constexpr Vector2 PLATE{450, 72}, UPRIGHT_PLATE{700, 72};
   Engine::UIImage& plate =
-      kit.Panel("PeekHint", &overlays, {640, 440}, {450, 46}, Engine::Resources::LoadSprite(AssetNames::PANEL));
+      kit.Panel("PeekHint", &overlays, {}, PLATE, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  SizeIn(plate.gameObject(), Engine::Anchored::Centered({0, 86}), PLATE, TableParts::NearBoard({640, 445}),
+         UPRIGHT_PLATE);
   plate.raycastTarget = false;  // the cards it points at stay in reach
   auto& hint = plate.gameObject().AddComponent<PeekHint>();
-  Engine::UIText& arrow = kit.Text("PeekHintArrow", &plate.gameObject(), {-206, 0}, {26, 36},
-                                   {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  const Color light = Color::FromBytes(245, 240, 225);
+  Engine::UIText& arrow =
+      kit.Text("PeekHintArrow", &plate.gameObject(), {}, {26, 36}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + 22, 0}}, {{}, {-UPRIGHT_PLATE.x / 2 + 22, 0}});
   arrow.text = "\u25C0";
-  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, 0}, {404, 36},
-                            {PeekHint::TEXT_SIZE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  arrow.raycastTarget = hint.hintText->raycastTarget = false;
+  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, -15}, {PLATE.x - 60, 28},
+                            {LayoutKit::LEAST_TEXT, true, light, Engine::TextAlign::Center});
+  hint.priceText = &kit.Text("PeekHintPriceText", &plate.gameObject(), {14, 15}, {PLATE.x - 60, 28},
+                             {LayoutKit::LEAST_TEXT, true, STAKE_COLOR, Engine::TextAlign::Center});
+  hint.priceText->fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
+  arrow.raycastTarget = hint.hintText->raycastTarget = hint.priceText->raycastTarget = false;
   return hint;
 }
 

@@ -58,6 +58,8 @@ class LayoutKit {
   // The least side of anything tapped: 44 density-independent pixels when a phone's 412-pixel
   // side holds the screen's 720 points.
   static constexpr float THUMB = 78;
+  // The least height of a text that reads there: 12 density-independent pixels.
+  static constexpr float LEAST_TEXT = 21;
   // Back, in the top left corner of every screen that has one.
   static constexpr Engine::Vector2 BACK_BUTTON_AT{95, 48};
   static constexpr Engine::Vector2 BACK_BUTTON{160, THUMB};

@@ -21,7 +21,8 @@ TEST_F(PeekHintTest, TheFirstDealShowsTheHintWithThePriceUntilThePeekAndNeverAga
   EXPECT_FALSE(Hint().IsShown()) << "nothing to peek at before the deal";
   ASSERT_TRUE(RunUntilHumansTurn());
   ASSERT_TRUE(Hint().IsShown());
-  EXPECT_EQ(Hint().hintText->text, "Tap any hidden card to peek \u2014 costs " + Engine::CurrencyFormat::Format(20));
+  EXPECT_EQ(Hint().hintText->text, "Tap any hidden card to peek");
+  EXPECT_EQ(Hint().priceText->text, "Each peek costs " + Engine::CurrencyFormat::Format(20));
   EXPECT_TRUE(Settings().IsPeekHintShown()) << "remembered the moment it shows";
 
   TapCard(dealer.GetSeat(1).FirstCard());

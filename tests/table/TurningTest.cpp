@@ -7,6 +7,7 @@
 #include "cards/Card.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIImage.h"
+#include "layouts/LayoutKit.h"
 #include "support/TableFixture.h"
 #include "table/Seat.h"
 
@@ -51,7 +52,9 @@ TEST_F(TurningTest, TurningMidHandMovesTheSeatsWithTheirCardsAndKeepsTheRaisePan
     EXPECT_EQ(lying(), dealt) << "at " << size.x << "x" << size.y;
     Engine::Rect sheet = d.raisePanel->GetComponent<Engine::UIImage>()->ScreenRect();
     bool upright = size.y > size.x;
-    EXPECT_EQ(sheet.y + sheet.height >= size.y - 0.5f, upright) << "upright, the raise panel is a bottom sheet";
+    const float bottom = sheet.y + sheet.height, gap = size.y - bottom;
+    EXPECT_EQ(sheet.width >= size.x - 0.5f && gap >= LayoutKit::THUMB && gap < LayoutKit::THUMB + 20, upright)
+        << "upright, the raise panel is a sheet across the bottom, right over the row of betting buttons";
     EXPECT_EQ(human->transform().Position() == before, !upright);
   }
 }
