@@ -276,7 +276,7 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.toCallText =
       &kit.Text("ToCallText", dealer.callPanel, {}, {280, 34}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
   stakes.toCallText->fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
-  ScreenArrangement::Place(stakes.toCallText->gameObject(), {{1, 1}, {-365, -96}}, {{1, 1}, {-145, -350}});
+  ScreenArrangement::Place(stakes.toCallText->gameObject(), {{1, 1}, {-365, -120}}, {{1, 1}, {-145, -350}});
   // Under the top buttons upright, clear of History.
   stakes.handText = &kit.Text("HandText", &overlays, {}, {500, 34},
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
@@ -289,44 +289,56 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
          {RAISE_SHEET_TEXT_WIDTH, 30});
 }
 
-// The result of each pot at the top of the table, over the hand's number: a title and a line per winner.
+// The result of each pot, growing down from its top edge: lying down, in the bottom left corner,
+// which nothing else uses at a showdown; upright, across the table under the board. Either way
+// the board and every seat's cards stay in view.
 ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
-  constexpr float WIDTH = 560;
-  constexpr std::size_t LINES = 1 + HoldemPokerDealer::SEAT_COUNT;
-  GameObject& root = kit.Empty("ResultBanner", &overlays, {640, 6, 0});
+  constexpr float WIDTH = 400, UPRIGHT_WIDTH = 704;  // lying down, clear of the player's label
+  constexpr std::size_t ROWS = 6;
+  GameObject& root = kit.Empty("ResultBanner", &overlays);
+  ScreenArrangement::Place(
+      root, {{0, 1}, {8 + WIDTH / 2, -(2 * ResultBanner::PADDING + ROWS * ResultBanner::ROW_HEIGHT) - 10}},
+      TableParts::NearBoard({640, 400}));
   auto& banner = root.AddComponent<ResultBanner>();
-  banner.plate = &kit.Panel("ResultPlate", &root, {0, 0}, {WIDTH, ResultBanner::LINE_HEIGHT},
+  banner.plate = &kit.Panel("ResultPlate", &root, {}, {WIDTH, ResultBanner::ROW_HEIGHT},
                             Engine::Resources::LoadSprite(AssetNames::PANEL));
+  SizeIn(banner.plate->gameObject(), {}, {WIDTH, ResultBanner::ROW_HEIGHT}, {},
+         {UPRIGHT_WIDTH, ResultBanner::ROW_HEIGHT});
   banner.plate->raycastTarget = false;  // a peek at the cards below still reaches them
-  for (std::size_t i = 0; i < LINES; ++i) {
-    const Color color = i == 0 ? STAKE_COLOR : Color::FromBytes(245, 240, 225);
-    const float y = ResultBanner::PADDING + ResultBanner::LINE_HEIGHT * (static_cast<float>(i) + 0.5f);
-    banner.lineTexts.push_back(&kit.Text("ResultLine" + std::to_string(i), &root, {0, y},
-                                         {WIDTH - 24, ResultBanner::LINE_HEIGHT},
-                                         {ResultBanner::LINE_SIZE, true, color, Engine::TextAlign::Center}));
+  for (std::size_t i = 0; i < ROWS; ++i) {
+    const Vector2 at{0, ResultBanner::PADDING + ResultBanner::ROW_HEIGHT * (static_cast<float>(i) + 0.5f)};
+    Engine::UIText& row = kit.Text("ResultLine" + std::to_string(i), &root, {}, {},
+                                   {ResultBanner::LINE_SIZE, true, Color::White(), Engine::TextAlign::Center});
+    row.fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
+    SizeIn(row.gameObject(), {{}, at}, {WIDTH - 24, ResultBanner::ROW_HEIGHT}, {{}, at},
+           {UPRIGHT_WIDTH - 24, ResultBanner::ROW_HEIGHT});
+    banner.rowTexts.push_back(&row);
   }
   return banner;
 }
 
 // Asked when Back is pressed during a hand: leave it, or stay at the table.
 void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
+  constexpr Vector2 BUTTON{200, LayoutKit::THUMB};
   Engine::UIImage& panel =
-      kit.Panel("LeaveHandPanel", nullptr, {640, 360}, {560, 190}, Engine::Resources::LoadSprite(AssetNames::PANEL));
+      kit.Panel("LeaveHandPanel", nullptr, {640, 400}, {560, 220}, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
+  // Over the board, under the pot's amount; upright, under the pot and over the player's label.
+  ScreenArrangement::Place(*p, Engine::Anchored::Centered({0, 40}), Engine::Anchored::Centered({0, 160}));
   d.leaveHandPanel = p;
   d.leaveHandQuestionText =
-      &kit.Text("LeaveHandQuestionText", p, {0, -58}, {520, 36}, {26, true, STAKE_COLOR, Engine::TextAlign::Center});
-  d.leaveHandNoteText = &kit.Text("LeaveHandNoteText", p, {0, -22}, {520, 30},
-                                  {20, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+      &kit.Text("LeaveHandQuestionText", p, {0, -70}, {520, 36}, {26, true, STAKE_COLOR, Engine::TextAlign::Center});
+  d.leaveHandNoteText =
+      &kit.Text("LeaveHandNoteText", p, {0, -32}, {520, 30},
+                {LayoutKit::LEAST_TEXT, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   d.stayButtonText = kit.Button(
-                            "StayButton", p, {-110, 44}, {190, 60},
+                            "StayButton", p, {-115, 48}, BUTTON,
                             Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN), [&d] { d.OnStayClicked(); }, 24)
                          .caption;
-  d.leaveButtonText =
-      kit.Button(
-             "LeaveButton", p, {110, 44}, {190, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_RED),
-             [&d] { d.OnLeaveHandClicked(); }, 24)
-          .caption;
+  d.leaveButtonText = kit.Button(
+                             "LeaveButton", p, {115, 48}, BUTTON, Engine::Resources::LoadSprite(AssetNames::BUTTON_RED),
+                             [&d] { d.OnLeaveHandClicked(); }, 24)
+                          .caption;
 }
 
 // Beside the left computer player's cards, pointing at them, under the board; upright, across the
@@ -353,18 +365,29 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
   return hint;
 }
 
-// A small dark cap in the top right corner of a button that names the button's key.
+// A small dark cap on a corner of a button that names the button's key, astride its edge so that it
+// never meets the caption: the edge toward the middle of the screen, the corner toward the nearer
+// side. It keeps to the corner as the button changes size.
 void AddKeyCap(LayoutKit& kit, KeyboardShortcuts& keys, const Engine::UIButton& button, const std::string& name) {
   GameObject& object = button.gameObject();
   const Vector2 buttonSize = object.GetComponent<Engine::UIImage>()->size;
-  const Vector2 size{name.size() == 1 ? 24.0f : 14.0f + 9.0f * static_cast<float>(name.size()), 22};
-  Engine::UIImage& cap =
-      kit.Panel("KeyCap", &object, {(buttonSize.x - size.x) / 2 - 5, (size.y - buttonSize.y) / 2 + 4}, size, nullptr,
-                Color{0.06f, 0.08f, 0.12f, 0.8f});
+  const auto* sized = object.GetComponent<Engine::Arrangement>();
+  const Vector2 landscapeSize = sized && sized->landscapeSize ? *sized->landscapeSize : buttonSize;
+  const Vector2 portraitSize = sized && sized->portraitSize ? *sized->portraitSize : buttonSize;
+  const Vector2 size{name.size() == 1 ? 30.0f : 16.0f + 12.0f * static_cast<float>(name.size()), 30};
+  const Engine::Vector3 at = object.transform().Position();
+  const float side = at.x < ScreenArrangement::REFERENCE.x / 2 ? -1.f : 1.f;
+  const float edge = at.y < ScreenArrangement::REFERENCE.y / 2 ? 1.f : -1.f;
+  const auto corner = [&](Vector2 of) {
+    return Engine::Anchored{{}, {side * ((of.x - size.x) / 2 - 6), edge * of.y / 2}};
+  };
+  Engine::UIImage& cap = kit.Panel("KeyCap", &object, {}, size, nullptr, Color{0.06f, 0.08f, 0.12f, 0.85f});
+  ScreenArrangement::Place(cap.gameObject(), corner(landscapeSize), corner(portraitSize));
   cap.raycastTarget = false;
   cap.fillWithoutSprite = true;
-  Engine::UIText& text = kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
-                                  {15, true, Color::FromBytes(236, 236, 228), Engine::TextAlign::Center});
+  Engine::UIText& text =
+      kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
+               {LayoutKit::LEAST_TEXT, true, Color::FromBytes(236, 236, 228), Engine::TextAlign::Center});
   text.raycastTarget = false;
   text.text = name;
   keys.AddKeyCap(cap.gameObject());
@@ -407,15 +430,16 @@ void BuildKeyboardShortcuts(LayoutKit& kit, HoldemPokerDealer& d) {
   for (const auto& [button, name] : caps) AddKeyCap(kit, keys, *button, name);
 }
 
-// The hand history's button beside Back, and its sheet sliding in from the left edge over the left seats.
+// The hand history's button beside Back, and its sheet sliding in from the left edge: lying down
+// over the left seats, upright over the top of the table; as wide either way, so its rows stay.
 void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& overlays) {
-  constexpr Vector2 SHEET{500, 600};
-  constexpr float SHEET_Y = 384;
-  constexpr float LINE_HEIGHT = 24;
-  constexpr float PAGE_BUTTON = 56;  // a fingertip's room and more
-  constexpr float LINES_TOP = -SHEET.y / 2 + 72, PAGE_ROW = SHEET.y / 2 - 40;
-  // As many lines as fit between the title and the page buttons.
-  constexpr auto LINES = static_cast<std::size_t>((PAGE_ROW - PAGE_BUTTON / 2 - LINES_TOP) / LINE_HEIGHT);
+  constexpr Vector2 SHEET{620, 600};
+  constexpr float MARGIN = 8;
+  constexpr float ROW_HEIGHT = 28;
+  constexpr float BUTTON = LayoutKit::THUMB;
+  constexpr float ROWS_TOP = -SHEET.y / 2 + 82, PAGE_ROW = SHEET.y / 2 - 22 - BUTTON / 2;
+  // As many rows as fit between the title and the page buttons.
+  constexpr auto ROWS = static_cast<std::size_t>((PAGE_ROW - BUTTON / 2 - ROWS_TOP) / ROW_HEIGHT);
   GameObject& root = kit.Empty("HandHistoryPanel", &overlays);
   auto& panel = root.AddComponent<HandHistoryPanel>();
   panel.history = &dealer.handHistory;
@@ -425,33 +449,37 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
       LayoutKit::SLATE);
   panel.historyButtonText = open.caption;
 
-  Engine::UIImage& sheet = kit.Panel("HandHistorySheet", &root, {SHEET.x / 2 + 8, SHEET_Y}, SHEET,
-                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::UIImage& sheet =
+      kit.Panel("HandHistorySheet", &root, {}, SHEET, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  ScreenArrangement::Place(sheet.gameObject(), {{0, 0.5f}, {MARGIN + SHEET.x / 2, 24}},
+                           {{0, 0}, {MARGIN + SHEET.x / 2, 96 + SHEET.y / 2}});
   panel.sheet = &sheet.gameObject();
-  panel.shownX = SHEET.x / 2 + 8;
+  panel.shownX = MARGIN + SHEET.x / 2;
   panel.hiddenX = -SHEET.x / 2;
-  panel.titleText = &kit.Text("HandHistoryTitle", panel.sheet, {-30, -SHEET.y / 2 + 36}, {360, 34},
-                              {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  panel.titleText = &kit.Text("HandHistoryTitle", panel.sheet, {-40, -SHEET.y / 2 + 44}, {440, 34},
+                              {24, true, STAKE_COLOR, Engine::TextAlign::Center});
   kit.Button(
-         "HandHistoryCloseButton", panel.sheet, {SHEET.x / 2 - 46, -SHEET.y / 2 + 36}, {PAGE_BUTTON, PAGE_BUTTON},
-         plain, [&panel] { panel.OnHistoryClicked(); }, 22, LayoutKit::SLATE)
+         "HandHistoryCloseButton", panel.sheet, {SHEET.x / 2 - 18 - BUTTON / 2, -SHEET.y / 2 + 18 + BUTTON / 2},
+         {BUTTON, BUTTON}, plain, [&panel] { panel.OnHistoryClicked(); }, 26, LayoutKit::SLATE)
       .caption->text = "\u00D7";
-  for (std::size_t i = 0; i < LINES; ++i)
-    panel.lineTexts.push_back(&kit.Text("HandHistoryLine" + std::to_string(i), panel.sheet,
-                                        {0, LINES_TOP + LINE_HEIGHT * (static_cast<float>(i) + 0.5f)},
-                                        {SHEET.x - 40, LINE_HEIGHT},
-                                        {HandHistoryPanel::LINE_SIZE, false, Color::White(), Engine::TextAlign::Left}));
+  for (std::size_t i = 0; i < ROWS; ++i) {
+    Engine::UIText& row = kit.Text(
+        "HandHistoryLine" + std::to_string(i), panel.sheet, {0, ROWS_TOP + ROW_HEIGHT * (static_cast<float>(i) + 0.5f)},
+        {SHEET.x - 48, ROW_HEIGHT}, {HandHistoryPanel::LINE_SIZE, false, Color::White(), Engine::TextAlign::Left});
+    row.fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
+    panel.lineTexts.push_back(&row);
+  }
   auto previous = kit.Button(
-      "HandHistoryPreviousPage", panel.sheet, {-150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
-      [&panel] { panel.OnPreviousPageClicked(); }, 22, LayoutKit::SLATE);
+      "HandHistoryPreviousPage", panel.sheet, {-190, PAGE_ROW}, {140, BUTTON}, plain,
+      [&panel] { panel.OnPreviousPageClicked(); }, 24, LayoutKit::SLATE);
   auto next = kit.Button(
-      "HandHistoryNextPage", panel.sheet, {150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
-      [&panel] { panel.OnNextPageClicked(); }, 22, LayoutKit::SLATE);
+      "HandHistoryNextPage", panel.sheet, {190, PAGE_ROW}, {140, BUTTON}, plain,
+      [&panel] { panel.OnNextPageClicked(); }, 24, LayoutKit::SLATE);
   previous.caption->text = "\u25C0";
   next.caption->text = "\u25B6";
   panel.previousPageButton = previous.button, panel.nextPageButton = next.button;
-  panel.pageText = &kit.Text("HandHistoryPageText", panel.sheet, {0, PAGE_ROW}, {140, 30},
-                             {18, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  panel.pageText = &kit.Text("HandHistoryPageText", panel.sheet, {0, PAGE_ROW}, {180, 34},
+                             {LayoutKit::LEAST_TEXT, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
 }
 
 }  // namespace
@@ -489,7 +517,9 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);
   // Under the board and over the token's path, so the hand the bots play stays in view and in reach.
-  OutOfChipsOffer::Build(kit, {640, 478}, OutOfChipsOffer::Taps::PassThrough).dealer = &dealer;
+  // Upright, under the board, over the player's seat that sits out.
+  OutOfChipsOffer::Build(kit, {640, 478}, OutOfChipsOffer::Taps::PassThrough, TableParts::NearBoard({640, 520}))
+      .dealer = &dealer;
 }
 
 }  // namespace Brimvale

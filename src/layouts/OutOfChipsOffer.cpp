@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/ScreenArrangement.h"
 #include "screens/OutOfChipsPanel.h"
 
 namespace Brimvale {
@@ -19,10 +20,10 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 PANEL{680, 186};
+constexpr Vector2 PANEL{700, 230};
 constexpr Vector2 OFFER_BUTTON{220, 88};
-constexpr Vector2 BACK_BUTTON{170, 60};
-constexpr float BUTTONS_Y = 38;
+constexpr Vector2 BACK_BUTTON{170, LayoutKit::THUMB};
+constexpr float BUTTONS_Y = 44;
 const Color TITLE_COLOR = Color::FromBytes(255, 223, 120);
 const Color LIGHT_TEXT = Color::FromBytes(245, 240, 225);
 
@@ -40,24 +41,26 @@ Offer BuildOffer(LayoutKit& kit, GameObject& panel, const std::string& name, flo
   button.caption->gameObject().transform().localPosition = {0, -16, 0};
   button.caption->size = {OFFER_BUTTON.x - 24, 32};
   Engine::UIText& state = kit.Text(name + "StateText", &button.button->gameObject(), {0, 18}, {OFFER_BUTTON.x - 24, 28},
-                                   {19, true, Color::White(), Engine::TextAlign::Center});
+                                   {LayoutKit::LEAST_TEXT, true, Color::White(), Engine::TextAlign::Center});
   state.raycastTarget = false;
   return {button.button, button.caption, &state};
 }
 
 }  // namespace
 
-OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps taps) {
+OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps taps,
+                                        std::optional<Engine::Anchored> portrait) {
   auto& offer = kit.Empty("OutOfChipsOffer").AddComponent<OutOfChipsPanel>();
   Engine::UIImage& plate =
       kit.Panel("OutOfChipsPanel", nullptr, center, PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject& panel = plate.gameObject();
+  if (portrait) ScreenArrangement::Place(panel, ScreenArrangement::NearestEdges(center), *portrait);
   offer.panel = &panel;
   offer.titleText =
-      &kit.Text("OutOfChipsTitleText", &panel, {0, -62}, {620, 32}, {26, true, TITLE_COLOR, Engine::TextAlign::Center});
-  offer.noteText =
-      &kit.Text("OutOfChipsNoteText", &panel, {0, -32}, {620, 26}, {18, true, LIGHT_TEXT, Engine::TextAlign::Center});
-  offer.noteText->fit = LayoutKit::AmountFit(13);
+      &kit.Text("OutOfChipsTitleText", &panel, {0, -80}, {620, 34}, {26, true, TITLE_COLOR, Engine::TextAlign::Center});
+  offer.noteText = &kit.Text("OutOfChipsNoteText", &panel, {0, -46}, {680, 28},
+                             {LayoutKit::LEAST_TEXT, true, LIGHT_TEXT, Engine::TextAlign::Center});
+  offer.noteText->fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
   const bool stop = taps == Taps::StopAtPanel;
   plate.raycastTarget = offer.titleText->raycastTarget = offer.noteText->raycastTarget = stop;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
+#include "engine/ui/Arrangement.h"
 
 namespace Brimvale {
 
@@ -13,7 +16,9 @@ class OutOfChipsOffer {
  public:
   // Whether a tap beside the panel's buttons stops at the panel or reaches what lies beneath.
   enum class Taps { StopAtPanel, PassThrough };
-  static OutOfChipsPanel& Build(LayoutKit& kit, Engine::Vector2 center, Taps taps);
+  // Lying down the panel keeps to the edges nearest center; upright it stands at portrait, if given.
+  static OutOfChipsPanel& Build(LayoutKit& kit, Engine::Vector2 center, Taps taps,
+                                std::optional<Engine::Anchored> portrait = std::nullopt);
 };
 
 }  // namespace Brimvale

@@ -1,0 +1,37 @@
+#include "presentation/TextWrap.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/ui/UIText.h"
+
+namespace Brimvale {
+
+namespace {
+bool FitsOn(const Engine::UIText& label, const std::string& text) {
+  const float width = label.ScreenRect().width;
+  const Engine::TextFit::Shown shown = label.fit.Apply(text, label.style.size, label.style.bold, width);
+  return Engine::Graphics::MeasureText(shown.text, shown.size, label.style.bold).x <= width + 0.5f;
+}
+}  // namespace
+
+std::vector<std::string> TextWrap::Rows(const Engine::UIText& label, const std::string& text) {
+  std::vector<std::string> rows;
+  std::string row;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const std::string longer = row.empty() ? word : row + " " + word;
+    if (row.empty() || FitsOn(label, longer)) {
+      row = longer;
+    } else {
+      rows.push_back(row);
+      row = word;
+    }
+    start = end + 1;
+  }
+  rows.push_back(row);
+  return rows;
+}
+
+}  // namespace Brimvale
