@@ -115,13 +115,13 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 
 // One of the raise panel's buttons: where it lies from the panel's centre and how wide it is, in each orientation.
 struct RaiseControl {
-  const char* name;
+  const char* name = nullptr;
   Vector2 landscape;
-  float landscapeWidth;
+  float landscapeWidth = 0;
   Vector2 portrait;
-  float portraitWidth;
-  bool gold;
-  void (HoldemPokerDealer::*handler)();
+  float portraitWidth = 0;
+  bool gold = false;
+  void (HoldemPokerDealer::*handler)() = nullptr;
 };
 
 // Lying down: minus, plus and all in; half and full pot; cancel and OK. Upright: the four

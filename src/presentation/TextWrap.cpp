@@ -21,7 +21,9 @@ std::vector<std::string> TextWrap::Rows(const Engine::UIText& label, const std::
     std::size_t end = text.find(' ', start);
     if (end == std::string::npos) end = text.size();
     const std::string word = text.substr(start, end - start);
-    const std::string longer = row.empty() ? word : row + " " + word;
+    std::string longer = row;
+    if (!longer.empty()) longer += ' ';
+    longer += word;
     if (row.empty() || FitsOn(label, longer)) {
       row = longer;
     } else {
