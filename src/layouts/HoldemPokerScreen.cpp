@@ -241,10 +241,10 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 // Where each seat's bet of the round lies on the felt, in screen points: toward the board.
 // In front of each seat, the top seats' clear of the peek prices that rise over the board.
 constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
-// Upright, under the top seats' cards, beneath the side seats' plates and beside the player's
-// label, each kept with its seat.
+// Upright, under the top seats' cards, under the side seats' cards and beside the player's
+// label, each kept with its seat and clear of the deck.
 const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-80, 350}},
-                                                {{0.5f, 0.3125f}, {-250, 180}},
+                                                {{0.5f, 0.3125f}, {-90, 140}},
                                                 {{0.5f, 1}, {140, -540}},
                                                 {{0.5f, 0.3875f}, {260, 140}},
                                                 {{0.5f, 0}, {80, 350}}};

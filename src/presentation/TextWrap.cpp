@@ -33,6 +33,20 @@ std::vector<std::string> TextWrap::Rows(const Engine::UIText& label, const std::
     start = end + 1;
   }
   rows.push_back(row);
+  // A last row of one word takes the word before it along, if the two fit together.
+  if (rows.size() > 1 && row.find(' ') == std::string::npos) {
+    std::string& previous = rows[rows.size() - 2];
+    const std::size_t cut = previous.rfind(' ');
+    if (cut != std::string::npos) {
+      std::string joined = previous.substr(cut + 1);
+      joined += ' ';
+      joined += row;
+      if (FitsOn(label, joined)) {
+        previous.erase(cut);
+        rows.back() = std::move(joined);
+      }
+    }
+  }
   return rows;
 }
 

@@ -14,7 +14,7 @@ namespace Brimvale {
 class TextWrap {
  public:
   // The rows of text as label would draw them, with its style and the width of its box.
-  // A word wider than the box has a row of its own.
+  // A word wider than the box has a row of its own; a last row is never a lone word when it can share.
   static std::vector<std::string> Rows(const Engine::UIText& label, const std::string& text);
 };
 
