@@ -40,12 +40,15 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 BET_BUTTON{150, LayoutKit::THUMB + 2};
-constexpr Vector2 CAPTION_MARGIN{16, 8};  // a caption's box inside its button
-// Lying down, a compact panel over the middle of the table whose buttons pass between the side
-// seats' cards; upright, a sheet above the betting buttons with thumb-sized ones in two rows,
-// clear of the board, of every seat's cards and of the player's label.
-constexpr Vector2 RAISE_PANEL{470, 240};
-constexpr float RAISE_BUTTON_HEIGHT = 46;
+constexpr Vector2 CAPTION_MARGIN{12, 8};  // a caption's box inside its button
+// Lying down, a compact panel in the bottom left corner, under the left seat and beside the
+// player's label; upright, a sheet above the betting buttons with thumb-sized ones in two rows.
+// Either way the board, every seat's cards and the player's label stay in view.
+constexpr Vector2 RAISE_PANEL{408, 196};
+constexpr float RAISE_PANEL_MARGIN = 4;
+constexpr float RAISE_BUTTON_HEIGHT = 40;
+// The panel's amount between minus and plus, the whole bet it makes under them.
+constexpr Vector2 RAISE_AMOUNT_AT{0, -60}, RAISE_AMOUNT{154, 30}, RAISE_TOTAL_AT{0, -26}, RAISE_TOTAL{372, 26};
 constexpr Vector2 RAISE_SHEET{720, 250};
 constexpr float RAISE_SHEET_BOTTOM = 88;  // from the screen's bottom edge: over the betting buttons
 // The sheet's top row: the amount chosen on the left, the whole bet it makes on the right.
@@ -124,30 +127,31 @@ struct RaiseControl {
   void (HoldemPokerDealer::*handler)() = nullptr;
 };
 
-// Lying down: minus, plus and all in; half and full pot; cancel and OK. Upright: the four
-// amounts in a row, then all in, cancel and OK.
-constexpr float SMALL = 128, PAIR = 170;  // the pairs have room for the longer captions ("Todo el bote")
-constexpr float QUARTER = 164, THIRD = 216;
+// Lying down: minus and plus around the amount; half and full pot; all in, cancel and OK. Upright:
+// the four amounts in a row, then all in, cancel and OK. The pots have room for the longer
+// captions ("Todo el bote").
+constexpr float STEP = 104, POT = 182, THIRD = 120;
+constexpr float QUARTER = 164, UPRIGHT_THIRD = 216;
 constexpr RaiseControl RAISE_CONTROLS[] = {
     {"DecreaseBlindButton",
-     {-150, -30},
-     SMALL,
+     {-133, -60},
+     STEP,
      {-255, -22},
      QUARTER,
      false,
      &HoldemPokerDealer::OnDecreaseBlindAmountClicked},
     {"IncreaseBlindButton",
-     {0, -30},
-     SMALL,
+     {133, -60},
+     STEP,
      {-85, -22},
      QUARTER,
      false,
      &HoldemPokerDealer::OnIncreaseBlindAmountClicked},
-    {"HalfPotButton", {-90, 22}, PAIR, {85, -22}, QUARTER, false, &HoldemPokerDealer::OnHalfPotAmountClicked},
-    {"FullPotButton", {90, 22}, PAIR, {255, -22}, QUARTER, false, &HoldemPokerDealer::OnFullPotAmountClicked},
-    {"AllInButton", {150, -30}, SMALL, {-224, 64}, THIRD, true, &HoldemPokerDealer::OnAllInAmountClicked},
-    {"CancelButton", {-90, 74}, PAIR, {0, 64}, THIRD, false, &HoldemPokerDealer::OnCancelRaiseClicked},
-    {"OkButton", {90, 74}, PAIR, {224, 64}, THIRD, true, &HoldemPokerDealer::OnOkRaiseClicked},
+    {"HalfPotButton", {-92, 14}, POT, {85, -22}, QUARTER, false, &HoldemPokerDealer::OnHalfPotAmountClicked},
+    {"FullPotButton", {92, 14}, POT, {255, -22}, QUARTER, false, &HoldemPokerDealer::OnFullPotAmountClicked},
+    {"AllInButton", {-124, 58}, THIRD, {-224, 64}, UPRIGHT_THIRD, true, &HoldemPokerDealer::OnAllInAmountClicked},
+    {"CancelButton", {0, 58}, THIRD, {0, 64}, UPRIGHT_THIRD, false, &HoldemPokerDealer::OnCancelRaiseClicked},
+    {"OkButton", {124, 58}, THIRD, {224, 64}, UPRIGHT_THIRD, true, &HoldemPokerDealer::OnOkRaiseClicked},
 };
 
 // Gives an object a size of its own in each orientation.
@@ -163,13 +167,13 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
       kit.Panel("RaisePanel", nullptr, {640, 400}, RAISE_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
-  SizeIn(*p, Engine::Anchored::Centered({0, 40}), RAISE_PANEL,
+  SizeIn(*p, {{0, 1}, {RAISE_PANEL_MARGIN + RAISE_PANEL.x / 2, -RAISE_PANEL_MARGIN - RAISE_PANEL.y / 2}}, RAISE_PANEL,
          {{0.5f, 1}, {0, -RAISE_SHEET_BOTTOM - RAISE_SHEET.y / 2}}, RAISE_SHEET);
-  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, {420, 28},
+  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, RAISE_AMOUNT,
                                 {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   d.raiseAmountText->fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
-  SizeIn(d.raiseAmountText->gameObject(), {{}, {0, -94}}, {420, 28}, {{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}},
-         {RAISE_SHEET_TEXT_WIDTH, 30});
+  SizeIn(d.raiseAmountText->gameObject(), {{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT,
+         {{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30});
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
@@ -282,11 +286,11 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   ScreenArrangement::Place(stakes.handText->gameObject(), {{0.5f, 0}, {0, 36}}, {{0.5f, 0}, {0, 108}});
   stakes.raiseTotalText =
-      &kit.Text("RaiseTotalText", dealer.raisePanel, {}, {420, 26},
+      &kit.Text("RaiseTotalText", dealer.raisePanel, {}, RAISE_TOTAL,
                 {LayoutKit::LEAST_TEXT, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   stakes.raiseTotalText->fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
-  SizeIn(stakes.raiseTotalText->gameObject(), {{}, {0, -64}}, {420, 26}, {{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}},
-         {RAISE_SHEET_TEXT_WIDTH, 30});
+  SizeIn(stakes.raiseTotalText->gameObject(), {{}, RAISE_TOTAL_AT}, RAISE_TOTAL,
+         {{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30});
 }
 
 // The result of each pot, growing down from its top edge: lying down, in the bottom left corner,

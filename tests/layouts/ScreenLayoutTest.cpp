@@ -190,8 +190,8 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     for (Engine::UIButton* button : _app.CurrentScene()->FindObjectsOfType<Engine::UIButton>()) {
       auto* image = button->gameObject().GetComponent<Engine::UIImage>();
       if (!image || !button->gameObject().ActiveInHierarchy()) continue;
-      // Known short of the mark: lying down, the raise panel's buttons still have to pass between
-      // the side seats' cards, and are 26 dp high on a phone; upright they are thumb-sized.
+      // Known short of the mark: lying down, the raise panel's seven buttons share the bottom left
+      // corner with nothing of the table in view, and are 23 dp high on a phone; upright they are thumb-sized.
       if (!Engine::Screen::IsPortrait() && IsRaisePanelButton(*button)) continue;
       Rect target = image->ScreenRect();
       if (std::min(target.width, target.height) * DpPerPoint() < MIN_TARGET_DP - 0.05f)
