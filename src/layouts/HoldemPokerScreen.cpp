@@ -280,7 +280,7 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.toCallText =
       &kit.Text("ToCallText", dealer.callPanel, {}, {280, 34}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
   stakes.toCallText->fit = LayoutKit::AmountFit(LayoutKit::LEAST_TEXT);
-  ScreenArrangement::Place(stakes.toCallText->gameObject(), {{1, 1}, {-365, -120}}, {{1, 1}, {-145, -350}});
+  ScreenArrangement::Place(stakes.toCallText->gameObject(), {{1, 1}, {-365, -120}}, {{1, 1}, {-145, -362}});
   // Under the top buttons upright, clear of History.
   stakes.handText = &kit.Text("HandText", &overlays, {}, {500, 34},
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
