@@ -1,5 +1,7 @@
 #include "layouts/HoldemPokerScreen.h"
 
+#include <vector>
+
 #include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/PokerDeck.h"
@@ -17,6 +19,7 @@
 #include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/TableParts.h"
+#include "layouts/TypeScale.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/KeyboardShortcuts.h"
 #include "screens/HelpHandRankings.h"
@@ -38,14 +41,19 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 BET_BUTTON{150, LayoutKit::THUMB + 2};
-constexpr float RAISE_BUTTON_WIDTH = 128;
-// The two-button rows of the raise panel have room for the longer captions ("Todo el bote").
-constexpr float RAISE_PAIR_WIDTH = 170;
-// Lying down, the panel's buttons are as they fit between the side seats' cards; upright, thumb-sized.
-constexpr float RAISE_BUTTON_HEIGHT = 46;
-constexpr Vector2 CAPTION_MARGIN{16, 8};  // a caption's box inside its button
-constexpr Vector2 RAISE_PANEL{470, 240};
-constexpr Vector2 RAISE_SHEET{720, 380};
+constexpr Vector2 CAPTION_MARGIN{12, 8};  // a caption's box inside its button
+// Lying down, a compact panel in the bottom left corner, under the left seat and beside the
+// player's label; upright, a sheet above the betting buttons with thumb-sized ones in two rows.
+// Either way the board, every seat's cards and the player's label stay in view.
+constexpr Vector2 RAISE_PANEL{408, 196};
+constexpr float RAISE_PANEL_MARGIN = 4;
+constexpr float RAISE_BUTTON_HEIGHT = 40;
+// The panel's amount between minus and plus, the whole bet it makes under them.
+constexpr Vector2 RAISE_AMOUNT_AT{0, -60}, RAISE_AMOUNT{154, 30}, RAISE_TOTAL_AT{0, -26}, RAISE_TOTAL{372, 26};
+constexpr Vector2 RAISE_SHEET{720, 250};
+constexpr float RAISE_SHEET_BOTTOM = 88;  // from the screen's bottom edge: over the betting buttons
+// The sheet's top row: the amount chosen on the left, the whole bet it makes on the right.
+constexpr float RAISE_SHEET_TEXT_X = 170, RAISE_SHEET_TEXT_Y = -86, RAISE_SHEET_TEXT_WIDTH = 320;
 constexpr float RANKINGS_UPRIGHT_VIEW_SIZE = 5.7f;
 constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
 
@@ -90,6 +98,8 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
       "PlayAgainButton", &right, {1170, 590}, {190, LayoutKit::THUMB + 2}, plain, [&d] { d.StarPokerRound(); }, 24,
       LayoutKit::SLATE);
   d.nextRoundButton = again.button, d.nextRoundButtonText = again.caption;
+  // Upright, beside the player's cards, where the raise sheet never covers it.
+  ScreenArrangement::Place(again.button->gameObject(), {{1, 1}, {-110, -130}}, {{1, 1}, {-130, -435}});
 
   GameObject& rankings = kit.Empty("HandRankingsPanel");
   d.handRankingsPanel = &rankings;
@@ -107,59 +117,85 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
   d.backButton = back.button;
 }
 
+// One of the raise panel's buttons: where it lies from the panel's centre and how wide it is, in each orientation.
+struct RaiseControl {
+  const char* name = nullptr;
+  Vector2 landscape;
+  float landscapeWidth = 0;
+  Vector2 portrait;
+  float portraitWidth = 0;
+  bool gold = false;
+  void (HoldemPokerDealer::*handler)() = nullptr;
+};
+
+// Lying down: minus and plus around the amount; half and full pot; all in, cancel and OK. Upright:
+// the four amounts in a row, then all in, cancel and OK. The pots have room for the longer
+// captions ("Todo el bote").
+constexpr float STEP = 104, POT = 182, THIRD = 120;
+constexpr float QUARTER = 164, UPRIGHT_THIRD = 216;
+constexpr RaiseControl RAISE_CONTROLS[] = {
+    {"DecreaseBlindButton",
+     {-133, -60},
+     STEP,
+     {-255, -22},
+     QUARTER,
+     false,
+     &HoldemPokerDealer::OnDecreaseBlindAmountClicked},
+    {"IncreaseBlindButton",
+     {133, -60},
+     STEP,
+     {-85, -22},
+     QUARTER,
+     false,
+     &HoldemPokerDealer::OnIncreaseBlindAmountClicked},
+    {"HalfPotButton", {-92, 14}, POT, {85, -22}, QUARTER, false, &HoldemPokerDealer::OnHalfPotAmountClicked},
+    {"FullPotButton", {92, 14}, POT, {255, -22}, QUARTER, false, &HoldemPokerDealer::OnFullPotAmountClicked},
+    {"AllInButton", {-124, 58}, THIRD, {-224, 64}, UPRIGHT_THIRD, true, &HoldemPokerDealer::OnAllInAmountClicked},
+    {"CancelButton", {0, 58}, THIRD, {0, 64}, UPRIGHT_THIRD, false, &HoldemPokerDealer::OnCancelRaiseClicked},
+    {"OkButton", {124, 58}, THIRD, {224, 64}, UPRIGHT_THIRD, true, &HoldemPokerDealer::OnOkRaiseClicked},
+};
+
+// Gives an object a size of its own in each orientation.
+void SizeIn(Engine::GameObject& object, Engine::Anchored landscape, Vector2 landscapeSize, Engine::Anchored portrait,
+            Vector2 portraitSize) {
+  Engine::Arrangement& place = ScreenArrangement::Place(object, landscape, portrait);
+  place.landscapeSize = landscapeSize, place.portraitSize = portraitSize;
+  place.Apply();
+}
+
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
   Engine::UIImage& panel =
       kit.Panel("RaisePanel", nullptr, {640, 400}, RAISE_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
-  // Lying down, a compact panel over the middle of the table, between the side seats' cards; upright,
-  // a sheet along the bottom edge with thumb-sized buttons, clear of the board and every seat's cards.
-  Engine::Arrangement& sheet =
-      ScreenArrangement::Place(*p, Engine::Anchored::Centered({0, 40}), {{0.5f, 1}, {0, -RAISE_SHEET.y / 2}});
-  sheet.landscapeSize = RAISE_PANEL, sheet.portraitSize = RAISE_SHEET;
-  sheet.Apply();
+  SizeIn(*p, {{0, 1}, {RAISE_PANEL_MARGIN + RAISE_PANEL.x / 2, -RAISE_PANEL_MARGIN - RAISE_PANEL.y / 2}}, RAISE_PANEL,
+         {{0.5f, 1}, {0, -RAISE_SHEET_BOTTOM - RAISE_SHEET.y / 2}}, RAISE_SHEET);
+  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, RAISE_AMOUNT,
+                                {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
+  d.raiseAmountText->fit = LayoutKit::AmountFit(TypeScale::FINE);
+  SizeIn(d.raiseAmountText->gameObject(), {{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT,
+         {{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30});
+
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
-  // Rows from the amount at the top to cancel and OK, all clear of the frame's inner border; each
-  // piece has its own place from the panel's centre, and each button its size, in each orientation.
-  // The amount on top, the whole bet it makes in a smaller line under it (see the stakes).
-  d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, {420, 28},
-                                {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
-  d.raiseAmountText->fit = LayoutKit::AmountFit(18);
-  ScreenArrangement::Place(d.raiseAmountText->gameObject(), {{}, {0, -92}}, {{}, {0, -150}});
-  auto button = [&](const char* name, Vector2 landscape, Vector2 portrait, Engine::SpritePtr sprite,
-                    void (HoldemPokerDealer::*handler)(), float width = RAISE_BUTTON_WIDTH) {
-    Engine::Color tint = sprite == plain ? LayoutKit::SLATE : Color::White();
-    Vector2 small{width, RAISE_BUTTON_HEIGHT}, thumb{width, LayoutKit::THUMB};
-    auto made = kit.Button(
-        name, p, {}, small, std::move(sprite), [&d, handler] { (d.*handler)(); }, 21, tint);
-    Engine::Arrangement& place = ScreenArrangement::Place(made.button->gameObject(), {{}, landscape}, {{}, portrait});
-    place.landscapeSize = small, place.portraitSize = thumb;
-    place.Apply();
-    Engine::Arrangement& caption = ScreenArrangement::Place(made.caption->gameObject(), {}, {});
-    caption.landscapeSize = small - CAPTION_MARGIN, caption.portraitSize = thumb - CAPTION_MARGIN;
-    caption.Apply();
-    return made;
-  };
-  auto minus =
-      button("DecreaseBlindButton", {-150, -30}, {-150, -70}, plain, &HoldemPokerDealer::OnDecreaseBlindAmountClicked);
-  auto plus =
-      button("IncreaseBlindButton", {0, -30}, {0, -70}, plain, &HoldemPokerDealer::OnIncreaseBlindAmountClicked);
-  auto allIn = button("AllInButton", {150, -30}, {150, -70}, gold, &HoldemPokerDealer::OnAllInAmountClicked);
-  auto half = button("HalfPotButton", {-90, 22}, {-90, 14}, plain, &HoldemPokerDealer::OnHalfPotAmountClicked,
-                     RAISE_PAIR_WIDTH);
-  auto full =
-      button("FullPotButton", {90, 22}, {90, 14}, plain, &HoldemPokerDealer::OnFullPotAmountClicked, RAISE_PAIR_WIDTH);
-  auto cancel =
-      button("CancelButton", {-90, 74}, {-90, 98}, plain, &HoldemPokerDealer::OnCancelRaiseClicked, RAISE_PAIR_WIDTH);
-  auto ok = button("OkButton", {90, 74}, {90, 98}, gold, &HoldemPokerDealer::OnOkRaiseClicked, RAISE_PAIR_WIDTH);
-  d.decreasePotButton = minus.button, d.decreaseBlindButtonText = minus.caption;
-  d.increasePotButton = plus.button, d.increaseBlindButtonText = plus.caption;
-  d.allInButton = allIn.button, d.allInButtonText = allIn.caption;
-  d.halfPotButton = half.button, d.halfPotButtonText = half.caption;
-  d.fullPotButton = full.button, d.fullPotButtonText = full.caption;
-  d.cancelButton = cancel.button, d.cancelButtonText = cancel.caption;
-  d.okButton = ok.button, d.okButtonText = ok.caption;
+  std::vector<LayoutKit::CaptionedButton> made;
+  for (const RaiseControl& control : RAISE_CONTROLS) {
+    const Vector2 small{control.landscapeWidth, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, LayoutKit::THUMB};
+    auto handler = control.handler;
+    auto button = kit.Button(
+        control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); },
+        TypeScale::FINE, control.gold ? Color::White() : LayoutKit::SLATE);
+    SizeIn(button.button->gameObject(), {{}, control.landscape}, small, {{}, control.portrait}, thumb);
+    SizeIn(button.caption->gameObject(), {}, small - CAPTION_MARGIN, {}, thumb - CAPTION_MARGIN);
+    made.push_back(button);
+  }
+  d.decreasePotButton = made[0].button, d.decreaseBlindButtonText = made[0].caption;
+  d.increasePotButton = made[1].button, d.increaseBlindButtonText = made[1].caption;
+  d.halfPotButton = made[2].button, d.halfPotButtonText = made[2].caption;
+  d.fullPotButton = made[3].button, d.fullPotButtonText = made[3].caption;
+  d.allInButton = made[4].button, d.allInButtonText = made[4].caption;
+  d.cancelButton = made[5].button, d.cancelButtonText = made[5].caption;
+  d.okButton = made[6].button, d.okButtonText = made[6].caption;
 }
 
 // An example hand for each category, best first, as sheet images "Cards_N":
@@ -210,7 +246,16 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 // Where each seat's bet of the round lies on the felt, in screen points: toward the board.
 // In front of each seat, the top seats' clear of the peek prices that rise over the board.
 constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
+// Upright, under the top seats' cards, under the side seats' cards and beside the player's
+// label, each kept with its seat and clear of the deck.
+const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-80, 350}},
+                                                {{0.5f, 0.3125f}, {-90, 140}},
+                                                {{0.5f, 1}, {140, -540}},
+                                                {{0.5f, 0.3875f}, {260, 140}},
+                                                {{0.5f, 0}, {80, 350}}};
 constexpr float BET_TEXT_WIDTH = 2.0f;  // table units: clear of the pot and the next stack
+constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01f;
+constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
 const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
 
 void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays) {
@@ -218,95 +263,137 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.dealer = &dealer;
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
   for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
-    GameObject& stack = kit.Empty("BetStack" + std::to_string(seat), nullptr,
-                                  LayoutKit::OnTable(BET_PLACES[seat].x, BET_PLACES[seat].y));
+    GameObject& stack = kit.Empty("BetStack" + std::to_string(seat));
+    TableParts::PlaceOnTable(stack, BET_PLACES[seat], PORTRAIT_BET_PLACES[seat], 0);
     kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
-    stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, 0.24f, STAKE_COLOR, true);
+    stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, TABLE_TEXT, STAKE_COLOR, true);
     stakes.betTexts[seat]->maxWidth = BET_TEXT_WIDTH;
-    stakes.betTexts[seat]->fit = LayoutKit::AmountFit(0.18f);
+    stakes.betTexts[seat]->fit = LayoutKit::AmountFit(TABLE_TEXT);
     stack.SetActive(false);
     stakes.betStacks[seat] = &stack;
   }
-  stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, LayoutKit::OnTable(640, 184, 0.1f), 0.24f,
-                                      Color::FromBytes(245, 240, 225), true);
-  stakes.toCallText = &kit.Text("ToCallText", dealer.callPanel, {880, 626}, {220, 30},
-                                {22, true, STAKE_COLOR, Engine::TextAlign::Center});
-  stakes.toCallText->fit = LayoutKit::AmountFit(18);
-  stakes.handText = &kit.Text("HandText", &overlays, {640, 36}, {420, 34},
+  stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, {}, TABLE_TEXT, Color::FromBytes(245, 240, 225), true);
+  stakes.inPlayText->maxWidth = IN_PLAY_WIDTH;
+  stakes.inPlayText->fit = LayoutKit::AmountFit(TABLE_TEXT);
+  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184}, TableParts::NearBoard({640, 184}), 0.1f);
+  // Over the check or call button lying down, clear of the player's cards; upright, beside the
+  // player's plate, above the raise sheet.
+  stakes.toCallText =
+      &kit.Text("ToCallText", dealer.callPanel, {}, {280, 34}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  stakes.toCallText->fit = LayoutKit::AmountFit(TypeScale::FINE);
+  ScreenArrangement::Place(stakes.toCallText->gameObject(), {{1, 1}, {-365, -120}}, {{1, 1}, {-145, -362}});
+  // Under the top buttons upright, clear of History.
+  stakes.handText = &kit.Text("HandText", &overlays, {}, {500, 34},
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  stakes.raiseTotalText = &kit.Text("RaiseTotalText", dealer.raisePanel, {0, -66}, {420, 24},
-                                    {18, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  stakes.raiseTotalText->fit = LayoutKit::AmountFit(18);
+  ScreenArrangement::Place(stakes.handText->gameObject(), {{0.5f, 0}, {0, 36}}, {{0.5f, 0}, {0, 108}});
+  stakes.raiseTotalText =
+      &kit.Text("RaiseTotalText", dealer.raisePanel, {}, RAISE_TOTAL,
+                {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  stakes.raiseTotalText->fit = LayoutKit::AmountFit(TypeScale::FINE);
+  SizeIn(stakes.raiseTotalText->gameObject(), {{}, RAISE_TOTAL_AT}, RAISE_TOTAL,
+         {{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30});
   stakes.raiseTotalText->raycastTarget = false;  // a tap near the amount buttons still reaches them
 }
 
-// The result of each pot at the top of the table, over the hand's number: a title and a line per winner.
+// The result of each pot, growing down from its top edge: lying down, in the bottom left corner,
+// which nothing else uses at a showdown; upright, across the table under the board. Either way
+// the board and every seat's cards stay in view.
 ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
-  constexpr float WIDTH = 560;
-  constexpr std::size_t LINES = 1 + HoldemPokerDealer::SEAT_COUNT;
-  GameObject& root = kit.Empty("ResultBanner", &overlays, {640, 6, 0});
+  constexpr float WIDTH = 400, UPRIGHT_WIDTH = 704;  // lying down, clear of the player's label
+  constexpr std::size_t ROWS = 6;
+  GameObject& root = kit.Empty("ResultBanner", &overlays);
+  ScreenArrangement::Place(
+      root, {{0, 1}, {8 + WIDTH / 2, -(2 * ResultBanner::PADDING + ROWS * ResultBanner::ROW_HEIGHT) - 10}},
+      TableParts::NearBoard({640, 400}));
   auto& banner = root.AddComponent<ResultBanner>();
-  banner.plate = &kit.Panel("ResultPlate", &root, {0, 0}, {WIDTH, ResultBanner::LINE_HEIGHT},
+  banner.plate = &kit.Panel("ResultPlate", &root, {}, {WIDTH, ResultBanner::ROW_HEIGHT},
                             Engine::Resources::LoadSprite(AssetNames::PANEL));
+  SizeIn(banner.plate->gameObject(), {}, {WIDTH, ResultBanner::ROW_HEIGHT}, {},
+         {UPRIGHT_WIDTH, ResultBanner::ROW_HEIGHT});
   banner.plate->raycastTarget = false;  // a peek at the cards below still reaches them
-  for (std::size_t i = 0; i < LINES; ++i) {
-    const Color color = i == 0 ? STAKE_COLOR : Color::FromBytes(245, 240, 225);
-    const float y = ResultBanner::PADDING + ResultBanner::LINE_HEIGHT * (static_cast<float>(i) + 0.5f);
-    banner.lineTexts.push_back(&kit.Text("ResultLine" + std::to_string(i), &root, {0, y},
-                                         {WIDTH - 24, ResultBanner::LINE_HEIGHT},
-                                         {ResultBanner::LINE_SIZE, true, color, Engine::TextAlign::Center}));
+  for (std::size_t i = 0; i < ROWS; ++i) {
+    const Vector2 at{0, ResultBanner::PADDING + ResultBanner::ROW_HEIGHT * (static_cast<float>(i) + 0.5f)};
+    Engine::UIText& row = kit.Text("ResultLine" + std::to_string(i), &root, {}, {},
+                                   {ResultBanner::LINE_SIZE, true, Color::White(), Engine::TextAlign::Center});
+    row.fit = LayoutKit::AmountFit(TypeScale::FINE);
+    SizeIn(row.gameObject(), {{}, at}, {WIDTH - 24, ResultBanner::ROW_HEIGHT}, {{}, at},
+           {UPRIGHT_WIDTH - 24, ResultBanner::ROW_HEIGHT});
+    banner.rowTexts.push_back(&row);
   }
   return banner;
 }
 
 // Asked when Back is pressed during a hand: leave it, or stay at the table.
 void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
+  constexpr Vector2 BUTTON{200, LayoutKit::THUMB};
   Engine::UIImage& panel =
-      kit.Panel("LeaveHandPanel", nullptr, {640, 360}, {560, 190}, Engine::Resources::LoadSprite(AssetNames::PANEL));
+      kit.Panel("LeaveHandPanel", nullptr, {640, 400}, {560, 220}, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
+  // Over the board, under the pot's amount; upright, under the pot and over the player's label.
+  ScreenArrangement::Place(*p, Engine::Anchored::Centered({0, 40}), Engine::Anchored::Centered({0, 160}));
   d.leaveHandPanel = p;
   d.leaveHandQuestionText =
-      &kit.Text("LeaveHandQuestionText", p, {0, -58}, {520, 36}, {26, true, STAKE_COLOR, Engine::TextAlign::Center});
-  d.leaveHandNoteText = &kit.Text("LeaveHandNoteText", p, {0, -22}, {520, 30},
-                                  {20, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+      &kit.Text("LeaveHandQuestionText", p, {0, -70}, {520, 36}, {26, true, STAKE_COLOR, Engine::TextAlign::Center});
+  d.leaveHandNoteText =
+      &kit.Text("LeaveHandNoteText", p, {0, -32}, {520, 30},
+                {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   d.stayButtonText = kit.Button(
-                            "StayButton", p, {-110, 44}, {190, 60},
+                            "StayButton", p, {-115, 48}, BUTTON,
                             Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN), [&d] { d.OnStayClicked(); }, 24)
                          .caption;
-  d.leaveButtonText =
-      kit.Button(
-             "LeaveButton", p, {110, 44}, {190, 60}, Engine::Resources::LoadSprite(AssetNames::BUTTON_RED),
-             [&d] { d.OnLeaveHandClicked(); }, 24)
-          .caption;
+  d.leaveButtonText = kit.Button(
+                             "LeaveButton", p, {115, 48}, BUTTON, Engine::Resources::LoadSprite(AssetNames::BUTTON_RED),
+                             [&d] { d.OnLeaveHandClicked(); }, 24)
+                          .caption;
 }
 
-// Beside the left computer player's cards, pointing at them.
+// Beside the left computer player's cards, pointing at them, under the board; upright, across the
+// table under the board.
 PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
+  constexpr Vector2 PLATE{450, 72}, UPRIGHT_PLATE{700, 72};
   Engine::UIImage& plate =
-      kit.Panel("PeekHint", &overlays, {640, 440}, {450, 46}, Engine::Resources::LoadSprite(AssetNames::PANEL));
+      kit.Panel("PeekHint", &overlays, {}, PLATE, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  SizeIn(plate.gameObject(), Engine::Anchored::Centered({0, 86}), PLATE, TableParts::NearBoard({640, 445}),
+         UPRIGHT_PLATE);
   plate.raycastTarget = false;  // the cards it points at stay in reach
   auto& hint = plate.gameObject().AddComponent<PeekHint>();
-  Engine::UIText& arrow = kit.Text("PeekHintArrow", &plate.gameObject(), {-206, 0}, {26, 36},
-                                   {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  const Color light = Color::FromBytes(245, 240, 225);
+  Engine::UIText& arrow =
+      kit.Text("PeekHintArrow", &plate.gameObject(), {}, {26, 36}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + 22, 0}}, {{}, {-UPRIGHT_PLATE.x / 2 + 22, 0}});
   arrow.text = "\u25C0";
-  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, 0}, {404, 36},
-                            {PeekHint::TEXT_SIZE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  arrow.raycastTarget = hint.hintText->raycastTarget = false;
+  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, -15}, {PLATE.x - 60, 28},
+                            {TypeScale::FINE, true, light, Engine::TextAlign::Center});
+  hint.priceText = &kit.Text("PeekHintPriceText", &plate.gameObject(), {14, 15}, {PLATE.x - 60, 28},
+                             {TypeScale::FINE, true, STAKE_COLOR, Engine::TextAlign::Center});
+  hint.priceText->fit = LayoutKit::AmountFit(TypeScale::FINE);
+  arrow.raycastTarget = hint.hintText->raycastTarget = hint.priceText->raycastTarget = false;
   return hint;
 }
 
-// A small dark cap in the top right corner of a button that names the button's key.
+// A small dark cap on a corner of a button that names the button's key, astride its edge so that it
+// never meets the caption: the edge toward the middle of the screen, the corner toward the nearer
+// side. It keeps to the corner as the button changes size.
 void AddKeyCap(LayoutKit& kit, KeyboardShortcuts& keys, const Engine::UIButton& button, const std::string& name) {
   GameObject& object = button.gameObject();
   const Vector2 buttonSize = object.GetComponent<Engine::UIImage>()->size;
-  const Vector2 size{name.size() == 1 ? 24.0f : 14.0f + 9.0f * static_cast<float>(name.size()), 22};
-  Engine::UIImage& cap =
-      kit.Panel("KeyCap", &object, {(buttonSize.x - size.x) / 2 - 5, (size.y - buttonSize.y) / 2 + 4}, size, nullptr,
-                Color{0.06f, 0.08f, 0.12f, 0.8f});
+  const auto* sized = object.GetComponent<Engine::Arrangement>();
+  const Vector2 landscapeSize = sized && sized->landscapeSize ? *sized->landscapeSize : buttonSize;
+  const Vector2 portraitSize = sized && sized->portraitSize ? *sized->portraitSize : buttonSize;
+  const Vector2 size{name.size() == 1 ? 30.0f : 16.0f + 12.0f * static_cast<float>(name.size()), 30};
+  const Engine::Vector3 at = object.transform().Position();
+  const float side = at.x < ScreenArrangement::REFERENCE.x / 2 ? -1.f : 1.f;
+  const float edge = at.y < ScreenArrangement::REFERENCE.y / 2 ? 1.f : -1.f;
+  const auto corner = [&](Vector2 of) {
+    return Engine::Anchored{{}, {side * ((of.x - size.x) / 2 - 6), edge * of.y / 2}};
+  };
+  Engine::UIImage& cap = kit.Panel("KeyCap", &object, {}, size, nullptr, Color{0.06f, 0.08f, 0.12f, 0.85f});
+  ScreenArrangement::Place(cap.gameObject(), corner(landscapeSize), corner(portraitSize));
   cap.raycastTarget = false;
   cap.fillWithoutSprite = true;
-  Engine::UIText& text = kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
-                                  {15, true, Color::FromBytes(236, 236, 228), Engine::TextAlign::Center});
+  Engine::UIText& text =
+      kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
+               {TypeScale::FINE, true, Color::FromBytes(236, 236, 228), Engine::TextAlign::Center});
   text.raycastTarget = false;
   text.text = name;
   keys.AddKeyCap(cap.gameObject());
@@ -349,15 +436,16 @@ void BuildKeyboardShortcuts(LayoutKit& kit, HoldemPokerDealer& d) {
   for (const auto& [button, name] : caps) AddKeyCap(kit, keys, *button, name);
 }
 
-// The hand history's button beside Back, and its sheet sliding in from the left edge over the left seats.
+// The hand history's button beside Back, and its sheet sliding in from the left edge: lying down
+// over the left seats, upright over the top of the table; as wide either way, so its rows stay.
 void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& overlays) {
-  constexpr Vector2 SHEET{500, 600};
-  constexpr float SHEET_Y = 384;
-  constexpr float LINE_HEIGHT = 24;
-  constexpr float PAGE_BUTTON = 56;  // a fingertip's room and more
-  constexpr float LINES_TOP = -SHEET.y / 2 + 72, PAGE_ROW = SHEET.y / 2 - 40;
-  // As many lines as fit between the title and the page buttons.
-  constexpr auto LINES = static_cast<std::size_t>((PAGE_ROW - PAGE_BUTTON / 2 - LINES_TOP) / LINE_HEIGHT);
+  constexpr Vector2 SHEET{620, 600};
+  constexpr float MARGIN = 8;
+  constexpr float ROW_HEIGHT = 28;
+  constexpr float BUTTON = LayoutKit::THUMB;
+  constexpr float ROWS_TOP = -SHEET.y / 2 + 82, PAGE_ROW = SHEET.y / 2 - 22 - BUTTON / 2;
+  // As many rows as fit between the title and the page buttons.
+  constexpr auto ROWS = static_cast<std::size_t>((PAGE_ROW - BUTTON / 2 - ROWS_TOP) / ROW_HEIGHT);
   GameObject& root = kit.Empty("HandHistoryPanel", &overlays);
   auto& panel = root.AddComponent<HandHistoryPanel>();
   panel.history = &dealer.handHistory;
@@ -367,33 +455,37 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
       LayoutKit::SLATE);
   panel.historyButtonText = open.caption;
 
-  Engine::UIImage& sheet = kit.Panel("HandHistorySheet", &root, {SHEET.x / 2 + 8, SHEET_Y}, SHEET,
-                                     Engine::Resources::LoadSprite(AssetNames::PANEL));
+  Engine::UIImage& sheet =
+      kit.Panel("HandHistorySheet", &root, {}, SHEET, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  ScreenArrangement::Place(sheet.gameObject(), {{0, 0.5f}, {MARGIN + SHEET.x / 2, 24}},
+                           {{0, 0}, {MARGIN + SHEET.x / 2, 96 + SHEET.y / 2}});
   panel.sheet = &sheet.gameObject();
-  panel.shownX = SHEET.x / 2 + 8;
+  panel.shownX = MARGIN + SHEET.x / 2;
   panel.hiddenX = -SHEET.x / 2;
-  panel.titleText = &kit.Text("HandHistoryTitle", panel.sheet, {-30, -SHEET.y / 2 + 36}, {360, 34},
-                              {22, true, STAKE_COLOR, Engine::TextAlign::Center});
+  panel.titleText = &kit.Text("HandHistoryTitle", panel.sheet, {-40, -SHEET.y / 2 + 44}, {440, 34},
+                              {24, true, STAKE_COLOR, Engine::TextAlign::Center});
   kit.Button(
-         "HandHistoryCloseButton", panel.sheet, {SHEET.x / 2 - 46, -SHEET.y / 2 + 36}, {PAGE_BUTTON, PAGE_BUTTON},
-         plain, [&panel] { panel.OnHistoryClicked(); }, 22, LayoutKit::SLATE)
+         "HandHistoryCloseButton", panel.sheet, {SHEET.x / 2 - 18 - BUTTON / 2, -SHEET.y / 2 + 18 + BUTTON / 2},
+         {BUTTON, BUTTON}, plain, [&panel] { panel.OnHistoryClicked(); }, 26, LayoutKit::SLATE)
       .caption->text = "\u00D7";
-  for (std::size_t i = 0; i < LINES; ++i)
-    panel.lineTexts.push_back(&kit.Text("HandHistoryLine" + std::to_string(i), panel.sheet,
-                                        {0, LINES_TOP + LINE_HEIGHT * (static_cast<float>(i) + 0.5f)},
-                                        {SHEET.x - 40, LINE_HEIGHT},
-                                        {HandHistoryPanel::LINE_SIZE, false, Color::White(), Engine::TextAlign::Left}));
+  for (std::size_t i = 0; i < ROWS; ++i) {
+    Engine::UIText& row = kit.Text(
+        "HandHistoryLine" + std::to_string(i), panel.sheet, {0, ROWS_TOP + ROW_HEIGHT * (static_cast<float>(i) + 0.5f)},
+        {SHEET.x - 48, ROW_HEIGHT}, {HandHistoryPanel::LINE_SIZE, false, Color::White(), Engine::TextAlign::Left});
+    row.fit = LayoutKit::AmountFit(TypeScale::FINE);
+    panel.lineTexts.push_back(&row);
+  }
   auto previous = kit.Button(
-      "HandHistoryPreviousPage", panel.sheet, {-150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
-      [&panel] { panel.OnPreviousPageClicked(); }, 22, LayoutKit::SLATE);
+      "HandHistoryPreviousPage", panel.sheet, {-190, PAGE_ROW}, {140, BUTTON}, plain,
+      [&panel] { panel.OnPreviousPageClicked(); }, 24, LayoutKit::SLATE);
   auto next = kit.Button(
-      "HandHistoryNextPage", panel.sheet, {150, PAGE_ROW}, {120, PAGE_BUTTON}, plain,
-      [&panel] { panel.OnNextPageClicked(); }, 22, LayoutKit::SLATE);
+      "HandHistoryNextPage", panel.sheet, {190, PAGE_ROW}, {140, BUTTON}, plain,
+      [&panel] { panel.OnNextPageClicked(); }, 24, LayoutKit::SLATE);
   previous.caption->text = "\u25C0";
   next.caption->text = "\u25B6";
   panel.previousPageButton = previous.button, panel.nextPageButton = next.button;
-  panel.pageText = &kit.Text("HandHistoryPageText", panel.sheet, {0, PAGE_ROW}, {140, 30},
-                             {18, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  panel.pageText = &kit.Text("HandHistoryPageText", panel.sheet, {0, PAGE_ROW}, {180, 34},
+                             {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
 }
 
 }  // namespace
@@ -431,7 +523,10 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);
   // Under the board and over the token's path, so the hand the bots play stays in view and in reach.
-  OutOfChipsOffer::Build(kit, {640, 478}, OutOfChipsOffer::Taps::PassThrough).dealer = &dealer;
+  // Upright, under the board, over the player's seat that sits out.
+  OutOfChipsOffer::Build(kit, {640, 478}, OutOfChipsOffer::Taps::PassThrough, nullptr,
+                         TableParts::NearBoard({640, 520}))
+      .dealer = &dealer;
 }
 
 }  // namespace Brimvale

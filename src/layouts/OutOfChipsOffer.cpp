@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/ScreenArrangement.h"
 #include "layouts/TypeScale.h"
 #include "screens/OutOfChipsPanel.h"
 
@@ -20,10 +21,10 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 PANEL{680, 220};
+constexpr Vector2 PANEL{700, 230};
 constexpr Vector2 OFFER_BUTTON{220, 88};
 constexpr Vector2 BACK_BUTTON{170, LayoutKit::THUMB};
-constexpr float BUTTONS_Y = 42;
+constexpr float BUTTONS_Y = 44;
 const Color TITLE_COLOR = Color::FromBytes(255, 223, 120);
 const Color LIGHT_TEXT = Color::FromBytes(245, 240, 225);
 
@@ -37,7 +38,7 @@ struct Offer {
 Offer BuildOffer(LayoutKit& kit, GameObject& panel, const std::string& name, float x, const char* sprite,
                  std::function<void()> onClick) {
   auto button = kit.Button(name, &panel, {x, BUTTONS_Y}, OFFER_BUTTON, Engine::Resources::LoadSprite(sprite),
-                           std::move(onClick), TypeScale::CAPTION);
+                           std::move(onClick), 24);
   button.caption->gameObject().transform().localPosition = {0, -16, 0};
   button.caption->size = {OFFER_BUTTON.x - 24, 32};
   Engine::UIText& state = kit.Text(name + "StateText", &button.button->gameObject(), {0, 18}, {OFFER_BUTTON.x - 24, 28},
@@ -48,15 +49,17 @@ Offer BuildOffer(LayoutKit& kit, GameObject& panel, const std::string& name, flo
 
 }  // namespace
 
-OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps taps, GameObject* parent) {
+OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps taps, GameObject* parent,
+                                        std::optional<Engine::Anchored> portrait) {
   auto& offer = kit.Empty("OutOfChipsOffer").AddComponent<OutOfChipsPanel>();
   Engine::UIImage& plate =
       kit.Panel("OutOfChipsPanel", parent, center, PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject& panel = plate.gameObject();
+  if (portrait) ScreenArrangement::Place(panel, ScreenArrangement::NearestEdges(center), *portrait);
   offer.panel = &panel;
-  offer.titleText = &kit.Text("OutOfChipsTitleText", &panel, {0, -76}, {620, 32},
-                              {TypeScale::BODY, true, TITLE_COLOR, Engine::TextAlign::Center});
-  offer.noteText = &kit.Text("OutOfChipsNoteText", &panel, {0, -44}, {620, 26},
+  offer.titleText =
+      &kit.Text("OutOfChipsTitleText", &panel, {0, -80}, {620, 34}, {TypeScale::BODY, true, TITLE_COLOR, Engine::TextAlign::Center});
+  offer.noteText = &kit.Text("OutOfChipsNoteText", &panel, {0, -46}, {680, 28},
                              {TypeScale::FINE, true, LIGHT_TEXT, Engine::TextAlign::Center});
   offer.noteText->fit = LayoutKit::AmountFit(TypeScale::FINE);
   const bool stop = taps == Taps::StopAtPanel;
@@ -73,8 +76,8 @@ OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps tap
 
   offer.backText = kit.Button(
                           "OutOfChipsBackButton", &panel, {230, BUTTONS_Y}, BACK_BUTTON,
-                          Engine::Resources::LoadSprite(AssetNames::BUTTON), [&offer] { offer.OnBackClicked(); },
-                          TypeScale::FINE, LayoutKit::SLATE)
+                          Engine::Resources::LoadSprite(AssetNames::BUTTON), [&offer] { offer.OnBackClicked(); }, TypeScale::FINE,
+                          LayoutKit::SLATE)
                        .caption;
   return offer;
 }

@@ -57,26 +57,28 @@ float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f :
 
 // Upright, the bots sit in pairs along the top and the sides, their cards toward the middle; the
 // player sits above the betting buttons, within reach of the thumb, and the board lies between.
-// The side seats sit a little apart in height, so that their cards' floating messages never meet.
+// The side seats sit apart in height, so that their cards never line up with each other's and
+// their floating messages never meet. The top seats leave room under the top buttons for the
+// hand's number; the player leaves room under the board for a pot's result.
 using Engine::Anchored;
-const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 200}},
-                                              {{0.5f, 0.36f}, {-210, -30}},
-                                              {{0.5f, 1}, {-120, -480}},
-                                              {{0.5f, 0.36f}, {210, 30}},
-                                              {{0.5f, 0}, {210, 200}}}};
-// The board in the middle of an upright screen, and what lies around it, relative to the board.
-constexpr Vector2 PORTRAIT_BOARD{0, 20};
+const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 230}},
+                                              {{0.5f, 0.3125f}, {-210, 0}},
+                                              {{0.5f, 1}, {-120, -430}},
+                                              {{0.5f, 0.3875f}, {210, 0}},
+                                              {{0.5f, 0}, {210, 230}}}};
+// The board a little below the middle of an upright screen, and what lies around it, relative to the board.
+constexpr Vector2 PORTRAIT_BOARD{0, 90};
 
-// A table object that stays centred on its camera in landscape and stands at a portrait point.
-void PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height) {
+}  // namespace
+
+void TableParts::PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height) {
   ScreenArrangement::PlaceOnTable(object, Anchored::Centered(landscape - ScreenArrangement::REFERENCE * 0.5f), portrait,
                                   height);
 }
 
-Anchored NearBoard(Vector2 landscape) {
+Anchored TableParts::NearBoard(Vector2 landscape) {
   return Anchored::Centered(PORTRAIT_BOARD + Vector2{landscape.x - 640, landscape.y - BOARD_Y});
 }
-}  // namespace
 
 const std::array<Vector2, 5>& TableParts::SeatCenters() {
   static const std::array<Vector2, 5> centers{{{300, 180}, {205, 430}, {560, 612}, {1075, 430}, {980, 180}}};

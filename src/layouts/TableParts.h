@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Arrangement.h"
 #include "layouts/LayoutKit.h"
 
 namespace Engine {
@@ -25,6 +26,11 @@ class TableParts {
 
   // Where each seat's avatar sits on screen, in seat index order; seat 2 is the human's.
   static const std::array<Engine::Vector2, 5>& SeatCenters();
+  // A table object that stays centred on its camera lying down and stands at a point upright.
+  static void PlaceOnTable(Engine::GameObject& object, Engine::Vector2 landscape, Engine::Anchored portrait,
+                           float height);
+  // Upright, a point that keeps its place from the board as it lies on the landscape screen.
+  static Engine::Anchored NearBoard(Engine::Vector2 landscape);
 
   void Felt();
   std::array<Seat*, 5> Seats();

@@ -2,9 +2,9 @@
 
 namespace Brimvale {
 
-// The sizes of the menu screens' texts, in screen points. A phone's 412-pixel side holds the
+// The sizes of the screens' texts, in screen points. A phone's 412-pixel side holds the
 // screen's 720 points, so a point there is 0.57 dp: the least size, 21 points, still reads
-// 12 dp, and no text of a menu is set or shrunk below it.
+// 12 dp, and no text is set or shrunk below it.
 struct TypeScale {
   static constexpr float FINE = 21;     // notes, switch labels, and the floor of every fitted text
   static constexpr float CAPTION = 24;  // buttons' captions and the rows of a panel

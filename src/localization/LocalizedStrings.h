@@ -132,6 +132,7 @@
   KEY(LEAVE)                         \
   KEY(STAY)                          \
   KEY(PEEK_HINT)                     \
+  KEY(PEEK_HINT_PRICE)               \
   KEY(STATISTICS)                    \
   KEY(HANDS_PLAYED)                  \
   KEY(HANDS_WON)                     \

@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
+#include "presentation/TextWrap.h"
 #include "table/HandHistory.h"
 
 namespace Brimvale {
@@ -70,9 +71,14 @@ void HandHistoryPanel::Slide() {
 void HandHistoryPanel::Redraw() {
   _drawnRevision = history->Revision();
   _lines.clear();
+  Engine::UIText& probe = *lineTexts.front();
+  probe.style.size = LINE_SIZE;
+  const auto addRows = [&](HandHistoryText::Kind kind, const std::string& text) {
+    for (std::string& row : TextWrap::Rows(probe, text)) _lines.push_back({kind, std::move(row)});
+  };
   for (auto hand = history->Hands().rbegin(); hand != history->Hands().rend(); ++hand)
-    for (HandHistoryText::Line& line : HandHistoryText::Lines(*hand)) _lines.push_back(std::move(line));
-  if (_lines.empty()) _lines.push_back({HandHistoryText::Kind::Entry, LocalizedStrings::HISTORY_EMPTY()});
+    for (const HandHistoryText::Line& line : HandHistoryText::Lines(*hand)) addRows(line.kind, line.text);
+  if (_lines.empty()) addRows(HandHistoryText::Kind::Entry, LocalizedStrings::HISTORY_EMPTY());
   _page = std::min(_page, PageCount() - 1);
 
   const std::size_t first = static_cast<std::size_t>(_page) * lineTexts.size();
@@ -87,7 +93,6 @@ void HandHistoryPanel::Redraw() {
                        : line.kind == HandHistoryText::Kind::Street ? STREET_COLOR
                                                                     : ENTRY_COLOR;
     text.style.size = LINE_SIZE;
-    while (!text.Fits() && text.style.size > SMALLEST_SIZE) text.style.size -= 1;
   }
   pageText->text = std::to_string(_page + 1) + " / " + std::to_string(PageCount());
   previousPageButton->interactable = _page > 0;

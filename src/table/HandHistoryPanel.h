@@ -17,13 +17,12 @@ namespace Brimvale {
 class HandHistory;
 
 // The hand history on a sheet that slides in from the side of the table, newest hand
-// first, a page of lines at a time. It only reads the history: the hand goes on
+// first, a page of rows at a time. It only reads the history: the hand goes on
 // underneath while it is open.
 class HandHistoryPanel : public Engine::ComponentOf<HandHistoryPanel> {
  public:
   static constexpr float SLIDE_SPEED = 3200;  // screen points a second
-  static constexpr float LINE_SIZE = 16;
-  static constexpr float SMALLEST_SIZE = 11;  // a long result shrinks down to this, still legible
+  static constexpr float LINE_SIZE = 21;      // a line too long for the sheet goes on in the next row
 
   // Provided by the table screen's layout: the sheet, its lines from the top and the page controls.
   const HandHistory* history = nullptr;

@@ -159,6 +159,7 @@ void HoldemPokerDealer::OnBackClicked() {
     return;
   }
   if (HumanIsInAHand()) {
+    peekHint->Hide();  // it lies where the question opens
     leaveHandPanel->SetActive(true);
     return;
   }

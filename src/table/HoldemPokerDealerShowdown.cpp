@@ -259,6 +259,7 @@ Routine HoldemPokerDealer::DoShowdown(CollectedBets lastBets) {
 
 void HoldemPokerDealer::ShowPotResult(const IPot& pot, std::size_t potIndex) {
   const auto lines = PotResult::Lines(pot, potIndex, [this](const IPlayer& player) { return NameOf(player); });
+  peekHint->Hide();  // it lies where the result shows upright
   resultBanner->Show(lines);
   handHistory.RecordResult(lines);
 }

@@ -12,10 +12,9 @@ void PeekHint::ShowOnce(const Engine::Money& price) {
   auto& hints = Quellory::Configuration::Settings::GetIHintSettings();
   if (hints.IsPeekHintShown()) return;
   hints.SetIsPeekHintShown(true);
-  hintText->text = LocalizedStrings::Format(LocalizedStrings::PEEK_HINT(), Engine::CurrencyFormat::Format(price));
-  // A long amount or language is drawn smaller rather than past the plate.
-  hintText->style.size = TEXT_SIZE;
-  while (!hintText->Fits() && hintText->style.size > SMALLEST_TEXT_SIZE) hintText->style.size -= 1;
+  hintText->text = LocalizedStrings::PEEK_HINT();
+  priceText->text =
+      LocalizedStrings::Format(LocalizedStrings::PEEK_HINT_PRICE(), Engine::CurrencyFormat::Format(price));
   gameObject().SetActive(true);
 }
 

@@ -14,11 +14,9 @@ namespace Brimvale {
 // moment it appears, so it never comes back; it goes at the first peek or the hand's end.
 class PeekHint : public Engine::ComponentOf<PeekHint> {
  public:
-  static constexpr float TEXT_SIZE = 17;
-  static constexpr float SMALLEST_TEXT_SIZE = 12;
-
-  // Provided by the table screen's layout, on the hint's own plate.
+  // Provided by the table screen's layout, on the hint's own plate: what to do, and its price.
   Engine::UIText* hintText = nullptr;
+  Engine::UIText* priceText = nullptr;
 
   void Awake() override { Hide(); }
   void ShowOnce(const Engine::Money& price);

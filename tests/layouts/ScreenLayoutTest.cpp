@@ -36,13 +36,17 @@
 #include "engine/ui/UIText.h"
 #include "layouts/Screens.h"
 #include "localization/Localization.h"
+#include "localization/LocalizedStrings.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "players/IPlayer.h"
 #include "screens/HelpDealer.h"
 #include "screens/HouseAdvert.h"
 #include "screens/OutOfChipsPanel.h"
 #include "screens/StatisticsPanel.h"
+#include "table/HandHistoryPanel.h"
 #include "table/HoldemPokerDealer.h"
+#include "table/PeekHint.h"
+#include "table/ResultBanner.h"
 #include "table/Seat.h"
 
 namespace Brimvale::Testing {
@@ -330,6 +334,75 @@ TEST_P(ScreenLayoutTest, PeekMessagesOfTheTopSeatsAndOfEmptyPockets) {
   for (int seat : {1, 3}) Tap(CardAt(dealer, seat));
   ASSERT_EQ(_app.LastDrawList().TextsFrom("FloatingText").size(), 2u) << "two refusals";
   ExpectNoFaultsAsTheMessagesFloat("not enough chips");
+}
+
+// The table's passing states, each laid out as it is drawn: the key caps, a pot's result told in
+// full (a split side pot, a main pot), the question Back asks, a long hand history.
+TEST_P(ScreenLayoutTest, TableStatesOverTheHand) {
+  HoldemPokerDealer& dealer = TableAtTheHumansTurn();
+  ASSERT_TRUE(dealer.peekHint->IsShown()) << "the first deal shows the peek hint";
+  Engine::Input::InjectKey(Engine::Key::Down);
+  _app.RunFrames(2);
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "key caps";
+
+  using L = LocalizedStrings;
+  const std::string half = Engine::CurrencyFormat::Format(HUGE_WALLET / Engine::Money(2));
+  const std::string kings =
+      L::Format(L::HAND_WITH_KICKER(), {L::Format(L::HAND_PAIR_OF(), L::RANKS_KING()), L::RANK_ACE()});
+  const std::string flush = L::Format(L::HAND_STRAIGHT_FLUSH_OF(), L::RANK_QUEEN());
+  const std::vector<std::vector<std::string>> banners = {
+      {L::Format(L::SPLIT_POT(), L::Format(L::SIDE_POT(), {"2", Engine::CurrencyFormat::Format(HUGE_WALLET)})),
+       L::Format(L::PLAYER_WINS_WITH(), {L::PLAYER_TOP_RIGHT(), half, kings}),
+       L::Format(L::YOU_WIN_WITH(), {half, kings})},
+      {L::Format(L::MAIN_POT(), Engine::CurrencyFormat::Format(HUGE_WALLET)),
+       L::Format(L::PLAYER_WINS_WITH(), {L::PLAYER_TOP_LEFT(), Engine::CurrencyFormat::Format(HUGE_WALLET), flush})}};
+  dealer.peekHint->Hide();  // as a pot's result does
+  for (const auto& banner : banners) {
+    dealer.resultBanner->Show(banner);
+    _app.RunFrames(1);
+    EXPECT_EQ(Faults(), std::vector<std::string>{}) << banner[0];
+  }
+  dealer.resultBanner->Hide();
+
+  dealer.OnBackClicked();
+  _app.RunFrames(1);
+  ASSERT_TRUE(dealer.leaveHandPanel->ActiveSelf());
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "leave question";
+  dealer.OnStayClicked();
+
+  // A few hands played undrawn, folding at every turn, fill the history.
+  _app.SetRendering(false);
+  for (int frame = 0; frame < 20000 && dealer.HandNumber() < 4; ++frame) {
+    if (dealer.foldButton->interactable) dealer.foldButton->Click();
+    if (dealer.nextRoundButton->interactable) dealer.nextRoundButton->Click();
+    _app.RunFrames(1);
+  }
+  _app.SetRendering(true);
+  auto& history = *_app.CurrentScene()->FindObjectOfType<HandHistoryPanel>();
+  history.OnHistoryClicked();
+  _app.RunSeconds(0.5);
+  ASSERT_GT(history.PageCount(), 1) << "a history of several pages";
+  // The sheet lies over the seats on its side on purpose: its own texts are checked.
+  const auto sheetFaults = [&] {
+    std::vector<std::string> faults;
+    for (std::string& fault : Faults())
+      if (fault.find("HandHistory") != std::string::npos && fault.find("WalletText") == std::string::npos &&
+          fault.find("ActionText") == std::string::npos)
+        faults.push_back(std::move(fault));
+    return faults;
+  };
+  EXPECT_EQ(sheetFaults(), std::vector<std::string>{}) << "hand history";
+  while (history.Page() + 1 < history.PageCount()) history.OnNextPageClicked();
+  _app.RunFrames(1);
+  EXPECT_EQ(sheetFaults(), std::vector<std::string>{}) << "hand history, oldest page";
+}
+
+TEST_P(ScreenLayoutTest, TableOfferingChipsToAPlayerWithoutAny) {
+  Settings().SetCurrentWallet(Engine::Money(0));
+  Open("HoldemPoker", 8);
+  auto& offer = *_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>();
+  ASSERT_TRUE(offer.IsShown());
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 
 TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {

@@ -38,7 +38,7 @@ const std::map<std::string_view, std::size_t> FORMAT_KEYS = {{"WATCH_AD_IN", 1},
                                                              {"MAIN_POT", 1},
                                                              {"SIDE_POT", 2},
                                                              {"SPLIT_POT", 1},
-                                                             {"PEEK_HINT", 1},
+                                                             {"PEEK_HINT_PRICE", 1},
                                                              {"HISTORY_YOU_WON", 1},
                                                              {"HISTORY_YOU_LOST", 1},
                                                              {"HISTORY_PLAYER_WINS", 2},
@@ -53,12 +53,12 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-// The 52 keys of the game's screens, and 94 more that tell the player more: the house advert and the
+// The 52 keys of the game's screens, and 95 more that tell the player more: the house advert and the
 // lobby's subtitle, the four-colour deck, the pace, the stakes, the results, leaving a hand, the peek hint,
 // the statistics, the key caps, the hand history and the out-of-chips panel.
-TEST(LocalizedStringsKeysTest, ListsOneHundredAndFortySixDistinctKeys) {
+TEST(LocalizedStringsKeysTest, ListsOneHundredAndFortySevenDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 146u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 147u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 

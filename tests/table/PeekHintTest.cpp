@@ -4,6 +4,7 @@
 #include "engine/money/CurrencyFormat.h"
 #include "support/TableFixture.h"
 #include "table/PeekHint.h"
+#include "table/ResultBanner.h"
 
 namespace Brimvale::Testing {
 namespace {
@@ -21,7 +22,8 @@ TEST_F(PeekHintTest, TheFirstDealShowsTheHintWithThePriceUntilThePeekAndNeverAga
   EXPECT_FALSE(Hint().IsShown()) << "nothing to peek at before the deal";
   ASSERT_TRUE(RunUntilHumansTurn());
   ASSERT_TRUE(Hint().IsShown());
-  EXPECT_EQ(Hint().hintText->text, "Tap any hidden card to peek \u2014 costs " + Engine::CurrencyFormat::Format(20));
+  EXPECT_EQ(Hint().hintText->text, "Tap any hidden card to peek");
+  EXPECT_EQ(Hint().priceText->text, "Each peek costs " + Engine::CurrencyFormat::Format(20));
   EXPECT_TRUE(Settings().IsPeekHintShown()) << "remembered the moment it shows";
 
   TapCard(dealer.GetSeat(1).FirstCard());
@@ -48,6 +50,29 @@ TEST_F(PeekHintTest, AnUnpeekedHintGoesWithTheHandAndStaysShownOnce) {
   Press(dealer.nextRoundButton);
   ASSERT_TRUE(RunUntil([&] { return dealer.HandNumber() == 2 && dealer.dealerState == DealerState::PreFlopBetting; }));
   EXPECT_FALSE(Hint().IsShown());
+}
+
+// Both open where the hint lies on a phone held upright.
+TEST_F(PeekHintTest, TheLeaveQuestionAndAPotsResultTakeTheHintsPlace) {
+  HoldemPokerDealer& dealer = OpenTable(5000);
+  ASSERT_TRUE(RunUntilHumansTurn());
+  ASSERT_TRUE(Hint().IsShown());
+  Press(dealer.backButton);
+  EXPECT_TRUE(dealer.leaveHandPanel->ActiveSelf());
+  EXPECT_FALSE(Hint().IsShown()) << "the leave question";
+
+  OpenTable(5000);
+  Settings().SetIsPeekHintShown(false);
+  HoldemPokerDealer& next = OpenTable(5000);
+  ASSERT_TRUE(RunUntilHumansTurn());
+  ASSERT_TRUE(Hint().IsShown()) << "a fresh player's first deal";
+  const auto& banner = *next.resultBanner;
+  for (;;) {
+    ASSERT_TRUE(RunUntil([&] { return IsEnabled(next.foldButton) || !banner.ShownLines().empty(); }));
+    if (!banner.ShownLines().empty()) break;
+    Press(IsEnabled(next.checkButton) ? next.checkButton : next.callButton);
+  }
+  EXPECT_FALSE(Hint().IsShown()) << "a pot's result";
 }
 
 TEST_F(PeekHintTest, AHumanSittingOutIsNotShownTheHint) {

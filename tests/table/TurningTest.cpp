@@ -3,11 +3,15 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "cards/Card.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIImage.h"
+#include "layouts/LayoutKit.h"
 #include "support/TableFixture.h"
+#include "table/HandHistoryPanel.h"
+#include "table/ResultBanner.h"
 #include "table/Seat.h"
 
 namespace Brimvale::Testing {
@@ -51,8 +55,36 @@ TEST_F(TurningTest, TurningMidHandMovesTheSeatsWithTheirCardsAndKeepsTheRaisePan
     EXPECT_EQ(lying(), dealt) << "at " << size.x << "x" << size.y;
     Engine::Rect sheet = d.raisePanel->GetComponent<Engine::UIImage>()->ScreenRect();
     bool upright = size.y > size.x;
-    EXPECT_EQ(sheet.y + sheet.height >= size.y - 0.5f, upright) << "upright, the raise panel is a bottom sheet";
+    const float bottom = sheet.y + sheet.height, gap = size.y - bottom;
+    EXPECT_EQ(sheet.width >= size.x - 0.5f && gap >= LayoutKit::THUMB && gap < LayoutKit::THUMB + 20, upright)
+        << "upright, the raise panel is a sheet across the bottom, right over the row of betting buttons";
     EXPECT_EQ(human->transform().Position() == before, !upright);
+  }
+}
+
+TEST_F(TurningTest, TurningKeepsTheHandHistoryOpenAndAPotsResultShowing) {
+  HoldemPokerDealer& d = OpenTable(5000, HUMAN_SEAT);
+  ASSERT_TRUE(RunUntilHumansTurn());
+  auto& history = *_app.app.CurrentScene()->FindObjectOfType<HandHistoryPanel>();
+  history.OnHistoryClicked();
+  const std::vector<std::string> result = {"Main pot $1,200",
+                                           "Top-left player wins $1,200 with Pair of Kings, Ace kicker"};
+  d.resultBanner->Show(result);
+  Run(0.5);
+  const std::vector<std::string> rows = history.ShownLines();
+  ASSERT_FALSE(rows.empty());
+
+  for (Engine::Vector2 size : {Engine::Vector2{720, 1599}, Engine::Screen::DEFAULT_SIZE}) {
+    Engine::Screen::SetSize(size);
+    Run(0.5);
+    EXPECT_TRUE(history.IsOpen());
+    EXPECT_TRUE(history.sheet->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(history.sheet->transform().localPosition.x, history.shownX) << "slid in, at " << size.x;
+    EXPECT_EQ(history.ShownLines(), rows) << "the same page";
+    EXPECT_EQ(d.resultBanner->ShownLines(), result);
+    const Engine::Rect plate = d.resultBanner->plate->ScreenRect();
+    EXPECT_GE(plate.height, 2 * ResultBanner::PADDING + 2 * ResultBanner::ROW_HEIGHT) << "every line laid out again";
+    EXPECT_LE(plate.x + plate.width, size.x) << "the plate on the screen";
   }
 }
 
