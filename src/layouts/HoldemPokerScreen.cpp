@@ -183,8 +183,8 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
     const Vector2 small{control.landscapeWidth, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, LayoutKit::THUMB};
     auto handler = control.handler;
     auto button = kit.Button(
-        control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); },
-        TypeScale::FINE, control.gold ? Color::White() : LayoutKit::SLATE);
+        control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); }, TypeScale::FINE,
+        control.gold ? Color::White() : LayoutKit::SLATE);
     SizeIn(button.button->gameObject(), {{}, control.landscape}, small, {{}, control.portrait}, thumb);
     SizeIn(button.caption->gameObject(), {}, small - CAPTION_MARGIN, {}, thumb - CAPTION_MARGIN);
     made.push_back(button);
@@ -334,9 +334,8 @@ void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
   d.leaveHandPanel = p;
   d.leaveHandQuestionText =
       &kit.Text("LeaveHandQuestionText", p, {0, -70}, {520, 36}, {26, true, STAKE_COLOR, Engine::TextAlign::Center});
-  d.leaveHandNoteText =
-      &kit.Text("LeaveHandNoteText", p, {0, -32}, {520, 30},
-                {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
+  d.leaveHandNoteText = &kit.Text("LeaveHandNoteText", p, {0, -32}, {520, 30},
+                                  {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   d.stayButtonText = kit.Button(
                             "StayButton", p, {-115, 48}, BUTTON,
                             Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN), [&d] { d.OnStayClicked(); }, 24)
@@ -391,9 +390,8 @@ void AddKeyCap(LayoutKit& kit, KeyboardShortcuts& keys, const Engine::UIButton& 
   ScreenArrangement::Place(cap.gameObject(), corner(landscapeSize), corner(portraitSize));
   cap.raycastTarget = false;
   cap.fillWithoutSprite = true;
-  Engine::UIText& text =
-      kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
-               {TypeScale::FINE, true, Color::FromBytes(236, 236, 228), Engine::TextAlign::Center});
+  Engine::UIText& text = kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
+                                  {TypeScale::FINE, true, Color::FromBytes(236, 236, 228), Engine::TextAlign::Center});
   text.raycastTarget = false;
   text.text = name;
   keys.AddKeyCap(cap.gameObject());
@@ -523,9 +521,9 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);
   // Under the board and over the token's path, so the hand the bots play stays in view and in reach.
-  // Upright, under the board, over the player's seat that sits out.
+  // Upright, between the board and the play-again button, over the player's seat that sits out.
   OutOfChipsOffer::Build(kit, {640, 478}, OutOfChipsOffer::Taps::PassThrough, nullptr,
-                         TableParts::NearBoard({640, 520}))
+                         TableParts::NearBoard({640, 466}))
       .dealer = &dealer;
 }
 

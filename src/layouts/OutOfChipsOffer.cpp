@@ -57,8 +57,8 @@ OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps tap
   GameObject& panel = plate.gameObject();
   if (portrait) ScreenArrangement::Place(panel, ScreenArrangement::NearestEdges(center), *portrait);
   offer.panel = &panel;
-  offer.titleText =
-      &kit.Text("OutOfChipsTitleText", &panel, {0, -80}, {620, 34}, {TypeScale::BODY, true, TITLE_COLOR, Engine::TextAlign::Center});
+  offer.titleText = &kit.Text("OutOfChipsTitleText", &panel, {0, -80}, {620, 34},
+                              {TypeScale::BODY, true, TITLE_COLOR, Engine::TextAlign::Center});
   offer.noteText = &kit.Text("OutOfChipsNoteText", &panel, {0, -46}, {680, 28},
                              {TypeScale::FINE, true, LIGHT_TEXT, Engine::TextAlign::Center});
   offer.noteText->fit = LayoutKit::AmountFit(TypeScale::FINE);
@@ -76,8 +76,8 @@ OutOfChipsPanel& OutOfChipsOffer::Build(LayoutKit& kit, Vector2 center, Taps tap
 
   offer.backText = kit.Button(
                           "OutOfChipsBackButton", &panel, {230, BUTTONS_Y}, BACK_BUTTON,
-                          Engine::Resources::LoadSprite(AssetNames::BUTTON), [&offer] { offer.OnBackClicked(); }, TypeScale::FINE,
-                          LayoutKit::SLATE)
+                          Engine::Resources::LoadSprite(AssetNames::BUTTON), [&offer] { offer.OnBackClicked(); },
+                          TypeScale::FINE, LayoutKit::SLATE)
                        .caption;
   return offer;
 }

@@ -22,8 +22,7 @@ class OutOfChipsOffer {
   enum class Taps { StopAtPanel, PassThrough };
   // The panel is a root of the screen, or a child of parent (centre relative to the parent's). A root
   // panel given a portrait place keeps to the edges nearest center lying down and stands there upright.
-  static OutOfChipsPanel& Build(LayoutKit& kit, Engine::Vector2 center, Taps taps,
-                                Engine::GameObject* parent = nullptr,
+  static OutOfChipsPanel& Build(LayoutKit& kit, Engine::Vector2 center, Taps taps, Engine::GameObject* parent = nullptr,
                                 std::optional<Engine::Anchored> portrait = std::nullopt);
 };
 
