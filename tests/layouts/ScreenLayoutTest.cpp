@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "engine/ads/Advertisement.h"
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -66,6 +69,13 @@ struct Setting {
   const char* locale;
   int width = 1280, height = 720;  // the window, in pixels taken as density-independent points
 };
+
+std::string NameOf(const Setting& s) {
+  return std::string(s.language == Language::English ? "EnglishDollars" : "SpanishEuros") + "At" +
+         std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+// A failing case says which it is in words, not in the bytes of its setting.
+void PrintTo(const Setting& s, std::ostream* out) { *out << NameOf(s); }
 
 // Thumb-sized and readable on a phone's window, whichever way it is held.
 constexpr float MIN_TARGET_DP = 44;
@@ -168,6 +178,8 @@ std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPer
 
 class ScreenLayoutTest : public testing::TestWithParam<Setting> {
  protected:
+  static constexpr std::uint64_t DEAL_SEED = 20261224;
+
   ScreenLayoutTest() {
     Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>());
     Engine::CurrencyFormat::SetLocale(GetParam().locale);
@@ -177,6 +189,9 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Settings().SetCurrentLanguage(GetParam().language);
     Settings().SetCurrentWallet(HUGE_WALLET);
     Engine::Time::Reset();
+    // The same deal in every run: a fixed seed, and the deck shuffled on the game's own clock.
+    Engine::Random::Seed(DEAL_SEED);
+    Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Time::Now() * 1000); });
     RegisterScreens();
   }
   ~ScreenLayoutTest() override {
@@ -186,6 +201,8 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::CurrencyFormat::SetLocale("");
     Engine::Preferences::Use(nullptr);
     Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE);
+    Engine::TickCount::UseSource(nullptr);
+    Engine::Random::UseSource(nullptr);
   }
 
   static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
@@ -512,11 +529,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguagesAndOrientations, ScreenLayoutTest,
                                          Setting{Language::Spanish, "es_ES", 915, 412},
                                          Setting{Language::English, "en_US", 412, 915},
                                          Setting{Language::Spanish, "es_ES", 412, 915}),
-                         [](const testing::TestParamInfo<Setting>& testCase) {
-                           const Setting& s = testCase.param;
-                           return std::string(s.language == Language::English ? "EnglishDollars" : "SpanishEuros") +
-                                  "At" + std::to_string(s.width) + "x" + std::to_string(s.height);
-                         });
+                         [](const testing::TestParamInfo<Setting>& testCase) { return NameOf(testCase.param); });
 
 }  // namespace
 }  // namespace Brimvale::Testing
