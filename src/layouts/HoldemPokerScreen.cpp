@@ -295,29 +295,28 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.raiseTotalText->raycastTarget = false;  // a tap near the amount buttons still reaches them
 }
 
-// The result of each pot, growing down from its top edge: lying down, in the bottom left corner,
-// which nothing else uses at a showdown; upright, across the table under the board. Either way
-// the board and every seat's cards stay in view.
+// The result of each pot: lying down, in the bottom left corner, which nothing else uses at a
+// showdown, standing on its bottom edge and as wide as the room beside the player's seat;
+// upright, across the table under the board. Either way the board and every seat's cards stay in view.
 ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
-  constexpr float WIDTH = 400, UPRIGHT_WIDTH = 704;  // lying down, clear of the player's label
-  constexpr std::size_t ROWS = 6;
+  constexpr std::size_t ROWS = 8;  // a split between three, in Spanish
+  constexpr float LEFT_MARGIN = 8, BOTTOM_MARGIN = 10;
   GameObject& root = kit.Empty("ResultBanner", &overlays);
   ScreenArrangement::Place(
-      root, {{0, 1}, {8 + WIDTH / 2, -(2 * ResultBanner::PADDING + ROWS * ResultBanner::ROW_HEIGHT) - 10}},
+      root, {{0, 1}, {LEFT_MARGIN, -(2 * ResultBanner::PADDING + ROWS * ResultBanner::ROW_HEIGHT) - BOTTOM_MARGIN}},
       TableParts::NearBoard({640, 400}));
   auto& banner = root.AddComponent<ResultBanner>();
-  banner.plate = &kit.Panel("ResultPlate", &root, {}, {WIDTH, ResultBanner::ROW_HEIGHT},
+  banner.uprightWidth = 704;
+  // Clear of the player's plate, which stands 184 points left of the middle, and of the left seat above.
+  banner.lyingDownWidth = [] { return Engine::Screen::Width() / 2 - 184 - LEFT_MARGIN; };
+  banner.lyingDownRows = 6;
+  banner.plate = &kit.Panel("ResultPlate", &root, {}, {banner.uprightWidth, ResultBanner::ROW_HEIGHT},
                             Engine::Resources::LoadSprite(AssetNames::PANEL));
-  SizeIn(banner.plate->gameObject(), {}, {WIDTH, ResultBanner::ROW_HEIGHT}, {},
-         {UPRIGHT_WIDTH, ResultBanner::ROW_HEIGHT});
   banner.plate->raycastTarget = false;  // a peek at the cards below still reaches them
   for (std::size_t i = 0; i < ROWS; ++i) {
-    const Vector2 at{0, ResultBanner::PADDING + ResultBanner::ROW_HEIGHT * (static_cast<float>(i) + 0.5f)};
     Engine::UIText& row = kit.Text("ResultLine" + std::to_string(i), &root, {}, {},
                                    {ResultBanner::LINE_SIZE, true, Color::White(), Engine::TextAlign::Center});
     row.fit = LayoutKit::AmountFit(TypeScale::FINE);
-    SizeIn(row.gameObject(), {{}, at}, {WIDTH - 24, ResultBanner::ROW_HEIGHT}, {{}, at},
-           {UPRIGHT_WIDTH - 24, ResultBanner::ROW_HEIGHT});
     banner.rowTexts.push_back(&row);
   }
   return banner;

@@ -1,5 +1,7 @@
 #include "table/ResultBanner.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIImage.h"
@@ -20,24 +22,56 @@ void ResultBanner::Update() {
 void ResultBanner::Show(const std::vector<std::string>& lines) {
   _lines = lines;
   _shownRevision = Engine::Screen::Revision();
-  std::size_t used = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (used == rowTexts.size()) break;
-    Engine::UIText& first = *rowTexts[used];
-    first.style.size = i == 0 ? TITLE_SIZE : LINE_SIZE;
-    for (const std::string& row : TextWrap::Rows(first, lines[i])) {
-      if (used == rowTexts.size()) break;
-      Engine::UIText& text = *rowTexts[used++];
-      text.text = row;
-      text.style.size = first.style.size;
-      text.style.color = i == 0 ? TITLE_COLOR : LINE_COLOR;
-    }
+  const bool lyingDown = !Engine::Screen::IsPortrait() && lyingDownWidth;
+  const float width = lyingDown ? lyingDownWidth() : uprightWidth;
+  const std::size_t capacity = lyingDown ? std::min(lyingDownRows, rowTexts.size()) : rowTexts.size();
+  const std::vector<Row> rows = RowsThatFit(lines, capacity, width);
+  const std::size_t used = std::min(rows.size(), rowTexts.size());
+  // Lying down the rows in use are the last ones, so that the plate keeps its bottom edge.
+  const std::size_t first = lyingDown ? rowTexts.size() - used : 0;
+  const float centre = lyingDown ? width / 2 : 0;
+  for (std::size_t i = 0; i < rowTexts.size(); ++i) {
+    Engine::UIText& text = *rowTexts[i];
+    const bool shown = i >= first && i < first + used;
+    text.gameObject().SetActive(shown);
+    if (!shown) continue;
+    const Row& row = rows[i - first];
+    text.text = row.text;
+    text.style.size = row.size;
+    text.style.color = row.isTitle ? TITLE_COLOR : LINE_COLOR;
+    text.size = {width - 2 * SIDE_PADDING, ROW_HEIGHT};
+    text.transform().localPosition = {centre, PADDING + ROW_HEIGHT * (static_cast<float>(i) + 0.5f), 0};
   }
-  for (std::size_t i = 0; i < rowTexts.size(); ++i) rowTexts[i]->gameObject().SetActive(i < used);
   const float height = 2 * PADDING + ROW_HEIGHT * static_cast<float>(used);
-  plate->size.y = height;
-  plate->transform().localPosition = {0, height / 2, 0};
+  plate->size = {width, height};
+  plate->transform().localPosition = {centre, ROW_HEIGHT * static_cast<float>(first) + height / 2, 0};
   gameObject().SetActive(true);
+}
+
+// The lines wrapped at their own sizes, or smaller ones when the rows run out; at last one row each.
+std::vector<ResultBanner::Row> ResultBanner::RowsThatFit(const std::vector<std::string>& lines, std::size_t rows,
+                                                         float width) const {
+  if (rowTexts.empty()) return {};
+  rowTexts.front()->size.x = width - 2 * SIDE_PADDING;
+  for (float size : {LINE_SIZE, SMALLER_LINE_SIZE, SMALLEST_LINE_SIZE}) {
+    std::vector<Row> wrapped = WrappedRows(lines, size);
+    if (wrapped.size() <= rows) return wrapped;
+  }
+  std::vector<Row> oneEach;
+  for (std::size_t i = 0; i < lines.size(); ++i) oneEach.push_back({lines[i], i == 0, SMALLEST_LINE_SIZE});
+  return oneEach;
+}
+
+std::vector<ResultBanner::Row> ResultBanner::WrappedRows(const std::vector<std::string>& lines, float lineSize) const {
+  std::vector<Row> rows;
+  Engine::UIText& measure = *rowTexts.front();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool title = i == 0;
+    measure.style.size = title ? lineSize + TITLE_SIZE - LINE_SIZE : lineSize;
+    for (std::string& text : TextWrap::Rows(measure, lines[i]))
+      rows.push_back({std::move(text), title, measure.style.size});
+  }
+  return rows;
 }
 
 void ResultBanner::Hide() {

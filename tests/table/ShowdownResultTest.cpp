@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Screen.h"
+#include "engine/ui/UIText.h"
 #include "pots/IWinner.h"
 #include "ranking/PokerHandRanker.h"
 #include "table/ResultBanner.h"
@@ -41,6 +43,30 @@ class ShowdownResultTest : public SidePotHandFixture {
     }
   }
 };
+
+// However many share a pot, on either screen shape, every winner's line is on the banner.
+TEST_F(ShowdownResultTest, ASplitBetweenFiveLeavesNoWinnerOffTheBanner) {
+  OpenSidePotHand();
+  ResultBanner& banner = *_app.app.CurrentScene()->FindObjectOfType<ResultBanner>();
+  const std::vector<std::string> names{"Top-left player", "Left player", "You", "Right player", "Top-right player"};
+  std::vector<std::string> lines{"Main pot $1,000,000,000, split"};
+  for (const std::string& name : names)
+    lines.push_back(name + " wins $200,000,000 with Three of a Kind, Nines, Queen kicker");
+  for (Engine::Vector2 screen : {Engine::Vector2{1280, 720}, Engine::Vector2{720, 1600}}) {
+    Engine::Screen::SetSize(screen);
+    banner.Show(lines);
+    _app.app.RunFrames(1);
+    std::string shown;
+    for (Engine::UIText* row : banner.rowTexts)
+      if (row->gameObject().ActiveInHierarchy()) shown += row->text + " ";
+    for (const std::string& name : names)
+      EXPECT_NE(shown.find(name + " wins"), std::string::npos) << name << " in " << shown;
+    std::size_t kickers = 0;
+    for (std::size_t at = shown.find("kicker"); at != std::string::npos; at = shown.find("kicker", at + 1)) ++kickers;
+    EXPECT_EQ(kickers, names.size()) << "each winner's hand, to its last word";
+  }
+  Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE);
+}
 
 TEST_F(ShowdownResultTest, EachPaidPotGetsItsBannerInTurnFromTheNewest) {
   PlaySidePotHandToTheShowdown();
