@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "CrashNote.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Screen.h"
 
 namespace Brimvale {
 
@@ -25,7 +27,10 @@ Monkey::Monkey(Engine::Application& app, const Engine::LocalAdvertService& adver
   Engine::WallClock::UseSource([this] { return _clock.Ticks(); });
 }
 
-Monkey::~Monkey() { Engine::WallClock::UseSource({}); }
+Monkey::~Monkey() {
+  Engine::WallClock::UseSource({});
+  Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE);
+}
 
 std::optional<std::string> Monkey::Play(long long frames) {
   _audit.Begin(*_app.CurrentScene());
@@ -35,6 +40,7 @@ std::optional<std::string> Monkey::Play(long long frames) {
   for (long long frame = 1; frame <= frames; ++frame) {
     const float step = NextStep();
     if (_clock.Advance(step, _choices)) ++_summary.clockSettings;
+    if (MaybeTurnTheScreen()) ++_summary.screenTurns;
     const std::string gesture = _gestures.Next(*_app.CurrentScene(), firstFrame);
     const std::string doing = fmt::format("frame {} on {}{}{}", frame, screen, firstFrame ? " (its first)" : "",
                                           gesture.empty() ? std::string() : " after " + gesture);
@@ -56,6 +62,17 @@ std::optional<std::string> Monkey::Play(long long frames) {
     }
   }
   return std::nullopt;
+}
+
+// About every 150 frames the window takes a new shape: upright and lying phones, tablets,
+// desktop windows, from 4:3 to 21:9, so that every screen is re-arranged in the middle of anything.
+bool Monkey::MaybeTurnTheScreen() {
+  static constexpr Engine::Vector2 WINDOWS[] = {{1280, 720}, {915, 412},  {412, 915},
+                                                {1024, 768}, {768, 1024}, {2520, 1080}};
+  constexpr int SHAPES = static_cast<int>(std::size(WINDOWS));
+  if (_choices.Range(0, 150) != 0) return false;
+  Engine::Screen::FitWindow(WINDOWS[_choices.Range(0, SHAPES)]);
+  return true;
 }
 
 // Smooth frames, slow ones, frames that wait for the game's next step (so that

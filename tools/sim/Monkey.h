@@ -19,17 +19,17 @@ namespace Brimvale {
 
 // Plays the whole game as a monkey would: random clicks, touches and drags on
 // whatever screen is open, its first frame included, going wherever the taps
-// lead; frames of random length; and a wall clock the player keeps setting
-// forward and back. After every frame the wallet audit judges the chips. The
-// same seed plays the same run.
+// lead; frames of random length; a wall clock the player keeps setting
+// forward and back; and a phone turned, or a window resized, now and then. After every frame the wallet audit judges
+// the chips. The same seed plays the same run.
 class Monkey {
  public:
   struct Summary {
-    long long frames = 0, clockSettings = 0;
+    long long frames = 0, clockSettings = 0, screenTurns = 0;
     std::map<std::string, long long> screensOpened;
   };
 
-  // Takes over the wall clock until it is destroyed.
+  // Takes over the wall clock and the screen's shape until it is destroyed.
   Monkey(Engine::Application& app, const Engine::LocalAdvertService& adverts, std::uint64_t seed);
   ~Monkey();
   Monkey(const Monkey&) = delete;
@@ -44,6 +44,7 @@ class Monkey {
 
  private:
   float NextStep();
+  bool MaybeTurnTheScreen();
 
   Engine::Application& _app;
   Engine::SeededRandom _choices;

@@ -29,6 +29,7 @@ void PrintSummary(const Monkey& monkey) {
   std::cout << "\ngestures: " << gestures.taps << " clicks, " << gestures.touches << " touches, " << gestures.drags
             << " drags\ngestures in first frames: " << gestures.inFirstFrames << "\n"
             << "wall clock settings: " << run.clockSettings << "\n"
+            << "screen turns: " << run.screenTurns << "\n"
             << "table visits: " << audit.tableVisits << "\n"
             << "bets placed: " << audit.betsPlaced << "\n"
             << "pots won: " << audit.potsWon << "\n"

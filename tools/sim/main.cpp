@@ -33,7 +33,8 @@ Plays hands at the real table with no window and checks after every step that no
 
   --hands N             hands to play, 1 to 100000000 (default: 100)
   --monkey              play every screen instead with random taps, touches and drags, a wall clock set
-                        forward and back, and a check of the wallet after every frame
+                        forward and back, the screen turned now and then, and a check of the wallet
+                        after every frame
   --frames N            frames the monkey plays, 1 to 100000000 (default: 10000)
   --seed S              seed of the shared random generator (default: 1)
   --prefs PATH          keep the preferences in this database file (default: in memory)

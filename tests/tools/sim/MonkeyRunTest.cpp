@@ -53,6 +53,7 @@ TEST(MonkeyRunTest, EveryFrameOfAShortRunKeepsTheWalletRules) {
       EXPECT_NE(run.summary.at("screens opened").find(screen), std::string::npos) << run.output;
     EXPECT_GT(Count(run, "gestures in first frames"), 0) << run.output;
     EXPECT_GT(Count(run, "wall clock settings"), 0) << run.output;
+    EXPECT_GT(Count(run, "screen turns"), 0) << run.output;
     EXPECT_GT(Count(run, "table visits"), 0) << run.output;
   }
 }
