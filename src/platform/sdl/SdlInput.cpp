@@ -7,7 +7,6 @@ namespace Engine {
 
 namespace {
 bool FromTouch(Uint32 which) { return which == SDL_TOUCH_MOUSEID; }
-bool IsEnd(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
 // The game's key for an SDL key, if it answers to it; the keypad's keys count as the main ones.
 std::optional<Key> GameKey(SDL_Keycode code) {
@@ -54,80 +53,25 @@ void SdlInput::Queue(const SDL_Event& event) {
   }
 }
 
-SdlInput::Finger* SdlInput::Find(SDL_FingerID id) {
-  auto found = std::find_if(_fingers.begin(), _fingers.end(), [id](const Finger& f) { return f.id == id; });
-  return found == _fingers.end() ? nullptr : &*found;
-}
-
 InputState SdlInput::NextFrame(const Letterbox& letterbox) {
-  // Fingers lifted last frame are gone; the others rest until they move.
-  std::erase_if(_fingers, [](const Finger& f) { return IsEnd(f.touch.phase); });
-  for (Finger& finger : _fingers) finger.touch.phase = TouchPhase::Stationary;
-
-  InputState frame;
-  while (!_queued.empty() && Apply(_queued.front(), letterbox, frame)) _queued.pop_front();
-
-  frame.touchSupported = _touchSeen;
-  for (const Finger& finger : _fingers) frame.touches.push_back(finger.touch);
-  frame.mouseHeld = _mouseHeld;
-  frame.mousePosition = _mousePosition;
-  return frame;
+  _pointers.BeginFrame();
+  while (!_queued.empty() && Apply(_queued.front(), letterbox)) _queued.pop_front();
+  return _pointers.EndFrame();
 }
 
-bool SdlInput::Apply(const SDL_Event& event, const Letterbox& letterbox, InputState& frame) {
+bool SdlInput::Apply(const SDL_Event& event, const Letterbox& letterbox) {
+  auto inWindow = [&](int x, int y) {
+    return letterbox.WindowToLogical({static_cast<float>(x), static_cast<float>(y)});
+  };
+  auto onScreen = [&] { return letterbox.NormalizedToLogical({event.tfinger.x, event.tfinger.y}); };
   switch (event.type) {
-    case SDL_KEYDOWN:
-      // A second press of the same key waits for the next frame, so that each one is seen.
-      if (Key key = *GameKey(event.key.keysym.sym);
-          std::ranges::find(frame.keysPressed, key) == frame.keysPressed.end()) {
-        frame.keysPressed.push_back(key);
-        return true;
-      }
-      return false;
-    case SDL_MOUSEBUTTONDOWN:
-      if (frame.mouseDown || frame.mouseUp) return false;
-      frame.mouseDown = true;
-      _mouseHeld = true;
-      _mousePosition =
-          letterbox.WindowToLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-      return true;
-    case SDL_MOUSEBUTTONUP:
-      if (frame.mouseUp) return false;
-      frame.mouseUp = true;
-      _mouseHeld = false;
-      _mousePosition =
-          letterbox.WindowToLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-      return true;
-    case SDL_MOUSEMOTION:
-      // Keep the point of this frame's press or release where it happened.
-      if (frame.mouseDown || frame.mouseUp) return false;
-      _mousePosition =
-          letterbox.WindowToLogical({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-      return true;
-    default: break;
-  }
-
-  _touchSeen = true;
-  Vector2 position = letterbox.NormalizedToLogical({event.tfinger.x, event.tfinger.y});
-  Finger* finger = Find(event.tfinger.fingerId);
-  switch (event.type) {
-    case SDL_FINGERDOWN:
-      // A repeated press of a held finger is dropped; one lifted this frame presses again next frame.
-      if (finger) return !IsEnd(finger->touch.phase);
-      _fingers.push_back({event.tfinger.fingerId, Touch{_nextFingerId++, position, TouchPhase::Began}});
-      return true;
-    case SDL_FINGERMOTION:
-      if (!finger) return true;
-      if (finger->touch.phase == TouchPhase::Began || IsEnd(finger->touch.phase)) return false;
-      finger->touch.phase = TouchPhase::Moved;
-      finger->touch.position = position;
-      return true;
-    case SDL_FINGERUP:
-      if (!finger) return true;
-      if (finger->touch.phase == TouchPhase::Began || IsEnd(finger->touch.phase)) return false;
-      finger->touch.phase = TouchPhase::Ended;
-      finger->touch.position = position;
-      return true;
+    case SDL_KEYDOWN: return _pointers.KeyPressed(*GameKey(event.key.keysym.sym));
+    case SDL_MOUSEBUTTONDOWN: return _pointers.MouseDown(inWindow(event.button.x, event.button.y));
+    case SDL_MOUSEBUTTONUP: return _pointers.MouseUp(inWindow(event.button.x, event.button.y));
+    case SDL_MOUSEMOTION: return _pointers.MouseMove(inWindow(event.motion.x, event.motion.y));
+    case SDL_FINGERDOWN: return _pointers.FingerDown(event.tfinger.fingerId, onScreen());
+    case SDL_FINGERMOTION: return _pointers.FingerMove(event.tfinger.fingerId, onScreen());
+    case SDL_FINGERUP: return _pointers.FingerUp(event.tfinger.fingerId, onScreen());
     default: return true;
   }
 }

@@ -107,22 +107,23 @@ TEST(SdlInput, AFingerGoesThroughItsPhasesOneFrameAtATime) {
   EXPECT_TRUE(after.touchSupported);
 }
 
-TEST(SdlInput, AHeldFingerRestsUntilItMovesAndTheFirstFingerStaysFirst) {
+TEST(SdlInput, AHeldFingerRestsUntilItMovesAndASecondFingerIsIgnored) {
   SdlInput input;
   input.Queue(Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f));
   input.NextFrame(HALF_SIZE);
   input.Queue(Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f));
   InputState resting = input.NextFrame(HALF_SIZE);
-  ASSERT_EQ(resting.touches.size(), 2u);
+  ASSERT_EQ(resting.touches.size(), 1u);
   EXPECT_EQ(resting.touches[0].phase, TouchPhase::Stationary);
-  EXPECT_EQ(resting.touches[1].phase, TouchPhase::Began);
 
+  input.Queue(Finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f));
   input.Queue(Finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f));
   input.Queue(Finger(SDL_FINGERMOTION, 1, 0.75f, 0.5f));
   InputState moved = input.NextFrame(HALF_SIZE);
+  ASSERT_EQ(moved.touches.size(), 1u);
   EXPECT_EQ(moved.touches[0].phase, TouchPhase::Moved);
   EXPECT_EQ(moved.touches[0].position, (Vector2{960, 360}));
-  EXPECT_EQ(moved.touches[1].phase, TouchPhase::Stationary);
+  EXPECT_EQ(input.Queued(), 0u);
 }
 
 }  // namespace
