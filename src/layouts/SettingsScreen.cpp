@@ -190,6 +190,8 @@ void SettingsScreen::Build(Engine::Scene& scene) {
                         .caption;
   facade.settingsText =
       &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {TypeScale::TITLE, true, GOLD, TextAlign::Center});
+  // Upright the title's box reaches over Back, which a tap there must still reach.
+  facade.settingsText->raycastTarget = false;
 
   Chooser language =
       BuildChooser(kit, "Language", 640 - CHOOSER_SPACING, {-PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y},

@@ -84,7 +84,13 @@ export class Phone {
     return this.page.evaluate((name) => window.brimvale.pointOf(name), path);
   }
 
-  // Every button and switch shown, with its box in CSS pixels.
+  // Every text of the last frame, with its drawn line's box and its font's size in CSS pixels.
+  textLines() {
+    return this.page.evaluate(() => window.brimvale.textLines());
+  }
+
+  // Every button and switch shown, with its box and touch target in CSS pixels, whether it takes
+  // taps and whether a tap at its target's centre reaches it.
   controls() {
     return this.page.evaluate(() => window.brimvale.controls());
   }

@@ -243,8 +243,10 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
       if (PhoneSized() && std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f &&
           (Engine::Screen::IsPortrait() || !IsRaisePanelButton(*control)))
         faults.push_back("too small to tap: " + control->Name() + " " + Size(*target));
-      if (ControlAt({target->x + target->width / 2, target->y + target->height / 2}) == control)
-        inReach.emplace_back(control, *target);
+      Engine::Vector2 centre{target->x + target->width / 2, target->y + target->height / 2};
+      if (ControlAt(centre) == control) inReach.emplace_back(control, *target);
+      if (const Engine::UIText* text = TextTakingTapsOf(*control, centre); text && IsInteractable(*control))
+        faults.push_back("a text takes the taps of " + control->Name() + ": " + text->gameObject().Name());
     }
     for (std::size_t i = 0; i < inReach.size(); ++i)
       for (std::size_t j = i + 1; j < inReach.size(); ++j)
@@ -266,6 +268,27 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     for (Engine::GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->Parent())
       if (o->GetComponent<Engine::UIButton>() || o->GetComponent<Engine::UIToggle>()) return o;
     return nullptr;
+  }
+
+  // A text of no control that takes the taps meant for the control at the point: with the texts
+  // above it not catching taps, the tap would reach the control. Panels over a control are meant
+  // to hide it; a stray text box is not.
+  Engine::UIText* TextTakingTapsOf(const Engine::GameObject& control, Engine::Vector2 point) const {
+    std::vector<Engine::UIText*> lifted;
+    for (;;) {
+      Engine::UIElement* hit = Engine::EventSystem::Raycast(*_app.CurrentScene(), point);
+      auto* text = hit ? hit->gameObject().GetComponent<Engine::UIText>() : nullptr;
+      if (!text || ControlAt(point)) break;
+      text->raycastTarget = false;
+      lifted.push_back(text);
+    }
+    bool reached = ControlAt(point) == &control;
+    for (Engine::UIText* text : lifted) text->raycastTarget = true;
+    return reached && !lifted.empty() ? lifted.front() : nullptr;
+  }
+  static bool IsInteractable(const Engine::GameObject& control) {
+    if (auto* button = control.GetComponent<Engine::UIButton>()) return button->interactable;
+    return control.GetComponent<Engine::UIToggle>()->interactable;
   }
 
   // Where a control takes a tap: its own image, grown by any touch area laid under its children.

@@ -16,12 +16,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScreenRegistry.h"
+#include "engine/input/EventSystem.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIElement.h"
+#include "engine/ui/UIImage.h"
 #include "layouts/Screens.h"
 #include "localization/Localization.h"
 #include "platform/web/WebPlatform.h"
@@ -78,21 +82,59 @@ Engine::GameObject* FindByPath(const std::string& path) {
   return object && object->ActiveInHierarchy() ? object : nullptr;
 }
 
-// Every button and switch shown, by name, with its box in backing-store pixels and whether it takes taps.
-void ListControls(const Engine::GameObject& object, const Engine::Letterbox& letterbox, std::string& list) {
+bool IsControl(const Engine::GameObject& object) {
+  return object.GetComponent<Engine::UIButton>() || object.GetComponent<Engine::UIToggle>();
+}
+
+// Where a control takes a tap: its own box, grown by any area under its children that catches taps
+// for it (a switch's whole row).
+Engine::Rect TouchTarget(const Engine::GameObject& control, const Engine::UIElement& element) {
+  Engine::Rect target = element.ScreenRect();
+  for (const auto& child : control.Children()) {
+    auto* area = child->GetComponent<Engine::UIImage>();
+    if (!area || !area->raycastTarget || !child->ActiveInHierarchy()) continue;
+    Engine::Rect r = area->ScreenRect();
+    float right = std::max(target.x + target.width, r.x + r.width);
+    float bottom = std::max(target.y + target.height, r.y + r.height);
+    target.x = std::min(target.x, r.x), target.y = std::min(target.y, r.y);
+    target.width = right - target.x, target.height = bottom - target.y;
+  }
+  return target;
+}
+
+// The object a tap at the point lands on: the control it clicks, else the element that catches it,
+// else nothing.
+const Engine::GameObject* TappedAt(const Engine::Scene& scene, Engine::Vector2 point) {
+  Engine::UIElement* hit = Engine::EventSystem::Raycast(scene, point);
+  for (const Engine::GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->Parent())
+    if (IsControl(*o)) return o;
+  return hit ? &hit->gameObject() : nullptr;
+}
+
+// A rectangle of the logical screen as left, top, width and height in backing-store pixels.
+std::string InPixels(const Engine::Rect& box, const Engine::Letterbox& letterbox) {
+  Engine::Vector2 topLeft = letterbox.LogicalToPixels({box.x, box.y});
+  Engine::Vector2 bottomRight = letterbox.LogicalToPixels({box.x + box.width, box.y + box.height});
+  return fmt::format("{}\t{}\t{}\t{}", topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+}
+
+// Every button and switch shown, by name, with its box and its touch target in backing-store pixels,
+// whether it takes taps, whether a tap at its target's centre reaches it and what that tap lands on.
+void ListControls(const Engine::Scene& scene, const Engine::GameObject& object, const Engine::Letterbox& letterbox,
+                  std::string& list) {
   if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
   auto* button = object.GetComponent<Engine::UIButton>();
   auto* toggle = object.GetComponent<Engine::UIToggle>();
   auto* element = object.GetComponent<Engine::UIElement>();
   if (element && (button || toggle)) {
-    Engine::Rect box = element->ScreenRect();
-    Engine::Vector2 topLeft = letterbox.LogicalToPixels({box.x, box.y});
-    Engine::Vector2 bottomRight = letterbox.LogicalToPixels({box.x + box.width, box.y + box.height});
+    Engine::Rect target = TouchTarget(object, *element);
     bool takesTaps = button ? button->interactable : toggle->interactable;
-    list += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", object.Name(), topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
-                        bottomRight.y - topLeft.y, takesTaps ? 1 : 0);
+    const Engine::GameObject* tapped = TappedAt(scene, target.Center());
+    list += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", object.Name(), InPixels(element->ScreenRect(), letterbox),
+                        takesTaps ? 1 : 0, InPixels(target, letterbox), tapped == &object ? 1 : 0,
+                        tapped ? tapped->Name() : "");
   }
-  for (const auto& child : object.Children()) ListControls(*child, letterbox, list);
+  for (const auto& child : object.Children()) ListControls(scene, *child, letterbox, list);
 }
 
 }  // namespace
@@ -154,13 +196,41 @@ EMSCRIPTEN_KEEPALIVE const char* BrimvaleTexts() {
   return texts.c_str();
 }
 
+// The texts of the last frame drawn, one a line: left, top, width, height of the line as drawn and
+// the font's size (all in backing-store pixels), the object and the text, separated by tabs; for
+// the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* BrimvaleTextLines() {
+  static std::string lines;
+  lines.clear();
+  if (!app) return lines.c_str();
+  const Engine::Letterbox& letterbox = platform->CurrentLetterbox();
+  for (const Engine::DrawCommand& command : app->LastDrawList().commands) {
+    auto* text = std::get_if<Engine::TextCommand>(&command);
+    if (!text || text->text.empty()) continue;
+    // Placed in its box as the renderer places it.
+    Engine::Vector2 size = Engine::Graphics::MeasureText(text->text, text->style.size, text->style.bold);
+    Engine::Rect line{text->box.x, text->box.y + (text->box.height - size.y) / 2, size.x, size.y};
+    if (text->style.align == Engine::TextAlign::Center) line.x += (text->box.width - size.x) / 2;
+    if (text->style.align == Engine::TextAlign::Right) line.x += text->box.width - size.x;
+    std::string words = text->text;
+    std::replace_if(
+        words.begin(), words.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+    lines += fmt::format("{}\t{}\t{}\t{}\n", InPixels(line, letterbox),
+                         Engine::TextMetrics::RasterPixels(text->style.size), text->source, words);
+  }
+  return lines.c_str();
+}
+
 // The buttons and switches of the open screen, one a line: name, left, top, width, height (in
-// backing-store pixels) and 1 when it takes taps, separated by tabs; for the page's tests.
+// backing-store pixels), 1 when it takes taps, the touch target's left, top, width, height, 1 when a
+// tap at its centre reaches the control and the name of what that tap lands on, separated by tabs;
+// for the page's tests.
 EMSCRIPTEN_KEEPALIVE const char* BrimvaleControls() {
   static std::string list;
   list.clear();
   if (app && app->CurrentScene())
-    for (const auto& root : app->CurrentScene()->Roots()) ListControls(*root, platform->CurrentLetterbox(), list);
+    for (const auto& root : app->CurrentScene()->Roots())
+      ListControls(*app->CurrentScene(), *root, platform->CurrentLetterbox(), list);
   return list.c_str();
 }
 

@@ -257,11 +257,20 @@
       const ratio = devicePixelsPerCssPixel();
       return fieldsOf(Module._BrimvalePictures()).map(([name, x, y]) => ({ name, x: x / ratio, y: y / ratio }));
     },
-    // Every button and switch shown, with its box in CSS pixels.
+    // Every text of the last frame, with the box its line is drawn in and its font's size in CSS pixels.
+    textLines() {
+      const ratio = devicePixelsPerCssPixel();
+      return fieldsOf(Module._BrimvaleTextLines()).map(([x, y, width, height, size, source, text]) => (
+        { text, source, x: x / ratio, y: y / ratio, width: width / ratio, height: height / ratio, size: size / ratio }));
+    },
+    // Every button and switch shown, with its box and its touch target in CSS pixels, whether it takes
+    // taps, whether a tap at the target's centre reaches it and what that tap lands on instead.
     controls() {
       const ratio = devicePixelsPerCssPixel();
-      return fieldsOf(Module._BrimvaleControls()).map(([name, x, y, width, height, enabled]) => (
-        { name, x: x / ratio, y: y / ratio, width: width / ratio, height: height / ratio, enabled: enabled === '1' }));
+      const box = (x, y, width, height) => ({ x: x / ratio, y: y / ratio, width: width / ratio, height: height / ratio });
+      return fieldsOf(Module._BrimvaleControls()).map(([name, x, y, width, height, enabled, tx, ty, tw, th, reached, tapped]) => (
+        { name, ...box(x, y, width, height), enabled: enabled === '1', target: box(tx, ty, tw, th),
+          reached: reached === '1', tapped }));
     },
     // The part of the page the game keeps its controls in, in CSS pixels.
     safeArea() {
