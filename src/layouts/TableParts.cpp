@@ -14,6 +14,7 @@
 #include "presentation/Floating.h"
 #include "presentation/MoveTowards.h"
 #include "presentation/MoveTowardsMoneyText.h"
+#include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
 namespace Brimvale {
@@ -71,9 +72,13 @@ constexpr Vector2 PORTRAIT_BOARD{0, 90};
 
 }  // namespace
 
-void TableParts::PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height) {
-  ScreenArrangement::PlaceOnTable(object, Anchored::Centered(landscape - ScreenArrangement::REFERENCE * 0.5f), portrait,
-                                  height);
+void TableParts::PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height, float wideShift) {
+  const Anchored centred = Anchored::Centered(landscape - ScreenArrangement::REFERENCE * 0.5f);
+  Engine::Arrangement& place = ScreenArrangement::PlaceOnTable(object, centred, portrait, height);
+  if (wideShift != 0) {
+    place.wide = Anchored{centred.anchor, centred.offset + Vector2{wideShift, 0}};
+    place.Apply();
+  }
 }
 
 Anchored TableParts::NearBoard(Vector2 landscape) {
@@ -99,7 +104,8 @@ std::array<Seat*, 5> TableParts::Seats() {
   for (int i = 0; i < 5; ++i) {
     Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
-    PlaceOnTable(seat, c, PORTRAIT_SEATS[static_cast<std::size_t>(i)], 0);
+    PlaceOnTable(seat, c, PORTRAIT_SEATS[static_cast<std::size_t>(i)], 0,
+                 i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : 0);
     float side = CardSide(i);
     _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
     _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);

@@ -201,12 +201,6 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   static Engine::Vector3 CardAt(HoldemPokerDealer& dealer, int seat) {
     return dynamic_cast<Card&>(*dealer.GetSeat(seat).FirstCard()).transform().Position();
   }
-  // Known short of the mark: lying down, the raise panel's buttons still have to pass between
-  // the side seats' cards, and are 26 dp high on a phone; upright they are thumb-sized.
-  static bool IsRaisePanelButton(const Engine::GameObject& button) {
-    const Engine::GameObject* parent = button.Parent();
-    return parent && parent->Name() == "RaisePanel";
-  }
   // Whether the window is a phone's, whose sizes are checked.
   static bool PhoneSized() { return std::min(GetParam().width, GetParam().height) <= 480; }
   static float DpPerPoint() { return static_cast<float>(GetParam().width) / Engine::Screen::Width(); }
@@ -223,8 +217,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     for (Engine::GameObject* control : Controls()) {
       std::optional<Rect> target = TargetOf(*control);
       if (!target || !control->ActiveInHierarchy()) continue;
-      if (PhoneSized() && std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f &&
-          (Engine::Screen::IsPortrait() || !IsRaisePanelButton(*control)))
+      if (PhoneSized() && std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f)
         faults.push_back("too small to tap: " + control->Name() + " " + Size(*target));
       if (ControlAt({target->x + target->width / 2, target->y + target->height / 2}) == control)
         inReach.emplace_back(control, *target);

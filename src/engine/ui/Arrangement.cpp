@@ -31,9 +31,12 @@ Vector3 Arrangement::PositionFor(Vector2 point) const {
 void Arrangement::Apply() {
   Vector2 screen = Screen::Size();
   bool portraitScreen = Screen::IsPortrait();
-  const Anchored& place = portraitScreen ? portrait : landscape;
+  bool wideScreen = !portraitScreen && wide && screen.x >= WIDE_FROM;
+  const Anchored& place = portraitScreen ? portrait : wideScreen ? *wide : landscape;
   transform().localPosition = PositionFor(fillsScreen ? screen * 0.5f : place.At(Screen::SafeArea()));
-  const std::optional<Vector2>& size = portraitScreen ? portraitSize : landscapeSize;
+  const std::optional<Vector2>& size = portraitScreen           ? portraitSize
+                                       : wideScreen && wideSize ? wideSize
+                                                                : landscapeSize;
   if (auto* element = gameObject().GetComponent<UIElement>()) {
     if (fillsScreen)
       element->size = screen;

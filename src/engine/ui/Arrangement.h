@@ -41,6 +41,11 @@ class Arrangement : public ComponentOf<Arrangement> {
   // The interface element's size in each orientation, when it changes with it.
   std::optional<Vector2> landscapeSize;
   std::optional<Vector2> portraitSize;
+  // Lying down on a screen at least WIDE_FROM points wide (a phone held sideways), an object may
+  // stand elsewhere and take another size, in the room such a screen leaves beside the table.
+  static constexpr float WIDE_FROM = 1560;
+  std::optional<Anchored> wide;
+  std::optional<Vector2> wideSize;
   // Backgrounds cover the whole screen, whatever its shape.
   bool fillsScreen = false;
 
