@@ -313,13 +313,14 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 // Where each seat's bet of the round lies on the felt, in screen points: toward the board.
 // In front of each seat, the top seats' clear of the peek prices that rise over the board.
 constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
-// Upright, under the top seats' cards, under the side seats' cards and beside the player's
-// label, each kept with its seat and clear of the deck.
-const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-80, 350}},
-                                                {{0.5f, 0.3125f}, {-90, 140}},
+// Upright, beside the top seats' cards toward the middle, under the left seat's cards, over the
+// right seat's cards and beside the player's label: each kept with its seat on the felt, clear
+// of the deck, the plates and the cards.
+const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-60, 400}},
+                                                {{0.5f, 0.35f}, {-90, 90}},
                                                 {{0.5f, 1}, {140, -540}},
-                                                {{0.5f, 0.3875f}, {260, 140}},
-                                                {{0.5f, 0}, {80, 350}}};
+                                                {{0.5f, 0.4125f}, {80, -135}},
+                                                {{0.5f, 0}, {60, 400}}};
 constexpr float BET_TEXT_WIDTH = 2.0f;  // table units: clear of the pot and the next stack
 constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01f;
 constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards

@@ -56,19 +56,28 @@ void FitAmounts(Engine::WorldText& label, float maxWidth, float floor = LABEL_FL
 // Which way a seat's cards lie from its avatar: toward the middle of the table.
 float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f : 1.f; }
 
-// Upright, the bots sit in pairs along the top and the sides, their cards toward the middle; the
-// player sits above the betting buttons, within reach of the thumb, and the board lies between.
-// The side seats sit apart in height, so that their cards never line up with each other's and
-// their floating messages never meet. The top seats leave room under the top buttons for the
-// hand's number; the player leaves room under the board for a pot's result.
+// Upright, the bots sit in pairs along the top and the sides; the player sits above the betting
+// buttons, within reach of the thumb, and the board lies between. The top seats hold their cards
+// under their own portraits, the deck between them; the side seats toward the middle, apart in
+// height, so that their cards never line up with each other's and their floating messages never
+// meet. The top seats leave room under the top buttons for the hand's number; the player leaves
+// room under the board for a pot's result.
 using Engine::Anchored;
 const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 230}},
-                                              {{0.5f, 0.3125f}, {-210, 0}},
+                                              {{0.5f, 0.35f}, {-210, 0}},
                                               {{0.5f, 1}, {-120, -430}},
-                                              {{0.5f, 0.3875f}, {210, 0}},
+                                              {{0.5f, 0.4125f}, {210, 0}},
                                               {{0.5f, 0}, {210, 230}}}};
+// From a top seat upright, in points: its two cards side by side under its plate.
+constexpr Vector2 UPRIGHT_TOP_POCKETS[] = {{-38, 142}, {38, 142}};
+bool IsTopSeat(int seatIndex) { return seatIndex == 0 || seatIndex == 4; }
 // The board a little below the middle of an upright screen, and what lies around it, relative to the board.
 constexpr Vector2 PORTRAIT_BOARD{0, 90};
+// The deck lies by the top left seat lying down; upright, between the two top seats, where the
+// halves of the shuffle slide no further than the room between their portraits.
+constexpr Vector2 DECK_AT{400, 300};
+const Anchored PORTRAIT_DECK{{0.5f, 0}, {0, 230}};
+constexpr float SHUFFLE_SLIDE = 1.6f;
 
 }  // namespace
 
@@ -114,8 +123,16 @@ std::array<Seat*, 5> TableParts::Seats() {
     FitAmounts(_kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, 0.3f, LABEL_COLOR, true), WALLET_WIDTH);
     _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat,
                i == 2 ? Vector3{-1.05f, 0.03f, -0.25f} : Vector3{1.9f * side, 0.03f, -1.0f});
-    _kit.Empty(Seat::POCKET1, &seat, {1.35f * side, 0, 0});
-    _kit.Empty(Seat::POCKET2, &seat, {2.4f * side, 0, 0});
+    const float pockets[] = {1.35f * side, 2.4f * side};
+    const char* pocketNames[] = {Seat::POCKET1, Seat::POCKET2};
+    for (std::size_t k = 0; k < 2; ++k) {
+      GameObject& pocket = _kit.Empty(pocketNames[k], &seat, {pockets[k], 0, 0});
+      if (!IsTopSeat(i)) continue;
+      const Anchored beside{{}, {pockets[k] * LayoutKit::POINTS_PER_UNIT, 0}};
+      Engine::Arrangement& place = ScreenArrangement::PlaceOnTable(pocket, beside, {{}, UPRIGHT_TOP_POCKETS[k]}, 0);
+      place.fromParent = true;
+      place.Apply();
+    }
     seats[static_cast<std::size_t>(i)] = &seat.AddComponent<Seat>();
   }
   return seats;
@@ -140,8 +157,11 @@ CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
 }
 
 PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
-  // The deck keeps its place on the table when the screen turns: the dealt cards are its children.
-  GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(400, 300));
+  // The deck stays at the middle of the table, its cards its children; only the pile's place moves
+  // when the screen turns, so the dealt cards stay with the seats and the board.
+  GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(640, 360));
+  GameObject& pile = _kit.Empty("Pile", &deck);
+  PlaceOnTable(pile, DECK_AT, PORTRAIT_DECK, 0);
   // The card template: faces as children, the back up while the card lies face down.
   GameObject& card = _kit.Empty("Card", &deck);
   addCard(card);
@@ -156,6 +176,8 @@ PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
   card.SetActive(false);
   auto& pokerDeck = deck.AddComponent<PokerDeck>();
   pokerDeck.cardTemplate = &card;
+  pokerDeck.pilePlace = &pile;
+  pokerDeck.ShuffleTargetDisplacement = SHUFFLE_SLIDE;
   return pokerDeck;
 }
 

@@ -293,6 +293,21 @@ TEST_P(ScreenLayoutTest, MenuScreensWithTheWalletUpToItsCeiling) {
   }
 }
 
+// The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
+// every card stays on the screen.
+TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
+  for (const char* screen : {"HoldemPoker", "Help"}) {
+    Open(screen, 0);
+    std::vector<std::string> offScreen;
+    for (int step = 0; step < 30; ++step) {
+      _app.RunSeconds(0.1);
+      for (std::string& fault : LayoutFaults(_app.LastDrawList(), 0))
+        if (fault.starts_with("off screen")) offScreen.push_back(std::move(fault));
+    }
+    EXPECT_EQ(offScreen, std::vector<std::string>{}) << screen;
+  }
+}
+
 TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
   EXPECT_EQ(Faults(), std::vector<std::string>{});

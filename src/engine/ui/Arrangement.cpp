@@ -33,7 +33,12 @@ void Arrangement::Apply() {
   bool portraitScreen = Screen::IsPortrait();
   bool wideScreen = !portraitScreen && wide && screen.x >= WIDE_FROM;
   const Anchored& place = portraitScreen ? portrait : wideScreen ? *wide : landscape;
-  transform().localPosition = PositionFor(fillsScreen ? screen * 0.5f : place.At(Screen::SafeArea()));
+  if (fromParent)
+    transform().localPosition = pointsPerUnit > 0
+                                    ? PositionFor(screen * 0.5f + place.offset)
+                                    : Vector3{place.offset.x, place.offset.y, transform().localPosition.z};
+  else
+    transform().localPosition = PositionFor(fillsScreen ? screen * 0.5f : place.At(Screen::SafeArea()));
   const std::optional<Vector2>& size = portraitScreen           ? portraitSize
                                        : wideScreen && wideSize ? wideSize
                                                                 : landscapeSize;

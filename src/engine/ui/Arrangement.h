@@ -38,6 +38,8 @@ class Arrangement : public ComponentOf<Arrangement> {
   // shows the point; zero places an interface object at the point itself.
   float pointsPerUnit = 0;
   float tableHeight = 0;
+  // The offsets place the object from its parent, which stands wherever it is; anchors unused.
+  bool fromParent = false;
   // The interface element's size in each orientation, when it changes with it.
   std::optional<Vector2> landscapeSize;
   std::optional<Vector2> portraitSize;
