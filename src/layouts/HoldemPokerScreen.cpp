@@ -321,6 +321,9 @@ const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-60, 400}},
                                                 {{0.5f, 1}, {140, -540}},
                                                 {{0.5f, 0.4125f}, {80, -135}},
                                                 {{0.5f, 0}, {60, 400}}};
+// On a wide screen, the player's bet goes right with the seat, but less far and a little higher:
+// clear of the right seat's dealer button and of the player's label.
+constexpr Vector2 WIDE_PLAYER_BET_SHIFT{50, -20};
 constexpr float BET_TEXT_WIDTH = 2.0f;  // table units: clear of the pot and the next stack
 constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01f;
 constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
@@ -333,7 +336,7 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
     GameObject& stack = kit.Empty("BetStack" + std::to_string(seat));
     TableParts::PlaceOnTable(stack, BET_PLACES[seat], PORTRAIT_BET_PLACES[seat], 0,
-                             seat == HoldemPokerDealer::MAIN_SEAT_2 ? TableParts::WIDE_PLAYER_SHIFT : 0);
+                             seat == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_BET_SHIFT : Vector2{});
     kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
     stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, TABLE_TEXT, STAKE_COLOR, true);
     stakes.betTexts[seat]->maxWidth = BET_TEXT_WIDTH;

@@ -1,5 +1,7 @@
 #include "layouts/TableParts.h"
 
+#include <utility>
+
 #include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
@@ -71,6 +73,19 @@ const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 230}},
 // From a top seat upright, in points: its two cards side by side under its plate.
 constexpr Vector2 UPRIGHT_TOP_POCKETS[] = {{-38, 142}, {38, 142}};
 bool IsTopSeat(int seatIndex) { return seatIndex == 0 || seatIndex == 4; }
+
+// Where the dealer button lies from a seat, in points, lying down and upright: clear of the
+// seat's plate, of its bet and of the texts around. The player's beside its avatar; the top seats'
+// on the outer side of the plate lying down, clear of their bets; the side seats' under the plate upright.
+constexpr float DEAL_BUTTON_HEIGHT = 0.03f;
+std::pair<Vector2, Vector2> DealButtonPlaces(int seatIndex) {
+  constexpr Vector2 PLAYER{-76, 18};
+  constexpr Vector2 BESIDE_PLATE{137, 72}, UNDER_PLATE{0, 110};
+  if (seatIndex == 2) return {PLAYER, PLAYER};
+  const float side = CardSide(seatIndex);
+  const Vector2 inward{BESIDE_PLATE.x * side, BESIDE_PLATE.y}, outward{-BESIDE_PLATE.x * side, BESIDE_PLATE.y};
+  return IsTopSeat(seatIndex) ? std::pair{outward, inward} : std::pair{inward, UNDER_PLATE};
+}
 // The board a little below the middle of an upright screen, and what lies around it, relative to the board.
 constexpr Vector2 PORTRAIT_BOARD{0, 90};
 // The deck lies by the top left seat lying down; upright, between the two top seats, where the
@@ -81,11 +96,12 @@ constexpr float SHUFFLE_SLIDE = 1.6f;
 
 }  // namespace
 
-void TableParts::PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height, float wideShift) {
+void TableParts::PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height,
+                              Vector2 wideShift) {
   const Anchored centred = Anchored::Centered(landscape - ScreenArrangement::REFERENCE * 0.5f);
   Engine::Arrangement& place = ScreenArrangement::PlaceOnTable(object, centred, portrait, height);
-  if (wideShift != 0) {
-    place.wide = Anchored{centred.anchor, centred.offset + Vector2{wideShift, 0}};
+  if (wideShift != Vector2{}) {
+    place.wide = Anchored{centred.anchor, centred.offset + wideShift};
     place.Apply();
   }
 }
@@ -114,15 +130,19 @@ std::array<Seat*, 5> TableParts::Seats() {
     Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
     PlaceOnTable(seat, c, PORTRAIT_SEATS[static_cast<std::size_t>(i)], 0,
-                 i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : 0);
+                 i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : Vector2{});
     float side = CardSide(i);
     _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
     _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);
     FitAmounts(_kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, ACTION_Z}, 0.3f, ACTION_COLOR, true), ACTION_WIDTH,
                ACTION_FLOOR);
     FitAmounts(_kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, 0.3f, LABEL_COLOR, true), WALLET_WIDTH);
-    _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat,
-               i == 2 ? Vector3{-1.05f, 0.03f, -0.25f} : Vector3{1.9f * side, 0.03f, -1.0f});
+    const auto [buttonLying, buttonUpright] = DealButtonPlaces(i);
+    GameObject& button = _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat);
+    Engine::Arrangement& buttonPlace =
+        ScreenArrangement::PlaceOnTable(button, {{}, buttonLying}, {{}, buttonUpright}, DEAL_BUTTON_HEIGHT);
+    buttonPlace.fromParent = true;
+    buttonPlace.Apply();
     const float pockets[] = {1.35f * side, 2.4f * side};
     const char* pocketNames[] = {Seat::POCKET1, Seat::POCKET2};
     for (std::size_t k = 0; k < 2; ++k) {

@@ -28,11 +28,11 @@ class TableParts {
   static const std::array<Engine::Vector2, 5>& SeatCenters();
   // On a wide screen lying down the player's seat and bet sit this many points further right,
   // leaving the raise panel room for two thumb-high rows in the corner.
-  static constexpr float WIDE_PLAYER_SHIFT = 160;
-  // A table object that stays centred on its camera lying down (shifted right by wideShift on a
+  static constexpr Engine::Vector2 WIDE_PLAYER_SHIFT{160, 0};
+  // A table object that stays centred on its camera lying down (moved by wideShift points on a
   // wide screen) and stands at a point upright.
   static void PlaceOnTable(Engine::GameObject& object, Engine::Vector2 landscape, Engine::Anchored portrait,
-                           float height, float wideShift = 0);
+                           float height, Engine::Vector2 wideShift = {});
   // Upright, a point that keeps its place from the board as it lies on the landscape screen.
   static Engine::Anchored NearBoard(Engine::Vector2 landscape);
 

@@ -31,6 +31,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -48,6 +49,7 @@
 #include "table/PeekHint.h"
 #include "table/ResultBanner.h"
 #include "table/Seat.h"
+#include "table/StakesDisplay.h"
 
 namespace Brimvale::Testing {
 namespace {
@@ -328,6 +330,29 @@ TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   dealer.OnHandRankingsClicked();
   _app.RunFrames(1);
   EXPECT_EQ(Faults(), std::vector<std::string>{}) << "hand rankings";
+}
+
+// The dealer button beside each seat in turn, every seat with a bet of the round before it: the
+// token covers none of the table's texts.
+TEST_P(ScreenLayoutTest, TheDealerButtonBesideEachSeatCoversNoText) {
+  HoldemPokerDealer& dealer = TableAtTheHumansTurn();
+  auto& stakes = *_app.CurrentScene()->FindObjectOfType<StakesDisplay>();
+  stakes.enabled = false;  // the bets stay as set here
+  for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
+    stakes.betStacks[seat]->SetActive(true);
+    stakes.betTexts[seat]->text = Engine::CurrencyFormat::Format(BIG_BOT_WALLET);
+  }
+  for (int seat = 0; seat < 5; ++seat) {
+    dealer.GetSeat(seat).AssignDealButton(*dealer.dealButton);
+    _app.RunFrames(1);
+    const std::vector<const Engine::QuadCommand*> token = _app.LastDrawList().QuadsFrom("DealButton");
+    ASSERT_EQ(token.size(), 1u);
+    for (const auto& command : _app.LastDrawList().commands) {
+      if (const auto* text = std::get_if<Engine::TextCommand>(&command)) {
+        EXPECT_FALSE(Overlap(Ink(*text), Bounds(*token[0]))) << "seat " << seat << ": " << Describe(*text);
+      }
+    }
+  }
 }
 
 TEST_P(ScreenLayoutTest, PeekMessagesOfTheTopSeatsAndOfEmptyPockets) {
