@@ -64,6 +64,18 @@ void PokerDeck::Awake() {
 
 void PokerDeck::Start() { ResetCardsPosition(); }
 
+Engine::Vector3 PokerDeck::PileOrigin() const {
+  return pilePlace ? pilePlace->transform().localPosition : Engine::Vector3{};
+}
+
+void PokerDeck::Update() {
+  const Engine::Vector3 moved = PileOrigin() - _pileOrigin;
+  if (moved == Engine::Vector3{}) return;
+  _pileOrigin += moved;
+  for (Card* card : _pokerDeck)
+    if (!card->HasBeenDealed()) card->transform().localPosition += moved;
+}
+
 void PokerDeck::CreateSpriteNameConversionDictionary() {
   cardName.clear();
   int sheetIndex = 0;
@@ -99,12 +111,14 @@ Engine::SpritePtr PokerDeck::GetSpriteByName(const std::string& name) const {
 }
 
 void PokerDeck::ResetCardsPosition() {
+  _pileOrigin = PileOrigin();
   for (int i = 0; i < POKER_DECK_SIZE; ++i) {
     Card& card = CardAt(i);
     card.SetIsFlipped(false);
     card.SetHasBeenDealed(false);
     card.SetDim(false);
-    card.transform().localPosition = {0, static_cast<float>(i) * CARD_SEPARATION_IN_DECK, 0};
+    card.transform().localPosition =
+        _pileOrigin + Engine::Vector3{0, static_cast<float>(i) * CARD_SEPARATION_IN_DECK, 0};
     card.transform().SetLocalEulerAngles({90, 180, 0});  // face down
   }
 }

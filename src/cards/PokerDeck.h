@@ -46,12 +46,17 @@ class PokerDeck : public Engine::ComponentOf<PokerDeck>, public IPokerDeck {
   std::map<std::string, std::string> cardName;
   // Every image of the sheet by logical name (or its own name when it has none).
   std::map<std::string, Engine::SpritePtr> cardSprites;
+  // Where the undealt pile lies: a child of the deck that the layout may move (when the screen
+  // turns). The pile goes with it; every dealt card stays where it was dealt. Without one the
+  // pile lies at the deck's own origin.
+  Engine::GameObject* pilePlace = nullptr;
   // Index of the next card to deal; -1 once the deck is empty.
   int topDeckPosition = POKER_DECK_SIZE - 1;
 
   // Makes the 52 cards in suit order, ace to king within each suit.
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void Shuffle() override;
   Card& Deal() override;
@@ -78,8 +83,10 @@ class PokerDeck : public Engine::ComponentOf<PokerDeck>, public IPokerDeck {
   void CreateSpriteNameConversionDictionary();
   void LoadSprites();
   Engine::Routine ShuffleAnimation();
+  Engine::Vector3 PileOrigin() const;
 
   std::array<Card*, POKER_DECK_SIZE> _pokerDeck{};
+  Engine::Vector3 _pileOrigin;  // where the pile was last laid, in the deck's space
 };
 
 }  // namespace Brimvale

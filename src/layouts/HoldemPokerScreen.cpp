@@ -1,5 +1,6 @@
 #include "layouts/HoldemPokerScreen.h"
 
+#include <optional>
 #include <vector>
 
 #include "assets/AssetNames.h"
@@ -51,6 +52,11 @@ constexpr float RAISE_BUTTON_HEIGHT = 40;
 // The panel's amount between minus and plus, the whole bet it makes under them.
 constexpr Vector2 RAISE_AMOUNT_AT{0, -60}, RAISE_AMOUNT{154, 30}, RAISE_TOTAL_AT{0, -26}, RAISE_TOTAL{372, 26};
 constexpr Vector2 RAISE_SHEET{720, 250};
+// On a wide screen lying down, two thumb-high rows fill the corner under the left seat, up to the
+// player's plate (the player sits further right there): the amount between minus and plus, the
+// whole bet beside all in.
+constexpr Vector2 WIDE_RAISE_PANEL{760, 196};
+constexpr Vector2 WIDE_AMOUNT_AT{-163, -41}, WIDE_AMOUNT{176, 30}, WIDE_TOTAL_AT{-202, 41}, WIDE_TOTAL{320, 28};
 constexpr float RAISE_SHEET_BOTTOM = 88;  // from the screen's bottom edge: over the betting buttons
 // The sheet's top row: the amount chosen on the left, the whole bet it makes on the right.
 constexpr float RAISE_SHEET_TEXT_X = 170, RAISE_SHEET_TEXT_Y = -86, RAISE_SHEET_TEXT_WIDTH = 320;
@@ -124,21 +130,28 @@ struct RaiseControl {
   float landscapeWidth = 0;
   Vector2 portrait;
   float portraitWidth = 0;
+  Vector2 wide;
+  float wideWidth = 0;
   bool gold = false;
   void (HoldemPokerDealer::*handler)() = nullptr;
 };
 
 // Lying down: minus and plus around the amount; half and full pot; all in, cancel and OK. Upright:
-// the four amounts in a row, then all in, cancel and OK. The pots have room for the longer
-// captions ("Todo el bote").
+// the four amounts in a row, then all in, cancel and OK. On a wide screen lying down, minus and
+// plus around the amount, half and full pot; then the whole bet, all in, cancel and OK. The pots
+// have room for the longer captions ("Todo el bote").
 constexpr float STEP = 104, POT = 182, THIRD = 120;
 constexpr float QUARTER = 164, UPRIGHT_THIRD = 216;
+constexpr float WIDE_ROW = 41, WIDE_HALF_POT = 148, WIDE_FULL_POT = 164, WIDE_ALL_IN = 108, WIDE_CANCEL = 124,
+                WIDE_OK = 112;
 constexpr RaiseControl RAISE_CONTROLS[] = {
     {"DecreaseBlindButton",
      {-133, -60},
      STEP,
      {-255, -22},
      QUARTER,
+     {-310, -WIDE_ROW},
+     STEP,
      false,
      &HoldemPokerDealer::OnDecreaseBlindAmountClicked},
     {"IncreaseBlindButton",
@@ -146,20 +159,66 @@ constexpr RaiseControl RAISE_CONTROLS[] = {
      STEP,
      {-85, -22},
      QUARTER,
+     {-16, -WIDE_ROW},
+     STEP,
      false,
      &HoldemPokerDealer::OnIncreaseBlindAmountClicked},
-    {"HalfPotButton", {-92, 14}, POT, {85, -22}, QUARTER, false, &HoldemPokerDealer::OnHalfPotAmountClicked},
-    {"FullPotButton", {92, 14}, POT, {255, -22}, QUARTER, false, &HoldemPokerDealer::OnFullPotAmountClicked},
-    {"AllInButton", {-124, 58}, THIRD, {-224, 64}, UPRIGHT_THIRD, true, &HoldemPokerDealer::OnAllInAmountClicked},
-    {"CancelButton", {0, 58}, THIRD, {0, 64}, UPRIGHT_THIRD, false, &HoldemPokerDealer::OnCancelRaiseClicked},
-    {"OkButton", {124, 58}, THIRD, {224, 64}, UPRIGHT_THIRD, true, &HoldemPokerDealer::OnOkRaiseClicked},
+    {"HalfPotButton",
+     {-92, 14},
+     POT,
+     {85, -22},
+     QUARTER,
+     {117, -WIDE_ROW},
+     WIDE_HALF_POT,
+     false,
+     &HoldemPokerDealer::OnHalfPotAmountClicked},
+    {"FullPotButton",
+     {92, 14},
+     POT,
+     {255, -22},
+     QUARTER,
+     {280, -WIDE_ROW},
+     WIDE_FULL_POT,
+     false,
+     &HoldemPokerDealer::OnFullPotAmountClicked},
+    {"AllInButton",
+     {-124, 58},
+     THIRD,
+     {-224, 64},
+     UPRIGHT_THIRD,
+     {28, WIDE_ROW},
+     WIDE_ALL_IN,
+     true,
+     &HoldemPokerDealer::OnAllInAmountClicked},
+    {"CancelButton",
+     {0, 58},
+     THIRD,
+     {0, 64},
+     UPRIGHT_THIRD,
+     {156, WIDE_ROW},
+     WIDE_CANCEL,
+     false,
+     &HoldemPokerDealer::OnCancelRaiseClicked},
+    {"OkButton",
+     {124, 58},
+     THIRD,
+     {224, 64},
+     UPRIGHT_THIRD,
+     {286, WIDE_ROW},
+     WIDE_OK,
+     true,
+     &HoldemPokerDealer::OnOkRaiseClicked},
 };
 
-// Gives an object a size of its own in each orientation.
-void SizeIn(Engine::GameObject& object, Engine::Anchored landscape, Vector2 landscapeSize, Engine::Anchored portrait,
-            Vector2 portraitSize) {
-  Engine::Arrangement& place = ScreenArrangement::Place(object, landscape, portrait);
-  place.landscapeSize = landscapeSize, place.portraitSize = portraitSize;
+// Gives an object a size of its own in each orientation, and on a wide screen lying down.
+struct Sized {
+  Engine::Anchored at;
+  Vector2 size;
+};
+void SizeIn(Engine::GameObject& object, Sized landscape, Sized portrait, std::optional<Sized> wide = std::nullopt) {
+  Engine::Arrangement& place = ScreenArrangement::Place(object, landscape.at, portrait.at);
+  place.landscapeSize = landscape.size, place.portraitSize = portrait.size;
+  if (wide) place.wide = wide->at, place.wideSize = wide->size;
   place.Apply();
 }
 
@@ -168,13 +227,18 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
       kit.Panel("RaisePanel", nullptr, {640, 400}, RAISE_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
   d.raisePanel = p;
-  SizeIn(*p, {{0, 1}, {RAISE_PANEL_MARGIN + RAISE_PANEL.x / 2, -RAISE_PANEL_MARGIN - RAISE_PANEL.y / 2}}, RAISE_PANEL,
-         {{0.5f, 1}, {0, -RAISE_SHEET_BOTTOM - RAISE_SHEET.y / 2}}, RAISE_SHEET);
+  const auto corner = [](Vector2 size) {
+    return Engine::Anchored{{0, 1}, {RAISE_PANEL_MARGIN + size.x / 2, -RAISE_PANEL_MARGIN - size.y / 2}};
+  };
+  SizeIn(*p, {corner(RAISE_PANEL), RAISE_PANEL},
+         {{{0.5f, 1}, {0, -RAISE_SHEET_BOTTOM - RAISE_SHEET.y / 2}}, RAISE_SHEET},
+         Sized{corner(WIDE_RAISE_PANEL), WIDE_RAISE_PANEL});
   d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, RAISE_AMOUNT,
                                 {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   d.raiseAmountText->fit = LayoutKit::AmountFit(TypeScale::FINE);
-  SizeIn(d.raiseAmountText->gameObject(), {{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT,
-         {{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30});
+  SizeIn(d.raiseAmountText->gameObject(), {{{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT},
+         {{{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
+         Sized{{{}, WIDE_AMOUNT_AT}, WIDE_AMOUNT});
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
@@ -185,8 +249,11 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
     auto button = kit.Button(
         control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); }, TypeScale::FINE,
         control.gold ? Color::White() : LayoutKit::SLATE);
-    SizeIn(button.button->gameObject(), {{}, control.landscape}, small, {{}, control.portrait}, thumb);
-    SizeIn(button.caption->gameObject(), {}, small - CAPTION_MARGIN, {}, thumb - CAPTION_MARGIN);
+    const Vector2 wide{control.wideWidth, LayoutKit::THUMB};
+    SizeIn(button.button->gameObject(), {{{}, control.landscape}, small}, {{{}, control.portrait}, thumb},
+           Sized{{{}, control.wide}, wide});
+    SizeIn(button.caption->gameObject(), {{}, small - CAPTION_MARGIN}, {{}, thumb - CAPTION_MARGIN},
+           Sized{{}, wide - CAPTION_MARGIN});
     made.push_back(button);
   }
   d.decreasePotButton = made[0].button, d.decreaseBlindButtonText = made[0].caption;
@@ -246,13 +313,17 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 // Where each seat's bet of the round lies on the felt, in screen points: toward the board.
 // In front of each seat, the top seats' clear of the peek prices that rise over the board.
 constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
-// Upright, under the top seats' cards, under the side seats' cards and beside the player's
-// label, each kept with its seat and clear of the deck.
-const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-80, 350}},
-                                                {{0.5f, 0.3125f}, {-90, 140}},
+// Upright, beside the top seats' cards toward the middle, under the left seat's cards, over the
+// right seat's cards and beside the player's label: each kept with its seat on the felt, clear
+// of the deck, the plates and the cards.
+const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-60, 400}},
+                                                {{0.5f, 0.35f}, {-90, 90}},
                                                 {{0.5f, 1}, {140, -540}},
-                                                {{0.5f, 0.3875f}, {260, 140}},
-                                                {{0.5f, 0}, {80, 350}}};
+                                                {{0.5f, 0.4125f}, {80, -135}},
+                                                {{0.5f, 0}, {60, 400}}};
+// On a wide screen, the player's bet goes right with the seat, but less far and a little higher:
+// clear of the right seat's dealer button and of the player's label.
+constexpr Vector2 WIDE_PLAYER_BET_SHIFT{50, -20};
 constexpr float BET_TEXT_WIDTH = 2.0f;  // table units: clear of the pot and the next stack
 constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01f;
 constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
@@ -264,7 +335,8 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
   for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
     GameObject& stack = kit.Empty("BetStack" + std::to_string(seat));
-    TableParts::PlaceOnTable(stack, BET_PLACES[seat], PORTRAIT_BET_PLACES[seat], 0);
+    TableParts::PlaceOnTable(stack, BET_PLACES[seat], PORTRAIT_BET_PLACES[seat], 0,
+                             seat == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_BET_SHIFT : Vector2{});
     kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
     stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, TABLE_TEXT, STAKE_COLOR, true);
     stakes.betTexts[seat]->maxWidth = BET_TEXT_WIDTH;
@@ -290,8 +362,9 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
       &kit.Text("RaiseTotalText", dealer.raisePanel, {}, RAISE_TOTAL,
                 {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   stakes.raiseTotalText->fit = LayoutKit::AmountFit(TypeScale::FINE);
-  SizeIn(stakes.raiseTotalText->gameObject(), {{}, RAISE_TOTAL_AT}, RAISE_TOTAL,
-         {{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30});
+  SizeIn(stakes.raiseTotalText->gameObject(), {{{}, RAISE_TOTAL_AT}, RAISE_TOTAL},
+         {{{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
+         Sized{{{}, WIDE_TOTAL_AT}, WIDE_TOTAL});
   stakes.raiseTotalText->raycastTarget = false;  // a tap near the amount buttons still reaches them
 }
 
@@ -351,8 +424,8 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
   constexpr Vector2 PLATE{450, 72}, UPRIGHT_PLATE{700, 72};
   Engine::UIImage& plate =
       kit.Panel("PeekHint", &overlays, {}, PLATE, Engine::Resources::LoadSprite(AssetNames::PANEL));
-  SizeIn(plate.gameObject(), Engine::Anchored::Centered({0, 86}), PLATE, TableParts::NearBoard({640, 445}),
-         UPRIGHT_PLATE);
+  SizeIn(plate.gameObject(), {Engine::Anchored::Centered({0, 86}), PLATE},
+         {TableParts::NearBoard({640, 445}), UPRIGHT_PLATE});
   plate.raycastTarget = false;  // the cards it points at stay in reach
   auto& hint = plate.gameObject().AddComponent<PeekHint>();
   const Color light = Color::FromBytes(245, 240, 225);
@@ -386,7 +459,12 @@ void AddKeyCap(LayoutKit& kit, KeyboardShortcuts& keys, const Engine::UIButton& 
     return Engine::Anchored{{}, {side * ((of.x - size.x) / 2 - 6), edge * of.y / 2}};
   };
   Engine::UIImage& cap = kit.Panel("KeyCap", &object, {}, size, nullptr, Color{0.06f, 0.08f, 0.12f, 0.85f});
-  ScreenArrangement::Place(cap.gameObject(), corner(landscapeSize), corner(portraitSize));
+  Engine::Arrangement& capPlace =
+      ScreenArrangement::Place(cap.gameObject(), corner(landscapeSize), corner(portraitSize));
+  if (sized && sized->wideSize) {
+    capPlace.wide = corner(*sized->wideSize);
+    capPlace.Apply();
+  }
   cap.raycastTarget = false;
   cap.fillWithoutSprite = true;
   Engine::UIText& text = kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,

@@ -1,5 +1,7 @@
 #include "layouts/TableParts.h"
 
+#include <utility>
+
 #include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
@@ -14,6 +16,7 @@
 #include "presentation/Floating.h"
 #include "presentation/MoveTowards.h"
 #include "presentation/MoveTowardsMoneyText.h"
+#include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
 namespace Brimvale {
@@ -55,25 +58,52 @@ void FitAmounts(Engine::WorldText& label, float maxWidth, float floor = LABEL_FL
 // Which way a seat's cards lie from its avatar: toward the middle of the table.
 float CardSide(int seatIndex) { return seatIndex == 3 || seatIndex == 4 ? -1.f : 1.f; }
 
-// Upright, the bots sit in pairs along the top and the sides, their cards toward the middle; the
-// player sits above the betting buttons, within reach of the thumb, and the board lies between.
-// The side seats sit apart in height, so that their cards never line up with each other's and
-// their floating messages never meet. The top seats leave room under the top buttons for the
-// hand's number; the player leaves room under the board for a pot's result.
+// Upright, the bots sit in pairs along the top and the sides; the player sits above the betting
+// buttons, within reach of the thumb, and the board lies between. The top seats hold their cards
+// under their own portraits, the deck between them; the side seats toward the middle, apart in
+// height, so that their cards never line up with each other's and their floating messages never
+// meet. The top seats leave room under the top buttons for the hand's number; the player leaves
+// room under the board for a pot's result.
 using Engine::Anchored;
 const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 230}},
-                                              {{0.5f, 0.3125f}, {-210, 0}},
+                                              {{0.5f, 0.35f}, {-210, 0}},
                                               {{0.5f, 1}, {-120, -430}},
-                                              {{0.5f, 0.3875f}, {210, 0}},
+                                              {{0.5f, 0.4125f}, {210, 0}},
                                               {{0.5f, 0}, {210, 230}}}};
+// From a top seat upright, in points: its two cards side by side under its plate.
+constexpr Vector2 UPRIGHT_TOP_POCKETS[] = {{-38, 142}, {38, 142}};
+bool IsTopSeat(int seatIndex) { return seatIndex == 0 || seatIndex == 4; }
+
+// Where the dealer button lies from a seat, in points, lying down and upright: clear of the
+// seat's plate, of its bet and of the texts around. The player's beside its avatar; the top seats'
+// on the outer side of the plate lying down, clear of their bets; the side seats' under the plate upright.
+constexpr float DEAL_BUTTON_HEIGHT = 0.03f;
+std::pair<Vector2, Vector2> DealButtonPlaces(int seatIndex) {
+  constexpr Vector2 PLAYER{-76, 18};
+  constexpr Vector2 BESIDE_PLATE{137, 72}, UNDER_PLATE{0, 110};
+  if (seatIndex == 2) return {PLAYER, PLAYER};
+  const float side = CardSide(seatIndex);
+  const Vector2 inward{BESIDE_PLATE.x * side, BESIDE_PLATE.y}, outward{-BESIDE_PLATE.x * side, BESIDE_PLATE.y};
+  return IsTopSeat(seatIndex) ? std::pair{outward, inward} : std::pair{inward, UNDER_PLATE};
+}
 // The board a little below the middle of an upright screen, and what lies around it, relative to the board.
 constexpr Vector2 PORTRAIT_BOARD{0, 90};
+// The deck lies by the top left seat lying down; upright, between the two top seats, where the
+// halves of the shuffle slide no further than the room between their portraits.
+constexpr Vector2 DECK_AT{400, 300};
+const Anchored PORTRAIT_DECK{{0.5f, 0}, {0, 230}};
+constexpr float SHUFFLE_SLIDE = 1.6f;
 
 }  // namespace
 
-void TableParts::PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height) {
-  ScreenArrangement::PlaceOnTable(object, Anchored::Centered(landscape - ScreenArrangement::REFERENCE * 0.5f), portrait,
-                                  height);
+void TableParts::PlaceOnTable(GameObject& object, Vector2 landscape, Anchored portrait, float height,
+                              Vector2 wideShift) {
+  const Anchored centred = Anchored::Centered(landscape - ScreenArrangement::REFERENCE * 0.5f);
+  Engine::Arrangement& place = ScreenArrangement::PlaceOnTable(object, centred, portrait, height);
+  if (wideShift != Vector2{}) {
+    place.wide = Anchored{centred.anchor, centred.offset + wideShift};
+    place.Apply();
+  }
 }
 
 Anchored TableParts::NearBoard(Vector2 landscape) {
@@ -99,17 +129,30 @@ std::array<Seat*, 5> TableParts::Seats() {
   for (int i = 0; i < 5; ++i) {
     Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
-    PlaceOnTable(seat, c, PORTRAIT_SEATS[static_cast<std::size_t>(i)], 0);
+    PlaceOnTable(seat, c, PORTRAIT_SEATS[static_cast<std::size_t>(i)], 0,
+                 i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : Vector2{});
     float side = CardSide(i);
     _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
     _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);
     FitAmounts(_kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, ACTION_Z}, 0.3f, ACTION_COLOR, true), ACTION_WIDTH,
                ACTION_FLOOR);
     FitAmounts(_kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, 0.3f, LABEL_COLOR, true), WALLET_WIDTH);
-    _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat,
-               i == 2 ? Vector3{-1.05f, 0.03f, -0.25f} : Vector3{1.9f * side, 0.03f, -1.0f});
-    _kit.Empty(Seat::POCKET1, &seat, {1.35f * side, 0, 0});
-    _kit.Empty(Seat::POCKET2, &seat, {2.4f * side, 0, 0});
+    const auto [buttonLying, buttonUpright] = DealButtonPlaces(i);
+    GameObject& button = _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat);
+    Engine::Arrangement& buttonPlace =
+        ScreenArrangement::PlaceOnTable(button, {{}, buttonLying}, {{}, buttonUpright}, DEAL_BUTTON_HEIGHT);
+    buttonPlace.fromParent = true;
+    buttonPlace.Apply();
+    const float pockets[] = {1.35f * side, 2.4f * side};
+    const char* pocketNames[] = {Seat::POCKET1, Seat::POCKET2};
+    for (std::size_t k = 0; k < 2; ++k) {
+      GameObject& pocket = _kit.Empty(pocketNames[k], &seat, {pockets[k], 0, 0});
+      if (!IsTopSeat(i)) continue;
+      const Anchored beside{{}, {pockets[k] * LayoutKit::POINTS_PER_UNIT, 0}};
+      Engine::Arrangement& place = ScreenArrangement::PlaceOnTable(pocket, beside, {{}, UPRIGHT_TOP_POCKETS[k]}, 0);
+      place.fromParent = true;
+      place.Apply();
+    }
     seats[static_cast<std::size_t>(i)] = &seat.AddComponent<Seat>();
   }
   return seats;
@@ -134,8 +177,11 @@ CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
 }
 
 PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
-  // The deck keeps its place on the table when the screen turns: the dealt cards are its children.
-  GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(400, 300));
+  // The deck stays at the middle of the table, its cards its children; only the pile's place moves
+  // when the screen turns, so the dealt cards stay with the seats and the board.
+  GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(640, 360));
+  GameObject& pile = _kit.Empty("Pile", &deck);
+  PlaceOnTable(pile, DECK_AT, PORTRAIT_DECK, 0);
   // The card template: faces as children, the back up while the card lies face down.
   GameObject& card = _kit.Empty("Card", &deck);
   addCard(card);
@@ -150,6 +196,8 @@ PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
   card.SetActive(false);
   auto& pokerDeck = deck.AddComponent<PokerDeck>();
   pokerDeck.cardTemplate = &card;
+  pokerDeck.pilePlace = &pile;
+  pokerDeck.ShuffleTargetDisplacement = SHUFFLE_SLIDE;
   return pokerDeck;
 }
 

@@ -26,9 +26,13 @@ class TableParts {
 
   // Where each seat's avatar sits on screen, in seat index order; seat 2 is the human's.
   static const std::array<Engine::Vector2, 5>& SeatCenters();
-  // A table object that stays centred on its camera lying down and stands at a point upright.
+  // On a wide screen lying down the player's seat and bet sit this many points further right,
+  // leaving the raise panel room for two thumb-high rows in the corner.
+  static constexpr Engine::Vector2 WIDE_PLAYER_SHIFT{160, 0};
+  // A table object that stays centred on its camera lying down (moved by wideShift points on a
+  // wide screen) and stands at a point upright.
   static void PlaceOnTable(Engine::GameObject& object, Engine::Vector2 landscape, Engine::Anchored portrait,
-                           float height);
+                           float height, Engine::Vector2 wideShift = {});
   // Upright, a point that keeps its place from the board as it lies on the landscape screen.
   static Engine::Anchored NearBoard(Engine::Vector2 landscape);
 

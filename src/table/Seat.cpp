@@ -1,5 +1,6 @@
 #include "table/Seat.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,16 @@
 #include "players/IPlayer.h"
 
 namespace Brimvale {
+
+namespace {
+// How far a place moved since it was last seen; remembers where it stands now.
+Engine::Vector3 MovedSince(const Engine::GameObject& place, Engine::Vector3& last) {
+  const Engine::Vector3 now = place.transform().Position();
+  const Engine::Vector3 moved = now - last;
+  last = now;
+  return moved;
+}
+}  // namespace
 
 Engine::GameObject& Seat::RequiredChild(const char* name) const {
   Engine::GameObject* child = gameObject().FindChild(name);
@@ -29,16 +40,23 @@ void Seat::Awake() {
   _avatarSpriteOriginalColor = _avatarSpriteRenderer->color;
   Engine::Color c = _avatarSpriteOriginalColor;
   _avatarSpriteDarkerColor = {c.r * DARKER, c.g * DARKER, c.b * DARKER, c.a};
-  _lastPosition = transform().Position();
+  _lastPocket1 = Pocket1->transform().Position();
+  _lastPocket2 = Pocket2->transform().Position();
+  _lastDealButtonLocation = _dealButtonLocation->transform().Position();
 }
 
 void Seat::Update() {
-  Engine::Vector3 now = transform().Position();
-  Engine::Vector3 moved = now - _lastPosition;
-  _lastPosition = now;
-  if (moved == Engine::Vector3{}) return;
-  Card::CarryAlong(_firstCard, Pocket1->transform(), moved);
-  Card::CarryAlong(_secondCard, Pocket2->transform(), moved);
+  if (const Engine::Vector3 moved = MovedSince(*Pocket1, _lastPocket1); moved != Engine::Vector3{})
+    Card::CarryAlong(_firstCard, Pocket1->transform(), moved);
+  if (const Engine::Vector3 moved = MovedSince(*Pocket2, _lastPocket2); moved != Engine::Vector3{})
+    Card::CarryAlong(_secondCard, Pocket2->transform(), moved);
+  const Engine::Vector3 moved = MovedSince(*_dealButtonLocation, _lastDealButtonLocation);
+  if (moved == Engine::Vector3{} || !_dealButton) return;
+  // The token goes along only while it still lies here: another seat may have it now.
+  const Engine::Vector3 at = _dealButton->transform().Position(), before = _lastDealButtonLocation - moved;
+  constexpr float LYING_ON = 0.01f;
+  if (std::abs(at.x - before.x) <= LYING_ON && std::abs(at.z - before.z) <= LYING_ON)
+    _dealButton->transform().SetPosition(at + moved);
 }
 
 void Seat::SetAction(const std::string& text) { _actionText->text = text; }
@@ -66,6 +84,7 @@ void Seat::Sit(IPlayer* player) {
 }
 
 void Seat::AssignDealButton(Engine::GameObject& dealButton) {
+  _dealButton = &dealButton;
   dealButton.transform().SetPosition(_dealButtonLocation->transform().Position());
 }
 

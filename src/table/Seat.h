@@ -55,6 +55,7 @@ class Seat : public Engine::ComponentOf<Seat>, public ISeat {
   IPlayer* _player = nullptr;
   bool _dim = false;
   Engine::GameObject* _dealButtonLocation = nullptr;
+  Engine::GameObject* _dealButton = nullptr;  // the token, once this seat had it
   Engine::SpriteRenderer* _avatarSpriteRenderer = nullptr;
   Engine::WorldText* _actionText = nullptr;
   Engine::WorldText* _walletText = nullptr;
@@ -62,7 +63,8 @@ class Seat : public Engine::ComponentOf<Seat>, public ISeat {
   Engine::Color _avatarSpriteDarkerColor;
   ICard* _firstCard = nullptr;
   ICard* _secondCard = nullptr;
-  Engine::Vector3 _lastPosition;
+  // Where the pockets and the token's place stood last frame: what lies on them moves with them.
+  Engine::Vector3 _lastPocket1, _lastPocket2, _lastDealButtonLocation;
 };
 
 }  // namespace Brimvale

@@ -33,12 +33,6 @@ function overlap(a, b) {
          b.y + SLACK < a.y + a.height;
 }
 
-// Known short of the mark: lying down, the raise panel's buttons still have to pass between the side
-// seats' cards and are about 23 CSS pixels high; upright they are thumb-sized.
-const RAISE_PANEL_BUTTONS = new Set(['DecreaseBlindButton', 'IncreaseBlindButton', 'HalfPotButton', 'FullPotButton',
-                                     'AllInButton', 'CancelButton', 'OkButton']);
-const knownSmall = (control, safe) => safe.width > safe.height && RAISE_PANEL_BUTTONS.has(control.name);
-
 // Everything wrong with the screen as last drawn, one line per fault; with no panel over the
 // screen, every control that takes taps must also be the one a tap at its centre clicks.
 async function faultsOf(phone, underPanel) {
@@ -47,8 +41,7 @@ async function faultsOf(phone, underPanel) {
   if (controls.length === 0 || lines.length === 0) faults.push(`shows ${controls.length} controls and ${lines.length} texts`);
   for (const control of controls) {
     if (!inside(control, safe)) faults.push(`outside the safe area ${describe(safe)}: ${control.name} ${describe(control)}`);
-    if (control.enabled && Math.min(control.target.width, control.target.height) < MIN_TARGET - SLACK &&
-        !knownSmall(control, safe))
+    if (control.enabled && Math.min(control.target.width, control.target.height) < MIN_TARGET - SLACK)
       faults.push(`too small to tap: ${control.name} ${describe(control.target)}`);
     if (control.enabled && !control.reached && !underPanel)
       faults.push(`out of reach: a tap at the centre of ${control.name} ${describe(control.target)} lands on ` +

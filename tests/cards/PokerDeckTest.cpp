@@ -105,6 +105,28 @@ TEST_F(PokerDeckTest, ShuffleGathersDealtTurnedAndDimmedCardsBackIntoAFaceDownPi
   EXPECT_EQ(DealAll(deck).size(), 52u);
 }
 
+// The layout moves the pile's place when the screen turns: the pile goes with it, a dealt card stays.
+TEST_F(PokerDeckTest, ThePileFollowsItsPlaceAndTheDealtCardsStay) {
+  PokerDeck& deck = *Open().deck;
+  Engine::GameObject& pile = _app.app.CurrentScene()->CreateObject("Pile", &deck.gameObject());
+  deck.pilePlace = &pile;
+  pile.transform().localPosition = {-2, 0, 1};
+  deck.Shuffle();
+  EXPECT_FLOAT_EQ(deck.CardAt(0).transform().localPosition.x, -2) << "the pile laid on its place";
+  Card& dealt = DealToSeat({4, 0, -3});
+  const Engine::Vector3 dealtAt = dealt.transform().Position();
+
+  pile.transform().localPosition = {1, 0, 2};
+  _app.app.RunFrames(1);
+  EXPECT_EQ(dealt.transform().Position(), dealtAt);
+  for (int i = 0; i < deck.topDeckPosition; ++i) {
+    const Engine::Vector3 local = deck.CardAt(i).transform().localPosition;
+    EXPECT_FLOAT_EQ(local.x, 1);
+    EXPECT_NEAR(local.y, 0.01f * static_cast<float>(i), 1e-5f);
+    EXPECT_FLOAT_EQ(local.z, 2);
+  }
+}
+
 TEST_F(PokerDeckTest, FacesComeFromTheSheetByNameAndBacksFromTheChosenSkin) {
   struct Case {
     int skin;

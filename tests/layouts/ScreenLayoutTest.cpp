@@ -34,6 +34,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -51,6 +52,7 @@
 #include "table/PeekHint.h"
 #include "table/ResultBanner.h"
 #include "table/Seat.h"
+#include "table/StakesDisplay.h"
 
 namespace Brimvale::Testing {
 namespace {
@@ -218,12 +220,6 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   static Engine::Vector3 CardAt(HoldemPokerDealer& dealer, int seat) {
     return dynamic_cast<Card&>(*dealer.GetSeat(seat).FirstCard()).transform().Position();
   }
-  // Known short of the mark: lying down, the raise panel's buttons still have to pass between
-  // the side seats' cards, and are 26 dp high on a phone; upright they are thumb-sized.
-  static bool IsRaisePanelButton(const Engine::GameObject& button) {
-    const Engine::GameObject* parent = button.Parent();
-    return parent && parent->Name() == "RaisePanel";
-  }
   // Whether the window is a phone's, whose sizes are checked.
   static bool PhoneSized() { return std::min(GetParam().width, GetParam().height) <= 480; }
   static float DpPerPoint() { return static_cast<float>(GetParam().width) / Engine::Screen::Width(); }
@@ -240,8 +236,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     for (Engine::GameObject* control : Controls()) {
       std::optional<Rect> target = TargetOf(*control);
       if (!target || !control->ActiveInHierarchy()) continue;
-      if (PhoneSized() && std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f &&
-          (Engine::Screen::IsPortrait() || !IsRaisePanelButton(*control)))
+      if (PhoneSized() && std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f)
         faults.push_back("too small to tap: " + control->Name() + " " + Size(*target));
       Engine::Vector2 centre{target->x + target->width / 2, target->y + target->height / 2};
       if (ControlAt(centre) == control) inReach.emplace_back(control, *target);
@@ -340,6 +335,21 @@ TEST_P(ScreenLayoutTest, MenuScreensWithTheWalletUpToItsCeiling) {
   }
 }
 
+// The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
+// every card stays on the screen.
+TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
+  for (const char* screen : {"HoldemPoker", "Help"}) {
+    Open(screen, 0);
+    std::vector<std::string> offScreen;
+    for (int step = 0; step < 30; ++step) {
+      _app.RunSeconds(0.1);
+      for (std::string& fault : LayoutFaults(_app.LastDrawList(), 0))
+        if (fault.starts_with("off screen")) offScreen.push_back(std::move(fault));
+    }
+    EXPECT_EQ(offScreen, std::vector<std::string>{}) << screen;
+  }
+}
+
 TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
   EXPECT_EQ(Faults(), std::vector<std::string>{});
@@ -360,6 +370,29 @@ TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   dealer.OnHandRankingsClicked();
   _app.RunFrames(1);
   EXPECT_EQ(Faults(), std::vector<std::string>{}) << "hand rankings";
+}
+
+// The dealer button beside each seat in turn, every seat with a bet of the round before it: the
+// token covers none of the table's texts.
+TEST_P(ScreenLayoutTest, TheDealerButtonBesideEachSeatCoversNoText) {
+  HoldemPokerDealer& dealer = TableAtTheHumansTurn();
+  auto& stakes = *_app.CurrentScene()->FindObjectOfType<StakesDisplay>();
+  stakes.enabled = false;  // the bets stay as set here
+  for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
+    stakes.betStacks[seat]->SetActive(true);
+    stakes.betTexts[seat]->text = Engine::CurrencyFormat::Format(BIG_BOT_WALLET);
+  }
+  for (int seat = 0; seat < 5; ++seat) {
+    dealer.GetSeat(seat).AssignDealButton(*dealer.dealButton);
+    _app.RunFrames(1);
+    const std::vector<const Engine::QuadCommand*> token = _app.LastDrawList().QuadsFrom("DealButton");
+    ASSERT_EQ(token.size(), 1u);
+    for (const auto& command : _app.LastDrawList().commands) {
+      if (const auto* text = std::get_if<Engine::TextCommand>(&command)) {
+        EXPECT_FALSE(Overlap(Ink(*text), Bounds(*token[0]))) << "seat " << seat << ": " << Describe(*text);
+      }
+    }
+  }
 }
 
 TEST_P(ScreenLayoutTest, PeekMessagesOfTheTopSeatsAndOfEmptyPockets) {

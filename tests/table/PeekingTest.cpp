@@ -51,7 +51,7 @@ TEST_F(PeekingTest, ABotsCardTurnsUpForTheHalfBlindWhenTheWalletExceedsIt) {
   Settings().SetCurrentWallet(5000);
   Seat& human = d.GetSeat(HUMAN_SEAT);
   for (const ICard* card : {bot.FirstCard(), human.FirstCard(), human.SecondCard()}) TapCard(card);
-  Tap(d.pokerDeck->transform().Position());
+  Tap(d.pokerDeck->pilePlace->transform().Position());
   EXPECT_TRUE(FloatingMessages().empty());
   EXPECT_EQ(Settings().CurrentWallet(), Money(5000));
   EXPECT_TRUE(IsEnabled(d.callButton)) << "the human's turn goes on";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "cards/PokerDeck.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIImage.h"
 #include "layouts/LayoutKit.h"
@@ -21,9 +22,12 @@ class TurningTest : public TableFixture {
  protected:
   ~TurningTest() override { Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE); }
 
-  static bool LiesOn(ICard* card, const Engine::GameObject& place) {
-    Engine::Vector3 at = dynamic_cast<Card*>(card)->transform().Position(), under = place.transform().Position();
+  static bool LiesOn(const Engine::GameObject& thing, const Engine::GameObject& place) {
+    Engine::Vector3 at = thing.transform().Position(), under = place.transform().Position();
     return std::abs(at.x - under.x) < 0.01f && std::abs(at.z - under.z) < 0.01f;
+  }
+  static bool LiesOn(ICard* card, const Engine::GameObject& place) {
+    return LiesOn(dynamic_cast<Card*>(card)->gameObject(), place);
   }
 };
 
@@ -59,6 +63,27 @@ TEST_F(TurningTest, TurningMidHandMovesTheSeatsWithTheirCardsAndKeepsTheRaisePan
     EXPECT_EQ(sheet.width >= size.x - 0.5f && gap >= LayoutKit::THUMB && gap < LayoutKit::THUMB + 20, upright)
         << "upright, the raise panel is a sheet across the bottom, right over the row of betting buttons";
     EXPECT_EQ(human->transform().Position() == before, !upright);
+  }
+}
+
+// The token lies on the button seat's place for it, and the undealt pile on the deck's place,
+// whichever way the screen stands.
+TEST_F(TurningTest, TheDealerButtonAndThePileFollowTheirPlacesWhenTheScreenTurns) {
+  HoldemPokerDealer& d = OpenTable(5000, HUMAN_SEAT);
+  ASSERT_TRUE(RunUntilHumansTurn());
+  const Engine::GameObject* buttonPlace = nullptr;
+  for (Seat* seat : d.seats)
+    if (const Engine::GameObject* place = seat->gameObject().FindChild(Seat::DEAL_BUTTON_LOCATION);
+        LiesOn(*d.dealButton, *place))
+      buttonPlace = place;
+  ASSERT_NE(buttonPlace, nullptr) << "the token lies on a seat's place";
+  const Card& top = d.pokerDeck->CardAt(d.pokerDeck->topDeckPosition);
+
+  for (Engine::Vector2 size : {Engine::Vector2{720, 1599}, Engine::Vector2{1600, 720}, Engine::Screen::DEFAULT_SIZE}) {
+    Engine::Screen::SetSize(size);
+    Run(STEP);
+    EXPECT_TRUE(LiesOn(*d.dealButton, *buttonPlace)) << "the token at " << size.x << "x" << size.y;
+    EXPECT_TRUE(LiesOn(top.gameObject(), *d.pokerDeck->pilePlace)) << "the pile at " << size.x << "x" << size.y;
   }
 }
 

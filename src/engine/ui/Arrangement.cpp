@@ -31,9 +31,17 @@ Vector3 Arrangement::PositionFor(Vector2 point) const {
 void Arrangement::Apply() {
   Vector2 screen = Screen::Size();
   bool portraitScreen = Screen::IsPortrait();
-  const Anchored& place = portraitScreen ? portrait : landscape;
-  transform().localPosition = PositionFor(fillsScreen ? screen * 0.5f : place.At(Screen::SafeArea()));
-  const std::optional<Vector2>& size = portraitScreen ? portraitSize : landscapeSize;
+  bool wideScreen = !portraitScreen && wide && screen.x >= WIDE_FROM;
+  const Anchored& place = portraitScreen ? portrait : wideScreen ? *wide : landscape;
+  if (fromParent)
+    transform().localPosition = pointsPerUnit > 0
+                                    ? PositionFor(screen * 0.5f + place.offset)
+                                    : Vector3{place.offset.x, place.offset.y, transform().localPosition.z};
+  else
+    transform().localPosition = PositionFor(fillsScreen ? screen * 0.5f : place.At(Screen::SafeArea()));
+  const std::optional<Vector2>& size = portraitScreen           ? portraitSize
+                                       : wideScreen && wideSize ? wideSize
+                                                                : landscapeSize;
   if (auto* element = gameObject().GetComponent<UIElement>()) {
     if (fillsScreen)
       element->size = screen;

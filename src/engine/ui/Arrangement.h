@@ -38,9 +38,16 @@ class Arrangement : public ComponentOf<Arrangement> {
   // shows the point; zero places an interface object at the point itself.
   float pointsPerUnit = 0;
   float tableHeight = 0;
+  // The offsets place the object from its parent, which stands wherever it is; anchors unused.
+  bool fromParent = false;
   // The interface element's size in each orientation, when it changes with it.
   std::optional<Vector2> landscapeSize;
   std::optional<Vector2> portraitSize;
+  // Lying down on a screen at least WIDE_FROM points wide (a phone held sideways), an object may
+  // stand elsewhere and take another size, in the room such a screen leaves beside the table.
+  static constexpr float WIDE_FROM = 1560;
+  std::optional<Anchored> wide;
+  std::optional<Vector2> wideSize;
   // Backgrounds cover the whole screen, whatever its shape.
   bool fillsScreen = false;
 

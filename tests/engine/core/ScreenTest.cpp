@@ -119,4 +119,25 @@ TEST(Screen, InsetsArrivingKeepAControlInsideTheSafeAreaAndTheBackgroundToTheEdg
   EXPECT_EQ(s.background->ScreenRect(), (Rect{0, 0, 720, 1600})) << "the background still covers the notch";
 }
 
+TEST(Screen, AWidePlaceTakesOverLyingDownOnlyFromTheWideWidth) {
+  ArrangedScreen s;
+  auto& arrangement = *s.button->gameObject().GetComponent<Arrangement>();
+  arrangement.wide = Anchored{{0, 1}, {300, -100}};
+  arrangement.wideSize = Vector2{600, 196};
+  struct Case {
+    Vector2 screen;
+    Rect expected;
+  };
+  const Case cases[] = {{{720, 1600}, {11, 6, 78, 78}},
+                        {{1280, 720}, {11, 6, 78, 78}},
+                        {{Arrangement::WIDE_FROM - 1, 720}, {11, 6, 78, 78}},
+                        {{Arrangement::WIDE_FROM, 720}, {0, 522, 600, 196}},
+                        {{1680, 720}, {0, 522, 600, 196}}};
+  for (const Case& c : cases) {
+    Screen::SetSize(c.screen);
+    s.h.app.RunFrames(1);
+    EXPECT_EQ(s.button->ScreenRect(), c.expected) << c.screen.x << "x" << c.screen.y;
+  }
+}
+
 }  // namespace
