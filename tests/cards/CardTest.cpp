@@ -128,7 +128,7 @@ TEST_F(CardTest, WithoutTheChipsForAPeekTheCardStaysDownAndTheShortageFloats) {
   EXPECT_TRUE(_table.dealer->actions.empty());
   ASSERT_EQ(_table.dealer->messages.size(), 1u);
   EXPECT_EQ(_table.dealer->messages[0].text, LocalizedStrings::NOT_ENOUGH_FUNDS());
-  EXPECT_EQ(_table.dealer->messages[0].text, CardResources::NOT_ENOUGH_FUNDS_TEXT);
+  EXPECT_EQ(_table.dealer->messages[0].text, LocalizedStrings::NOT_ENOUGH_FUNDS());
 }
 
 TEST_F(CardTest, FaceUpCardsAndCardsOnThePileIgnoreTouches) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/CardTable.h"
+#include "localization/LocalizedStrings.h"
 #include "table/CommunityCardPlace.h"
 
 namespace Brimvale::Testing {
@@ -51,7 +52,7 @@ TEST_F(CommunityCardPlaceTest, WithoutTheChipsThePlaceStaysEmptyAndTheShortageFl
   EXPECT_TRUE(_table.dealer->actions.empty());
   EXPECT_TRUE(_table.dealer->hiddenCommunityCards[1]);
   ASSERT_EQ(_table.dealer->messages.size(), 1u);
-  EXPECT_EQ(_table.dealer->messages[0].text, CardResources::NOT_ENOUGH_FUNDS_TEXT);
+  EXPECT_EQ(_table.dealer->messages[0].text, LocalizedStrings::NOT_ENOUGH_FUNDS());
   EXPECT_NEAR(_table.dealer->messages[0].position.x, -1.5f, 1e-4f);
 }
 
