@@ -1,7 +1,6 @@
 // The art and sound generator: every name the game loads, the pictures' sizes
 // and transparent edges, the clips' format, length and clean ends, and the
 // same bytes from every run.
-#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,10 +16,12 @@
 #include <vector>
 
 #include "assets/AssetNames.h"
+#include "support/Picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Brimvale::Testing::Picture;
 namespace Names = Brimvale::AssetNames;
 
 fs::path ScratchFolder(const std::string& name) {
@@ -43,40 +44,6 @@ std::set<fs::path> FilesBelow(const fs::path& root) {
     if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), root));
   return files;
 }
-
-// A PNG read back through cairo, with its pixels' alpha and colour.
-class Picture {
- public:
-  explicit Picture(const fs::path& path) : _surface(cairo_image_surface_create_from_png(path.c_str())) {}
-  ~Picture() { cairo_surface_destroy(_surface); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-
-  bool Loaded() const { return cairo_surface_status(_surface) == CAIRO_STATUS_SUCCESS; }
-  int Width() const { return cairo_image_surface_get_width(_surface); }
-  int Height() const { return cairo_image_surface_get_height(_surface); }
-  bool HasAlpha() const { return cairo_image_surface_get_format(_surface) == CAIRO_FORMAT_ARGB32; }
-
-  int AlphaAt(int x, int y) const { return static_cast<int>(PixelAt(x, y) >> 24); }
-
-  struct Rgb {
-    int Red, Green, Blue;
-  };
-  Rgb ColourAt(int x, int y) const {
-    const std::uint32_t pixel = PixelAt(x, y);
-    return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
-            static_cast<int>(pixel & 0xFF)};
-  }
-
- private:
-  // Premultiplied ARGB, as cairo keeps it.
-  std::uint32_t PixelAt(int x, int y) const {
-    const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
-    return reinterpret_cast<const std::uint32_t*>(row)[x];
-  }
-
-  cairo_surface_t* _surface;
-};
 
 // A mono or stereo 16-bit PCM WAV file.
 struct Clip {

@@ -1,6 +1,5 @@
 // holdem-photos plays every screen offscreen and saves its moments as numbered pictures of the
 // window it was asked for; each must be a real picture of the game, and each moment a new sight.
-#include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/Picture.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Brimvale::Testing::Picture;
 
 struct PhotoRun {
   int exitCode = -1;
@@ -35,31 +36,6 @@ PhotoRun RunPhotos(const std::string& arguments) {
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
-
-// A PNG read back through cairo.
-class Picture {
- public:
-  explicit Picture(const fs::path& path) : _surface(cairo_image_surface_create_from_png(path.c_str())) {}
-  ~Picture() { cairo_surface_destroy(_surface); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-
-  bool Loaded() const { return cairo_surface_status(_surface) == CAIRO_STATUS_SUCCESS; }
-  int Width() const { return cairo_image_surface_get_width(_surface); }
-  int Height() const { return cairo_image_surface_get_height(_surface); }
-  std::vector<std::uint32_t> Pixels() const {
-    std::vector<std::uint32_t> pixels;
-    cairo_surface_flush(_surface);
-    for (int y = 0; y < Height(); ++y) {
-      const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
-      for (int x = 0; x < Width(); ++x) pixels.push_back(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
-    }
-    return pixels;
-  }
-
- private:
-  cairo_surface_t* _surface;
-};
 
 TEST(PhotosToolTest, EveryMomentIsAPictureOfTheAskedWindowShowingSomethingNew) {
   constexpr int WIDTH = 412, HEIGHT = 915;
@@ -89,7 +65,7 @@ TEST(PhotosToolTest, EveryMomentIsAPictureOfTheAskedWindowShowingSomethingNew) {
     ASSERT_TRUE(picture.Loaded());
     EXPECT_EQ(picture.Width(), WIDTH);
     EXPECT_EQ(picture.Height(), HEIGHT);
-    std::vector<std::uint32_t> pixels = picture.Pixels();
+    std::vector<std::uint32_t> pixels = picture.Colours();
     EXPECT_GE(std::set<std::uint32_t>(pixels.begin(), pixels.end()).size(), FEWEST_COLOURS);
     EXPECT_TRUE(pixels != before) << "the same sight as the photo before it";
     before = std::move(pixels);
