@@ -11,6 +11,8 @@
 
 #include "app/CommandLine.h"
 #include "commandline/UsageError.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -30,6 +32,7 @@
 #include "localization/Localization.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebPreferences.h"
+#include "screens/HouseAdvert.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ void Start(const Brimvale::LaunchOptions& options) {
     Engine::Random::SeedFromClock();
   }
   if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
+  // The house advert, as the desktop game plays it: without it the lobby's video never loads.
+  Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(Brimvale::HouseAdvert::Options()));
   Engine::Preferences::Use(std::make_unique<Engine::WebPreferences>());
   if (options.language) Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(*options.language);
   platform = std::make_unique<Engine::WebPlatform>();
