@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "commandline/UsageError.h"
+#include "app/web/AddressOptions.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/ScreenRegistry.h"
 #include "engine/input/EventSystem.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/prefs/Preferences.h"
@@ -43,9 +41,6 @@ std::unique_ptr<Engine::WebPlatform> platform;
 std::unique_ptr<Engine::Application> app;
 
 void Start(const Brimvale::LaunchOptions& options) {
-  Brimvale::RegisterScreens();
-  if (!options.screen.empty() && !Engine::ScreenRegistry::IsRegistered(options.screen))
-    throw Brimvale::UsageError("there is no screen named '" + options.screen + "'");
   if (options.seed) {
     Engine::Random::Seed(*options.seed);
   } else {
@@ -269,7 +264,8 @@ EMSCRIPTEN_KEEPALIVE double BrimvaleFramesDrawn() { return app ? static_cast<dou
 
 int main(int argc, char** argv) {
   try {
-    Start(Brimvale::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+    Brimvale::RegisterScreens();
+    Start(Brimvale::AddressOptions::Read(std::vector<std::string>(argv + 1, argv + argc)));
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "holdem: " << error.what() << "\n";
