@@ -114,8 +114,8 @@
   function showProgress() {
     $('progress').style.width = Math.min(100, (100 * fetchedBytes) / totalBytes).toFixed(1) + '%';
   }
-  async function fetchCounted(path) {
-    const response = await fetch(path);
+  async function fetchCounted(path, options) {
+    const response = await fetch(path, options);
     if (!response.ok) throw new DamagedFile(path);
     const reader = response.body.getReader();
     const chunks = [];
@@ -142,15 +142,18 @@
   const sha256 = async (bytes) =>
     (self.crypto && crypto.subtle ? hex(await crypto.subtle.digest('SHA-256', bytes)) : brimvaleSha256(bytes));
 
-  // A file's bytes once they match the size and digest the list gives it.
+  // A file's bytes once they match the size and digest the list gives it. A copy that does not is
+  // asked for again from the network: the offline copy may be of an older build of the site.
   async function fetchChecked(file) {
-    const bytes = await fetchCounted(file.path);
-    if (bytes.length !== file.size || (await sha256(bytes)) !== file.sha256) throw new DamagedFile(file.path);
+    const listed = async (bytes) => bytes.length === file.size && (await sha256(bytes)) === file.sha256;
+    let bytes = await fetchCounted(file.path);
+    if (!(await listed(bytes))) bytes = await fetchCounted(file.path, { cache: 'reload' });
+    if (!(await listed(bytes))) throw new DamagedFile(file.path);
     return bytes;
   }
 
   // The list of the site's files, made by the build.
-  let siteFiles = null;
+  let siteFiles = null, siteVersion = '';
   const fileNamed = (path) => siteFiles.find((file) => file.path === path);
 
   // The game's own texts in the page's language, from its language file: the screens the page shows
@@ -415,6 +418,7 @@
   async function load() {
     const site = await (await fetch('files.json', { cache: 'no-cache' })).json();
     siteFiles = site.files;
+    siteVersion = site.version;
     if (!(await holdTheGame())) return showPlayingElsewhere();
     const files = site.files.filter((file) => !PAGE_FILES.has(file.path) && !file.path.startsWith('icons/'));
     for (const file of files.filter((file) => isArt(file.path))) {
@@ -472,9 +476,10 @@
     if (brimvale.firstFrameAt !== null || imagesOnTheWay > 0) return;
     brimvale.firstFrameAt = performance.now();
     $('loading').hidden = true;
-    // Only now the service worker fetches the whole site for offline play, off the lobby's way.
+    // Only now the service worker fetches the whole site for offline play, off the lobby's way. Named
+    // after the site's version, so that a new build installs it again and it keeps the new files.
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+      navigator.serviceWorker.register('service-worker.js?version=' + encodeURIComponent(siteVersion)).catch(() => {});
     }
   };
 
