@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -79,6 +80,8 @@ void GameLauncher::SetUpServices(const LaunchOptions& options) {
   Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
   if (options.seed) {
     Engine::Random::Seed(*options.seed);
+    // Each shuffle's own generator draws its seed from the seeded one, so the seed deals the same cards.
+    Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Random::Range(0, INT_MAX)); });
   } else {
     Engine::Random::SeedFromClock();
   }
@@ -115,10 +118,14 @@ void GameLauncher::UseLanguage(const LaunchOptions& options) {
 }
 
 void GameLauncher::RunWindow(const LaunchOptions& options, const std::string& screen, Clock::time_point launched) {
-  Engine::SdlPlatform platform({options.windowWidth, options.windowHeight, FontFolder(), options.seconds});
+  Engine::SdlPlatform platform({options.windowWidth, options.windowHeight, FontFolder()});
   Engine::Application app(platform);
   app.OpenScreen(screen);
-  app.RunRealTime();
+  if (options.seconds) {
+    app.RunPaced(*options.seconds);
+  } else {
+    app.RunRealTime();
+  }
   if (options.timing && platform.FirstFramePresented())
     std::cerr << fmt::format("holdem: first frame on screen {:.3f} s after launch ({} renderer)\n",
                              SecondsBetween(launched, *platform.FirstFramePresented()), platform.RendererName());

@@ -131,6 +131,28 @@ TEST(HoldemProgram, AScreenshotInAnotherLanguageLeavesTheSavedLanguageAlone) {
   EXPECT_FALSE(saved.HasKey("CurrentLanguage"));
 }
 
+std::string FileBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Twelve seconds reach the first hand's betting: the seating, the shuffle, the deal and the bots'
+// first answers are all in the picture.
+TEST(HoldemProgram, ASeededScreenshotDrawsTheSamePictureOnEveryRun) {
+  TemporaryFolder folder;
+  auto shoot = [&](const std::string& name) {
+    std::string file = (folder / name).string();
+    ProgramRun run = Holdem("--screen HoldemPoker --seed 5 --seconds 12 --screenshot '" + file + "'", folder);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return FileBytes(file);
+  };
+  const std::string first = shoot("first.png");
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(first == shoot("second.png")) << "the same seed drew another picture";
+}
+
 TEST(HoldemProgram, RunsHeadlessAndExitsCleanly) {
   TemporaryFolder folder;
   ProgramRun run = Holdem("--headless --screen Demo --seconds 3", folder);
