@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -151,6 +152,17 @@ TEST(HoldemProgram, ASeededScreenshotDrawsTheSamePictureOnEveryRun) {
   const std::string first = shoot("first.png");
   ASSERT_FALSE(first.empty());
   EXPECT_TRUE(first == shoot("second.png")) << "the same seed drew another picture";
+}
+
+// The window would open on SDL's invisible screen and play on where nobody sees it.
+TEST(HoldemProgram, WithNoDisplayTheWindowSaysSoInOneLineAndNamesTheWaysToRunWithoutOne) {
+  TemporaryFolder folder;
+  ProgramRun run = Holdem("--seconds 1 --prefs '" + (folder / "prefs.sqlite").string() + "'", folder);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_NE(run.errors.find("display"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("--headless"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("--screenshot"), std::string::npos) << run.errors;
 }
 
 TEST(HoldemProgram, RunsHeadlessAndExitsCleanly) {

@@ -3,16 +3,19 @@
 #include <cmath>
 
 #include "platform/sdl/SdlImage.h"
+#include "platform/sdl/VisibleDisplay.h"
 
 namespace Engine {
 
 namespace {
 constexpr const char* TITLE = "Brimvale Hold'em";
 
-// Set before SDL starts: touches are read as touches only, never as a mouse.
+// Set before SDL starts: touches are read as touches only, never as a mouse, and the window goes
+// only to a display someone can see.
 Uint32 Subsystems() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  VisibleDisplay::ChooseBeforeStart();
   return SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 }
 }  // namespace
