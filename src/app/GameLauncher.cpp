@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ResourceCheck.h"
 #include "commandline/CommandLineProgram.h"
 #include "commandline/UsageError.h"
 #include "configuration/AdvertisingConfiguration.h"
@@ -56,6 +57,7 @@ int GameLauncher::Main(const std::vector<std::string>& arguments, Clock::time_po
 
 int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) {
   SetUpServices(options);
+  CheckResources();
   RegisterScreens();
   std::string screen = StartScreen(options);
   OpenPreferences(options);
@@ -85,6 +87,12 @@ void GameLauncher::SetUpServices(const LaunchOptions& options) {
   } else {
     Engine::Random::SeedFromClock();
   }
+}
+
+// Before the first screen: a damaged file named now, not a hand ended by it later.
+void GameLauncher::CheckResources() {
+  const std::vector<std::string> bad = ResourceCheck::MissingOrDamaged();
+  if (!bad.empty()) throw std::runtime_error(ResourceCheck::Message(bad));
 }
 
 std::string GameLauncher::AdvertisingGameId(const LaunchOptions& options) {

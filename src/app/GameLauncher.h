@@ -20,6 +20,7 @@ class GameLauncher {
  private:
   static int Run(const LaunchOptions& options, Clock::time_point launched);
   static void SetUpServices(const LaunchOptions& options);
+  static void CheckResources();
   static std::string AdvertisingGameId(const LaunchOptions& options);
   static std::string StartScreen(const LaunchOptions& options);
   static void OpenPreferences(const LaunchOptions& options);
