@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ResourceCheck.h"
 #include "commandline/CommandLineProgram.h"
 #include "commandline/UsageError.h"
 #include "configuration/AdvertisingConfiguration.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/ScreenRegistry.h"
 #include "engine/money/CurrencyFormat.h"
+#include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/Preferences.h"
 #include "layouts/Screens.h"
 #include "localization/Localization.h"
@@ -55,9 +58,10 @@ int GameLauncher::Main(const std::vector<std::string>& arguments, Clock::time_po
 
 int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) {
   SetUpServices(options);
+  CheckResources();
   RegisterScreens();
   std::string screen = StartScreen(options);
-  OpenPreferences(options);
+  const std::unique_ptr<PreferencesLock> lock = OpenPreferences(options);
   UseLanguage(options);
   switch (options.mode) {
     case LaunchOptions::Mode::Window: RunWindow(options, screen, launched); break;
@@ -79,9 +83,17 @@ void GameLauncher::SetUpServices(const LaunchOptions& options) {
   Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
   if (options.seed) {
     Engine::Random::Seed(*options.seed);
+    // Each shuffle's own generator draws its seed from the seeded one, so the seed deals the same cards.
+    Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Random::Range(0, INT_MAX)); });
   } else {
     Engine::Random::SeedFromClock();
   }
+}
+
+// Before the first screen: a damaged file named now, not a hand ended by it later.
+void GameLauncher::CheckResources() {
+  const std::vector<std::string> bad = ResourceCheck::MissingOrDamaged();
+  if (!bad.empty()) throw std::runtime_error(ResourceCheck::Message(bad));
 }
 
 std::string GameLauncher::AdvertisingGameId(const LaunchOptions& options) {
@@ -101,12 +113,24 @@ std::string GameLauncher::StartScreen(const LaunchOptions& options) {
   return options.screen;
 }
 
-void GameLauncher::OpenPreferences(const LaunchOptions& options) {
+std::unique_ptr<PreferencesLock> GameLauncher::OpenPreferences(const LaunchOptions& options) {
   // A screenshot or a headless run is repeatable and never touches the player's own chips.
-  if (!options.prefsPath && options.mode != LaunchOptions::Mode::Window) return;
-  std::filesystem::path path =
-      options.prefsPath ? *options.prefsPath : Engine::UserDataFolder::Of(ORGANIZATION, APPLICATION) / PREFERENCES_FILE;
-  Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(path));
+  if (!options.prefsPath && options.mode != LaunchOptions::Mode::Window) return nullptr;
+  try {
+    std::filesystem::path path = options.prefsPath
+                                     ? *options.prefsPath
+                                     : Engine::UserDataFolder::Of(ORGANIZATION, APPLICATION) / PREFERENCES_FILE;
+    auto lock = std::make_unique<PreferencesLock>(path);
+    Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(path));
+    return lock;
+  } catch (const PreferencesLock::AlreadyOpen&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    // No file to keep the chips in need not stop the game: it plays on with the values in memory.
+    std::cerr << "holdem: nothing will be saved while this game runs (" << error.what() << ").\n";
+    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>(Engine::SavingState::NotSaved));
+    return nullptr;
+  }
 }
 
 // Switches the texts only: the saved language is left as the player chose it.
@@ -115,10 +139,14 @@ void GameLauncher::UseLanguage(const LaunchOptions& options) {
 }
 
 void GameLauncher::RunWindow(const LaunchOptions& options, const std::string& screen, Clock::time_point launched) {
-  Engine::SdlPlatform platform({options.windowWidth, options.windowHeight, FontFolder(), options.seconds});
+  Engine::SdlPlatform platform({options.windowWidth, options.windowHeight, FontFolder()});
   Engine::Application app(platform);
   app.OpenScreen(screen);
-  app.RunRealTime();
+  if (options.seconds) {
+    app.RunPaced(*options.seconds);
+  } else {
+    app.RunRealTime();
+  }
   if (options.timing && platform.FirstFramePresented())
     std::cerr << fmt::format("holdem: first frame on screen {:.3f} s after launch ({} renderer)\n",
                              SecondsBetween(launched, *platform.FirstFramePresented()), platform.RendererName());
