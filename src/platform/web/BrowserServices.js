@@ -273,15 +273,6 @@ mergeInto(LibraryManager.library, {
     source.start();
   },
 
-  // The storage the game may write: none once another tab has taken the game over, so that the game
-  // stopped in this tab never writes over what the other tab plays with.
-  $BrimvaleStorage: {
-    writable: function () {
-      if (Module.brimvale.takenElsewhere) throw new Error('The game is playing in another tab.');
-      return window.localStorage;
-    },
-  },
-
   // localStorage under the game's prefix. Reads give the stored text's length in bytes, or -1.
   brimvale_storage_get: function (key, buffer, capacity) {
     var value = null;
@@ -296,22 +287,34 @@ mergeInto(LibraryManager.library, {
     return length;
   },
 
-  // Whether the write was kept.
-  brimvale_storage_set__deps: ['$BrimvaleStorage'],
-  brimvale_storage_set: function (key, value) {
+  // Every write to localStorage goes through here, so that one check can refuse them all: once another
+  // tab has taken the game over, the game stopped in this one never writes over what that tab plays with.
+  $brimvaleWriteStorage: function (write) {
+    if (Module.brimvale.takenElsewhere) return 0;
     try {
-      BrimvaleStorage.writable().setItem(Module.brimvale.storagePrefix + UTF8ToString(key), UTF8ToString(value));
+      write(window.localStorage, Module.brimvale.storagePrefix);
       return 1;
     } catch (error) {
       return 0;
     }
   },
 
-  brimvale_storage_remove__deps: ['$BrimvaleStorage'],
+  // Whether the write was kept: not when the browser's storage is full or refuses writes.
+  brimvale_storage_set__deps: ['$brimvaleWriteStorage'],
+  brimvale_storage_set: function (key, value) {
+    var name = UTF8ToString(key);
+    var text = UTF8ToString(value);
+    return brimvaleWriteStorage(function (storage, prefix) {
+      storage.setItem(prefix + name, text);
+    });
+  },
+
+  brimvale_storage_remove__deps: ['$brimvaleWriteStorage'],
   brimvale_storage_remove: function (key) {
-    try {
-      BrimvaleStorage.writable().removeItem(Module.brimvale.storagePrefix + UTF8ToString(key));
-    } catch (error) {}
+    var name = UTF8ToString(key);
+    brimvaleWriteStorage(function (storage, prefix) {
+      storage.removeItem(prefix + name);
+    });
   },
 
   brimvale_warn: function (message) {
