@@ -56,9 +56,9 @@ class LanguageFilesTest : public LocalizationFixture, public testing::WithParamI
 // The 52 keys of the game's screens, and 95 more that tell the player more: the house advert and the
 // lobby's subtitle, the four-colour deck, the pace, the stakes, the results, leaving a hand, the peek hint,
 // the statistics, the key caps, the hand history and the out-of-chips panel.
-TEST(LocalizedStringsKeysTest, ListsOneHundredAndFortySevenDistinctKeys) {
+TEST(LocalizedStringsKeysTest, ListsOneHundredAndFiftyOneDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 147u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 151u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 
