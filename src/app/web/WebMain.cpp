@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "commandline/UsageError.h"
+#include "configuration/PlayerStatistics.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,13 @@ constexpr const char* FIRST_SCREEN = "Lobby";
 std::unique_ptr<Engine::WebPlatform> platform;
 std::unique_ptr<Engine::Application> app;
 
+// What the browser's storage may drop when it is full, to keep the chips: the player's record.
+// (The hand history lives in memory only, so there is nothing of it to drop.)
+std::vector<std::vector<std::string>> ExpendableRecords() {
+  const auto& keys = Quellory::Configuration::PlayerStatistics::KEYS;
+  return {std::vector<std::string>(keys.begin(), keys.end())};
+}
+
 void Start(const Brimvale::LaunchOptions& options) {
   Brimvale::RegisterScreens();
   if (!options.screen.empty() && !Engine::ScreenRegistry::IsRegistered(options.screen))
@@ -49,7 +57,7 @@ void Start(const Brimvale::LaunchOptions& options) {
     Engine::Random::SeedFromClock();
   }
   if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
-  Engine::Preferences::Use(std::make_unique<Engine::WebPreferences>());
+  Engine::Preferences::Use(std::make_unique<Engine::WebPreferences>(ExpendableRecords()));
   if (options.language) Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(*options.language);
   platform = std::make_unique<Engine::WebPlatform>();
   app = std::make_unique<Engine::Application>(*platform);

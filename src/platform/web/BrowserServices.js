@@ -286,20 +286,32 @@ mergeInto(LibraryManager.library, {
     return length;
   },
 
-  // Whether the write was kept.
-  brimvale_storage_set: function (key, value) {
+  // Every write to localStorage goes through here, so that one check can refuse them all.
+  $brimvaleWriteStorage: function (write) {
     try {
-      window.localStorage.setItem(Module.brimvale.storagePrefix + UTF8ToString(key), UTF8ToString(value));
+      write(window.localStorage, Module.brimvale.storagePrefix);
       return 1;
     } catch (error) {
       return 0;
     }
   },
 
+  // Whether the write was kept: not when the browser's storage is full or refuses writes.
+  brimvale_storage_set__deps: ['$brimvaleWriteStorage'],
+  brimvale_storage_set: function (key, value) {
+    var name = UTF8ToString(key);
+    var text = UTF8ToString(value);
+    return brimvaleWriteStorage(function (storage, prefix) {
+      storage.setItem(prefix + name, text);
+    });
+  },
+
+  brimvale_storage_remove__deps: ['$brimvaleWriteStorage'],
   brimvale_storage_remove: function (key) {
-    try {
-      window.localStorage.removeItem(Module.brimvale.storagePrefix + UTF8ToString(key));
-    } catch (error) {}
+    var name = UTF8ToString(key);
+    brimvaleWriteStorage(function (storage, prefix) {
+      storage.removeItem(prefix + name);
+    });
   },
 
   brimvale_warn: function (message) {
