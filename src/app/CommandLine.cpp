@@ -67,7 +67,8 @@ Brimvale Hold'em: no-limit Texas Hold'em against four computer players.
 
   --screen NAME         the screen to start on (default: Lobby)
   --window WxH          window size in pixels, such as 1280x720
-  --seed N              seed of the shared random generator (default: from the clock)
+  --seed N              seed of the deal and the computer players (default: from the clock); with
+                        --screenshot, --headless or --seconds every run is the same
   --prefs PATH          the preferences database (default: the user's data folder)
   --resources DIR       the folder of the game's images, sounds and texts
   --locale NAME         the locale for amounts, such as en_US or es_ES
@@ -77,7 +78,7 @@ Brimvale Hold'em: no-limit Texas Hold'em against four computer players.
   --screenshot FILE     draw offscreen, with no display, and save a PNG image
   --headless            run with no window, no drawing and no sound
   --seconds S           with --screenshot or --headless: game time to run first (up to 1000000);
-                        in the window: close the game after S seconds
+                        in the window: close the game after S seconds, time moving by fixed steps
   --timing              in the window: tell on standard error when the first frame showed
   --help                show this help
 

@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ResourceCheck.h"
 #include "commandline/CommandLineProgram.h"
 #include "commandline/UsageError.h"
 #include "configuration/AdvertisingConfiguration.h"
@@ -56,6 +58,7 @@ int GameLauncher::Main(const std::vector<std::string>& arguments, Clock::time_po
 
 int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) {
   SetUpServices(options);
+  CheckResources();
   RegisterScreens();
   std::string screen = StartScreen(options);
   const std::unique_ptr<PreferencesLock> lock = OpenPreferences(options);
@@ -82,9 +85,17 @@ void GameLauncher::SetUpServices(const LaunchOptions& options) {
   Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
   if (options.seed) {
     Engine::Random::Seed(*options.seed);
+    // Each shuffle's own generator draws its seed from the seeded one, so the seed deals the same cards.
+    Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Random::Range(0, INT_MAX)); });
   } else {
     Engine::Random::SeedFromClock();
   }
+}
+
+// Before the first screen: a damaged file named now, not a hand ended by it later.
+void GameLauncher::CheckResources() {
+  const std::vector<std::string> bad = ResourceCheck::MissingOrDamaged();
+  if (!bad.empty()) throw std::runtime_error(ResourceCheck::Message(bad));
 }
 
 std::string GameLauncher::AdvertisingGameId(const LaunchOptions& options) {
@@ -130,10 +141,14 @@ void GameLauncher::UseLanguage(const LaunchOptions& options) {
 }
 
 void GameLauncher::RunWindow(const LaunchOptions& options, const std::string& screen, Clock::time_point launched) {
-  Engine::SdlPlatform platform({options.windowWidth, options.windowHeight, FontFolder(), options.seconds});
+  Engine::SdlPlatform platform({options.windowWidth, options.windowHeight, FontFolder()});
   Engine::Application app(platform);
   app.OpenScreen(screen);
-  app.RunRealTime();
+  if (options.seconds) {
+    app.RunPaced(*options.seconds);
+  } else {
+    app.RunRealTime();
+  }
   if (options.timing && platform.FirstFramePresented())
     std::cerr << fmt::format("holdem: first frame on screen {:.3f} s after launch ({} renderer)\n",
                              SecondsBetween(launched, *platform.FirstFramePresented()), platform.RendererName());

@@ -22,6 +22,7 @@ class GameLauncher {
  private:
   static int Run(const LaunchOptions& options, Clock::time_point launched);
   static void SetUpServices(const LaunchOptions& options);
+  static void CheckResources();
   static std::string AdvertisingGameId(const LaunchOptions& options);
   static std::string StartScreen(const LaunchOptions& options);
   // The lock that keeps other copies of the game off the file, held while the game runs.

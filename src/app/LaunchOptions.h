@@ -17,7 +17,8 @@ struct LaunchOptions {
   bool help = false;
   std::filesystem::path screenshotFile;
   std::string screen;  // empty: the default start screen
-  // Game time to run before the screenshot or the headless exit; in the window, real time before closing.
+  // Game time to run before the screenshot or the headless exit, or before the window closes; each
+  // of them advances time by the same fixed step per frame, so a seeded run repeats.
   std::optional<double> seconds;
   int windowWidth = 0;  // 0 by 0: the window fits the display; the screenshot is 1280 by 720
   int windowHeight = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Every picture and sound the game loads, by its path below the resource root
 // without the file's extension. The art generator writes these files, and the
@@ -51,6 +52,18 @@ inline constexpr const char* LOBBY_BACKDROP = "Textures/UI/LobbyBackdrop";
 inline constexpr const char* LOBBY_BACKDROP_UPRIGHT = "Textures/UI/LobbyBackdropUpright";
 inline constexpr const char* ADVERT = "Textures/UI/Advert";
 inline constexpr const char* ADVERT_UPRIGHT = "Textures/UI/AdvertUpright";
+
+// Every picture above, the numbered ones too.
+inline std::vector<std::string> AllPictures() {
+  std::vector<std::string> pictures{
+      TABLE,      DEALER_BUTTON, CHIP,  CHIP_STACK, POT,        SEAT_PLATE, BUTTON,         BUTTON_GREEN,
+      BUTTON_RED, BUTTON_GOLD,   PANEL, TOGGLE_ON,  TOGGLE_OFF, COIN,       LOBBY_BACKDROP, LOBBY_BACKDROP_UPRIGHT,
+      ADVERT,     ADVERT_UPRIGHT};
+  for (int index = 0; index < CARD_COUNT; ++index) pictures.push_back(CardImage(index));
+  for (int index = 0; index < FOUR_COLOUR_FACE_COUNT; ++index) pictures.push_back(FourColourCardImage(index));
+  for (int index = 0; index < AVATAR_COUNT; ++index) pictures.push_back(AvatarImage(index));
+  return pictures;
+}
 
 inline constexpr const char* SHUFFLE_SOUND = "Sounds/Shuffle";
 inline constexpr const char* DEAL_CARD_SOUND = "Sounds/DealCard";

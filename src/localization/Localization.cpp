@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "localization/LanguageName.h"
 #include "localization/LocalizationFileError.h"
+#include "localization/LocalizedStrings.h"
 
 namespace Quellory::Localization {
 
@@ -62,7 +63,7 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-std::string ReadLanguageFile(const std::string& fileName) {
+std::string ReadLanguageText(const std::string& fileName) {
   auto text = Engine::Resources::LoadText(std::string(LOCALIZATION_FOLDER) + fileName);
   if (!text) throw LocalizationFileError("The " + fileName + " localization file cannot be found.");
   // Editors may save UTF-8 with a byte order mark; it is not part of the first key.
@@ -109,9 +110,26 @@ Language Localization::CycleLanguage() {
   return _currentLanguage;
 }
 
+bool Localization::HasWholeLanguageFile(Language language) {
+  Dictionary texts;
+  try {
+    ReadLanguageFile(LanguageName(language), texts);
+  } catch (const LocalizationFileError&) {
+    return false;
+  }
+  return std::ranges::all_of(Brimvale::LocalizedStrings::KEYS, [&](std::string_view key) {
+    const auto entry = texts.find(std::string(key));
+    return entry != texts.end() && !entry->second.empty();
+  });
+}
+
 void Localization::LoadDictionaryFromResource(const std::string& fileName) {
   _localizationDictionary.clear();
-  const std::string text = ReadLanguageFile(fileName);
+  ReadLanguageFile(fileName, _localizationDictionary);
+}
+
+void Localization::ReadLanguageFile(const std::string& fileName, Dictionary& into) {
+  const std::string text = ReadLanguageText(fileName);
   std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t lineEnd = rest.find('\n');
@@ -124,7 +142,7 @@ void Localization::LoadDictionaryFromResource(const std::string& fileName) {
       throw LocalizationFileError(fmt::format(
           "The following line in the {} localization file doesn't have a separation comma: '{}'", fileName, line));
     std::string key = ToUpper(line.substr(0, comma));
-    if (_localizationDictionary.contains(key))
+    if (into.contains(key))
       throw LocalizationFileError(
           fmt::format("The localization key: '{}' is duplicated in the {} localization file.", key, fileName));
     const std::string_view value = Trim(line.substr(comma + 1));
@@ -132,7 +150,7 @@ void Localization::LoadDictionaryFromResource(const std::string& fileName) {
       throw LocalizationFileError(fmt::format(
           "The localization key: '{}' in the {} localization file has a {}-byte text; the limit is {} bytes.", key,
           fileName, value.size(), MAX_VALUE_BYTES));
-    _localizationDictionary.emplace(std::move(key), std::string(value));
+    into.emplace(std::move(key), std::string(value));
   }
 }
 

@@ -31,15 +31,22 @@ class Localization final : public ILocalization, public ILocalizationConfigurati
   Language CycleNextLanguage() override;
   Language CyclePreviousLanguage() override;
 
+  // Whether the language's file can be read and holds a text for every key the game shows.
+  static bool HasWholeLanguageFile(Language language);
+
  private:
+  using Dictionary = std::unordered_map<std::string, std::string>;
+  // Adds the file's texts to the dictionary. A bad line stops the reading with a LocalizationFileError,
+  // keeping the lines read before it.
+  static void ReadLanguageFile(const std::string& fileName, Dictionary& into);
   explicit Localization(Language language);
 
-  // Replaces the texts with those of the file. A bad line stops the load, keeping the lines read before it.
+  // Replaces the texts with those of the file.
   void LoadDictionaryFromResource(const std::string& fileName);
   Language CycleLanguage();
 
   Language _currentLanguage = Language::English;
-  std::unordered_map<std::string, std::string> _localizationDictionary;
+  Dictionary _localizationDictionary;
 };
 
 }  // namespace Quellory::Localization

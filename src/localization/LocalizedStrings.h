@@ -147,8 +147,6 @@
   KEY(HISTORY_TITLE)                 \
   KEY(HISTORY_EMPTY)                 \
   KEY(HISTORY_IN_PLAY)               \
-  KEY(HISTORY_YOU_WON)               \
-  KEY(HISTORY_YOU_LOST)              \
   KEY(HISTORY_YOU_BROKE_EVEN)        \
   KEY(HISTORY_PLAYER_WINS)           \
   KEY(HISTORY_YOU_WIN)               \

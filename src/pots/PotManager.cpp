@@ -33,6 +33,12 @@ Engine::Money PotManager::TotalAmount() const {
   return total;
 }
 
+bool PotManager::HoldsChipsOf(const IPlayer& player) const {
+  return std::any_of(_contributions.begin(), _contributions.end(), [&player](const auto& pot) {
+    return std::any_of(pot.begin(), pot.end(), [&player](const auto& entry) { return entry.first == &player; });
+  });
+}
+
 std::string PotManager::TotalAmountText() const { return Engine::CurrencyFormat::Format(TotalAmount()); }
 
 void PotManager::TakeBets(const std::vector<IPlayer*>& playingPlayers) {

@@ -41,13 +41,18 @@ std::string MoveText(const HandHistory::Action& action) {
   return {};
 }
 
+std::string Signed(const char* sign, const Money& size) {
+  std::string text = sign;
+  text += Engine::CurrencyFormat::Format(size);
+  return text;
+}
+
 std::string HumanResult(const HandHistory::Hand& hand) {
   if (!hand.humanResult) return LocalizedStrings::HISTORY_IN_PLAY();
   const Money& result = *hand.humanResult;
-  if (result > Money(0))
-    return LocalizedStrings::Format(LocalizedStrings::HISTORY_YOU_WON(), Engine::CurrencyFormat::Format(result));
-  if (result < Money(0))
-    return LocalizedStrings::Format(LocalizedStrings::HISTORY_YOU_LOST(), Engine::CurrencyFormat::Format(-result));
+  // A signed amount, so the hand's net never reads like the pots the human took in it.
+  if (result > Money(0)) return Signed("+", result);
+  if (result < Money(0)) return Signed("\u2212", -result);
   return LocalizedStrings::HISTORY_YOU_BROKE_EVEN();
 }
 

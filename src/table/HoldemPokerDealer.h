@@ -219,6 +219,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void OnHumanWalletChanged();
   // A hand the human plays in is under way: leaving it leaves the human's bets in the pot.
   bool HumanIsInAHand() const;
+  // The human is in the hand, has not folded and has chips in its bets or pots: back asks first.
+  bool HumanHasChipsAtStake() const;
 
  private:
   // The chain of a hand.

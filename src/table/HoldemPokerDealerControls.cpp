@@ -158,7 +158,7 @@ void HoldemPokerDealer::OnBackClicked() {
     OnStayClicked();
     return;
   }
-  if (HumanIsInAHand()) {
+  if (HumanHasChipsAtStake()) {
     peekHint->Hide();  // it lies where the question opens
     leaveHandPanel->SetActive(true);
     return;
@@ -168,6 +168,12 @@ void HoldemPokerDealer::OnBackClicked() {
 
 bool HoldemPokerDealer::HumanIsInAHand() const {
   return _handNumber > 0 && !nextRoundButton->interactable && _humanPlayer && _humanPlayer->IsPlaying();
+}
+
+// Leaving costs something only while the human's chips lie in a pot they still compete for.
+bool HoldemPokerDealer::HumanHasChipsAtStake() const {
+  if (!HumanIsInAHand() || _humanPlayer->Folded()) return false;
+  return _humanPlayer->CurrentBet() > Money(0) || potManager.HoldsChipsOf(*_humanPlayer);
 }
 
 void HoldemPokerDealer::OnLeaveHandClicked() { Engine::ScreenRegistry::RequestOpen("Lobby"); }

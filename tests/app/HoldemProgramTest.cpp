@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -129,6 +131,89 @@ TEST(HoldemProgram, AScreenshotInAnotherLanguageLeavesTheSavedLanguageAlone) {
 
   Engine::SqlitePreferences saved(prefs);
   EXPECT_FALSE(saved.HasKey("CurrentLanguage"));
+}
+
+std::string FileBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Twelve seconds reach the first hand's betting: the seating, the shuffle, the deal and the bots'
+// first answers are all in the picture.
+TEST(HoldemProgram, ASeededScreenshotDrawsTheSamePictureOnEveryRun) {
+  TemporaryFolder folder;
+  auto shoot = [&](const std::string& name) {
+    std::string file = (folder / name).string();
+    ProgramRun run = Holdem("--screen HoldemPoker --seed 5 --seconds 12 --screenshot '" + file + "'", folder);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return FileBytes(file);
+  };
+  const std::string first = shoot("first.png");
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(first == shoot("second.png")) << "the same seed drew another picture";
+}
+
+// The window would open on SDL's invisible screen and play on where nobody sees it.
+TEST(HoldemProgram, WithNoDisplayTheWindowSaysSoInOneLineAndNamesTheWaysToRunWithoutOne) {
+  TemporaryFolder folder;
+  ProgramRun run = Holdem("--seconds 1 --prefs '" + (folder / "prefs.sqlite").string() + "'", folder);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_NE(run.errors.find("display"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("--headless"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("--screenshot"), std::string::npos) << run.errors;
+}
+
+// A copy of the game's files to damage.
+std::filesystem::path CopyOfResources(const TemporaryFolder& folder) {
+  const std::filesystem::path copy = folder / "resources";
+  std::filesystem::copy(BRIMVALE_DEFAULT_RESOURCES, copy, std::filesystem::copy_options::recursive);
+  return copy;
+}
+
+void Truncate(const std::filesystem::path& file) {
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+
+void FlipByte(const std::filesystem::path& file, std::uintmax_t at) {
+  std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+  io.seekg(static_cast<std::streamoff>(at));
+  const char byte = static_cast<char>(io.get() ^ 0x40);
+  io.seekp(static_cast<std::streamoff>(at));
+  io.put(byte);
+}
+
+void DropLine(const std::filesystem::path& file, const std::string& start) {
+  std::ifstream in(file);
+  std::string kept, line;
+  while (std::getline(in, line))
+    if (!line.starts_with(start)) kept += line + "\n";
+  in.close();
+  std::ofstream(file) << kept;
+}
+
+// Each kind of file the game needs, damaged its own way, is named before anything is shown;
+// the same files whole start the game.
+TEST(HoldemProgram, EveryMissingOrDamagedFileIsNamedInOneMessageAtLaunch) {
+  TemporaryFolder folder;
+  const std::filesystem::path resources = CopyOfResources(folder);
+  const std::string run = "--headless --resources '" + resources.string() + "'";
+  ASSERT_EQ(Holdem(run, folder).exitCode, 0) << "the whole files are all found whole";
+
+  Truncate(resources / "Textures/Cards/Cards_12.png");
+  FlipByte(resources / "Textures/UI/Advert.png", std::filesystem::file_size(resources / "Textures/UI/Advert.png") / 2);
+  std::filesystem::remove(resources / "Sounds/Fold.wav");
+  Truncate(resources / "Sounds/Shuffle.wav");
+  DropLine(resources / "Localization/Spanish", "FOLD,");
+  FlipByte(resources / "Fonts/DejaVuSans-Bold.ttf", 100000);
+  const ProgramRun damaged = Holdem(run, folder);
+  EXPECT_EQ(damaged.exitCode, 1);
+  EXPECT_EQ(damaged.errors,
+            "holdem: A file the game needs is missing or damaged: Textures/UI/Advert.png, "
+            "Textures/Cards/Cards_12.png, Sounds/Shuffle.wav, Sounds/Fold.wav, Localization/Spanish, "
+            "Fonts/DejaVuSans-Bold.ttf\n");
 }
 
 TEST(HoldemProgram, RunsHeadlessAndExitsCleanly) {

@@ -321,7 +321,8 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     return dealer;
   }
 
-  Engine::OffscreenPlatform _platform{GetParam().width, GetParam().height, Engine::Resources::Root() / "Fonts"};
+  Engine::OffscreenPlatform _platform{GetParam().width, GetParam().height, Engine::Resources::Root() / "Fonts",
+                                      Engine::OffscreenPlatform::Drawing::Nothing};
   Engine::Application _app{_platform};
 };
 
@@ -438,6 +439,12 @@ TEST_P(ScreenLayoutTest, TableStatesOverTheHand) {
   }
   dealer.resultBanner->Hide();
 
+  // Back asks only while the human's chips are at stake: a raise of one blind puts them there.
+  dealer.raiseButton->Click();
+  dealer.increasePotButton->Click();
+  dealer.okButton->Click();
+  _app.RunFrames(1);
+  ASSERT_TRUE(dealer.HumanHasChipsAtStake());
   dealer.OnBackClicked();
   _app.RunFrames(1);
   ASSERT_TRUE(dealer.leaveHandPanel->ActiveSelf());

@@ -39,8 +39,6 @@ const std::map<std::string_view, std::size_t> FORMAT_KEYS = {{"WATCH_AD_IN", 1},
                                                              {"SIDE_POT", 2},
                                                              {"SPLIT_POT", 1},
                                                              {"PEEK_HINT_PRICE", 1},
-                                                             {"HISTORY_YOU_WON", 1},
-                                                             {"HISTORY_YOU_LOST", 1},
                                                              {"HISTORY_PLAYER_WINS", 2},
                                                              {"HISTORY_YOU_WIN", 1},
                                                              {"OUT_OF_CHIPS_NOTE", 1}};
@@ -53,12 +51,12 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-// The 52 keys of the game's screens, and 95 more that tell the player more: the house advert and the
+// The 52 keys of the game's screens, and 97 more that tell the player more: the house advert and the
 // lobby's subtitle, the four-colour deck, the pace, the stakes, the results, leaving a hand, the peek hint,
-// the statistics, the key caps, the hand history and the out-of-chips panel.
-TEST(LocalizedStringsKeysTest, ListsOneHundredAndFiftyOneDistinctKeys) {
+// the statistics, the key caps, the hand history, the out-of-chips panel and the notice about saving.
+TEST(LocalizedStringsKeysTest, ListsOneHundredAndFortyNineDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 151u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 149u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 

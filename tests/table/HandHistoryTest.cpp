@@ -141,8 +141,9 @@ TEST_F(HandHistoryTest, AHandWonUncontestedTellsTheWinAndWhatTheHumanGained) {
   ASSERT_TRUE(RunUntilHandEnds());
   const auto lines = NewestHandLines();
   // The small blind of 20, the big blind of 40 and the human's call of 40.
-  EXPECT_TRUE(Holds(lines, "You win " + Engine::CurrencyFormat::Format(Money(100))));
-  EXPECT_EQ(lines[0], "Hand 1 — you won " + Engine::CurrencyFormat::Format(Money(60)));
+  // The pot is what the human takes; the title is the hand's net, signed, so the two never read alike.
+  EXPECT_TRUE(Holds(lines, "You take " + Engine::CurrencyFormat::Format(Money(100))));
+  EXPECT_EQ(lines[0], "Hand 1 — +" + Engine::CurrencyFormat::Format(Money(60)));
   EXPECT_TRUE(Holds(lines, "Top-left player: Fold"));
 }
 
@@ -161,7 +162,7 @@ TEST_F(HandHistoryTest, FiftyOneHandsKeepTheNewestFiftyEachWithTheHumansResult) 
     lost = lost || change < Money(0);
     if (change < Money(0)) {
       EXPECT_EQ(NewestHandLines()[0],
-                "Hand " + std::to_string(number) + " — you lost " + Engine::CurrencyFormat::Format(-change));
+                "Hand " + std::to_string(number) + " — \u2212" + Engine::CurrencyFormat::Format(-change));
     }
     if (number < 51) Press(dealer.nextRoundButton);
   }

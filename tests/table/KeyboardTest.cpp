@@ -113,8 +113,9 @@ TEST_F(KeyboardTest, AChoosesTheWholeWalletOnTheRaisePanelAndEnterBetsIt) {
   EXPECT_EQ(Human().Wallet(), Money(0));
 }
 
+// Token on seat 4: the human's big blind is at stake, so leaving asks.
 TEST_F(KeyboardTest, HShowsTheHandRankingsAndEscapeClosesThemThenAsksToLeaveTheHand) {
-  HoldemPokerDealer& d = OpenTable(5000, 0);
+  HoldemPokerDealer& d = OpenTable(5000, 4);
   ASSERT_TRUE(RunUntilHumansTurn());
   PressKey(Key::R);
   PressKey(Key::H);

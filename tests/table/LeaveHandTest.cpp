@@ -57,6 +57,32 @@ TEST_F(LeaveHandTest, AQuestionLeftOpenGoesWhenTheHandEnds) {
   EXPECT_EQ(SceneName(), "Lobby");
 }
 
+// Once the human has folded, nothing of theirs is at stake: the hand plays on without them.
+TEST_F(LeaveHandTest, AfterAFoldBackLeavesAtOnce) {
+  HoldemPokerDealer& dealer = OpenTable(5000);
+  ASSERT_TRUE(RunUntilHumansTurn());
+  Press(IsEnabled(dealer.checkButton) ? dealer.checkButton : dealer.callButton);
+  ASSERT_TRUE(
+      RunUntil([&] { return IsEnabled(dealer.foldButton) && dealer.dealerState == DealerState::PreTurnBetting; }));
+  Press(dealer.foldButton);
+  ASSERT_TRUE(Human().Folded());
+  ASSERT_FALSE(IsEnabled(dealer.nextRoundButton)) << "the bots play the hand on";
+  const Money wallet = Settings().CurrentWallet();
+  PressBack();
+  EXPECT_EQ(SceneName(), "Lobby") << "no question first";
+  EXPECT_EQ(Settings().CurrentWallet(), wallet);
+}
+
+// The token on the human's seat: no blind of theirs, so nothing is in the pot before they act.
+TEST_F(LeaveHandTest, BeforeAnyChipOfTheHumansIsInThePotBackLeavesAtOnce) {
+  OpenTable(5000);
+  ASSERT_TRUE(RunUntilHumansTurn());
+  ASSERT_EQ(Human().CurrentBet(), Money(0));
+  PressBack();
+  EXPECT_EQ(SceneName(), "Lobby") << "no question first";
+  EXPECT_EQ(Settings().CurrentWallet(), Money(5000));
+}
+
 TEST_F(LeaveHandTest, BetweenHandsBackLeavesAtOnce) {
   OpenTable(5000, 4);
   for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});

@@ -54,7 +54,7 @@ TEST_F(PeekHintTest, AnUnpeekedHintGoesWithTheHandAndStaysShownOnce) {
 
 // Both open where the hint lies on a phone held upright.
 TEST_F(PeekHintTest, TheLeaveQuestionAndAPotsResultTakeTheHintsPlace) {
-  HoldemPokerDealer& dealer = OpenTable(5000);
+  HoldemPokerDealer& dealer = OpenTable(5000, 4);  // the human's big blind is at stake
   ASSERT_TRUE(RunUntilHumansTurn());
   ASSERT_TRUE(Hint().IsShown());
   Press(dealer.backButton);

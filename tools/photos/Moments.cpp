@@ -173,7 +173,8 @@ std::vector<Moment> AllMoments() {
        [](PhotoSession& s) {
          auto& dealer = s.Find<Dealer>();
          s.Press(dealer.backButton);  // closes the hand rankings
-         s.Press(dealer.backButton);  // asks before leaving the hand
+         s.Press(dealer.callButton);  // the human's chips go into the pot
+         s.Press(dealer.backButton);  // so leaving the hand asks first
          s.Run(0.1);
        }},
       {"table-showdown-side-pots",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
@@ -82,6 +83,18 @@ double Application::IdleTimeout() const {
   if (wake < 0) return MAX_IDLE_SECONDS;
   // The wake time is game time, which may run faster than the real clock.
   return std::clamp((wake - Time::Now()) / Time::TimeScale(), 0.0, MAX_IDLE_SECONDS);
+}
+
+void Application::RunPaced(double seconds, float step) {
+  using Clock = std::chrono::steady_clock;
+  const double end = Time::Now() + seconds - 1e-9;
+  auto due = Clock::now();
+  while (Time::Now() < end && !_quit) {
+    Frame(step);
+    due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
+    const double early = std::chrono::duration<double>(due - Clock::now()).count();
+    if (early > 0) std::this_thread::sleep_for(std::chrono::duration<double>(early));
+  }
 }
 
 void Application::RunRealTime() {

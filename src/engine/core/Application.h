@@ -31,6 +31,9 @@ class Application {
   void RunSeconds(double seconds, float step = FIXED_STEP);
   // The real loop on the monotonic clock until the player closes the game.
   void RunRealTime();
+  // A repeatable run in the window: every frame is one fixed step of game time, paced to the real
+  // clock, until that much game time has passed or the player closes the game.
+  void RunPaced(double seconds, float step = FIXED_STEP);
   // How long a real-time loop may sleep before the next frame: 0 while anything moves.
   double IdleTimeout() const;
   // Longest game step after a pause, so a stall never skips a whole animation.

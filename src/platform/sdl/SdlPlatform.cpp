@@ -3,16 +3,19 @@
 #include <cmath>
 
 #include "platform/sdl/SdlImage.h"
+#include "platform/sdl/VisibleDisplay.h"
 
 namespace Engine {
 
 namespace {
 constexpr const char* TITLE = "Brimvale Hold'em";
 
-// Set before SDL starts: touches are read as touches only, never as a mouse.
+// Set before SDL starts: touches are read as touches only, never as a mouse, and the window goes
+// only to a display someone can see.
 Uint32 Subsystems() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  VisibleDisplay::ChooseBeforeStart();
   return SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 }
 }  // namespace
@@ -20,11 +23,7 @@ Uint32 Subsystems() {
 SdlPlatform::SdlPlatform(const Settings& settings)
     : _libraries(Subsystems()),
       _window(TITLE, settings.windowWidth, settings.windowHeight),
-      _renderer(_window.Renderer(), settings.fontFolder) {
-  if (settings.quitAfterSeconds)
-    _quitAt = Clock::now() +
-              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*settings.quitAfterSeconds));
-}
+      _renderer(_window.Renderer(), settings.fontFolder) {}
 
 SpritePtr SdlPlatform::LoadSprite(const std::filesystem::path& file, const std::string& name) {
   return SdlImage::Load(file, name);
@@ -55,7 +54,6 @@ bool SdlPlatform::PollInput(InputState& state) {
     if (!HandleWindowEvent(event)) _quit = true;
     _input.Queue(event);
   }
-  if (_quitAt && Clock::now() >= *_quitAt) _quit = true;
   _renderer.RefreshLetterbox();
   if (_redraw && _firstPresent) Render(_shown);
   _redraw = false;
@@ -66,10 +64,6 @@ bool SdlPlatform::PollInput(InputState& state) {
 void SdlPlatform::WaitForInput(double timeoutSeconds) {
   // Input still queued from an earlier frame is due at once.
   if (_input.Queued() > 0) return;
-  if (_quitAt) {
-    double left = std::chrono::duration<double>(*_quitAt - Clock::now()).count();
-    timeoutSeconds = std::min(timeoutSeconds, std::max(left, 0.0));
-  }
   int milliseconds = static_cast<int>(std::ceil(timeoutSeconds * 1000));
   if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }

@@ -23,8 +23,6 @@ class SdlPlatform final : public IPlatform, private IRenderer {
     int windowWidth = 0;  // 0 by 0 fits the display
     int windowHeight = 0;
     std::filesystem::path fontFolder;
-    // Closes the game after this long (for measurements); unset runs until the player quits.
-    std::optional<double> quitAfterSeconds;
   };
 
   explicit SdlPlatform(const Settings& settings);
@@ -55,7 +53,6 @@ class SdlPlatform final : public IPlatform, private IRenderer {
   DrawList _shown;
   bool _redraw = false;
   bool _quit = false;
-  std::optional<Clock::time_point> _quitAt;
   std::optional<Clock::time_point> _firstPresent;
 };
 

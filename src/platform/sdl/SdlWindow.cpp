@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "platform/sdl/VisibleDisplay.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ void FitToDisplay(int& width, int& height) {
 }
 
 SDL_Window* CreateWindow(const std::string& title, int width, int height) {
+  VisibleDisplay::Require();
   if (width <= 0 || height <= 0) FitToDisplay(width, height);
   width = std::max(width, MIN_WIDTH), height = std::max(height, MIN_HEIGHT);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
