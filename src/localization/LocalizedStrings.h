@@ -157,7 +157,11 @@
   KEY(BROWSER_STORAGE_FULL)          \
   KEY(OUT_OF_CHIPS)                  \
   KEY(OUT_OF_CHIPS_NOTE)             \
-  KEY(LOBBY)
+  KEY(LOBBY)                         \
+  KEY(OPEN_IN_ANOTHER_TAB)           \
+  KEY(OPEN_IN_ANOTHER_TAB_NOTE)      \
+  KEY(PLAY_HERE)                     \
+  KEY(FILE_MISSING_OR_DAMAGED)
 
 namespace Brimvale {
 

@@ -2,6 +2,7 @@
 // following the viewport, and the screen for a browser that lacks what the game needs.
 import { after, afterEach, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { PHONE, Phone, startBrowser } from './Phone.mjs';
 
 let session;
@@ -58,6 +59,38 @@ test('once opened, the game starts and plays offline from the service worker', a
   const drawn = await phone.page.evaluate(() => window.brimvale.state.framesDrawn);
   await phone.page.waitForTimeout(2000);
   assert.equal(await phone.page.evaluate(() => window.brimvale.state.framesDrawn), drawn, 'no frame while waiting');
+});
+
+// A new build of the site: the English texts say "Deal me in" for Play, and the list names the new file.
+async function deployNewBuild(context, address) {
+  const english = 'resources/Localization/English';
+  const body = Buffer.from((await (await fetch(address + english)).text()).replace('PLAY,Play\n', 'PLAY,Deal me in\n'));
+  const list = await (await fetch(address + 'files.json')).json();
+  list.version += '-next';
+  Object.assign(list.files.find((file) => file.path === english),
+                { size: body.length, sha256: createHash('sha256').update(body).digest('hex') });
+  await context.route(address + 'files.json', (route) => route.fulfill({ json: list }));
+  await context.route(address + english, (route) => route.fulfill({ body, contentType: 'text/plain' }));
+}
+
+test('a new build reaches a player whose offline copy is older, instead of reading as damaged', async () => {
+  phone = await openWith({});
+  await phone.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 100));
+  });
+  await deployNewBuild(phone.context, session.address);
+  await phone.reload();
+  assert.ok((await phone.texts()).includes('Deal me in'), 'the lobby speaks the new build');
+  // The offline copy follows: the worker of the new build keeps its files and drops the older copy.
+  await phone.page.evaluate(async () => {
+    const kept = async () => (await caches.keys()).join();
+    while (!(await kept()).endsWith('-next') || (await kept()).includes(',')) await new Promise((done) => setTimeout(done, 100));
+  });
+  await phone.context.unrouteAll();
+  await phone.context.setOffline(true);
+  await phone.reload();
+  assert.ok((await phone.texts()).includes('Deal me in'), 'offline, the new build plays');
 });
 
 test('the canvas follows the viewport to another shape at its pixel ratio, and taps land where the game draws', async () => {

@@ -41,6 +41,7 @@ const std::map<std::string_view, std::size_t> FORMAT_KEYS = {{"WATCH_AD_IN", 1},
                                                              {"PEEK_HINT_PRICE", 1},
                                                              {"HISTORY_PLAYER_WINS", 2},
                                                              {"HISTORY_YOU_WIN", 1},
+                                                             {"FILE_MISSING_OR_DAMAGED", 1},
                                                              {"OUT_OF_CHIPS_NOTE", 1}};
 
 std::size_t Count(std::string_view text, std::string_view part) {
@@ -53,7 +54,8 @@ class LanguageFilesTest : public LocalizationFixture, public testing::WithParamI
 
 // The 52 keys of the game's screens, and 97 more that tell the player more: the house advert and the
 // lobby's subtitle, the four-colour deck, the pace, the stakes, the results, leaving a hand, the peek hint,
-// the statistics, the key caps, the hand history, the out-of-chips panel and the notice about saving.
+// the statistics, the key caps, the hand history, the out-of-chips panel, the notice about saving, the
+// page's screen for a game open in another tab and its word for a damaged file.
 TEST(LocalizedStringsKeysTest, ListsOneHundredAndFortyNineDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
   EXPECT_EQ(LocalizedStrings::KEYS.size(), 149u);

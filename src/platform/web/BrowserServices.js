@@ -211,6 +211,7 @@ mergeInto(LibraryManager.library, {
 
   // An image of the site by its resource path: its texture id (0 when there is none) and size.
   // The first ask fetches and decodes it; the page draws the frame again once it is in.
+  // One that does not arrive as the site's list describes it is named to the player by the page.
   brimvale_image__deps: ['$BrimvaleGl'],
   brimvale_image: function (path, size) {
     BrimvaleGl.init();
@@ -223,7 +224,7 @@ mergeInto(LibraryManager.library, {
         // The GPU keeps the pixels; the decoded copy is not needed again.
         bitmap.close();
         Module.brimvale.imageArrived();
-      });
+      }, Module.brimvale.fail);
     }
     HEAP32[size >> 2] = image.width;
     HEAP32[(size >> 2) + 1] = image.height;
@@ -254,7 +255,7 @@ mergeInto(LibraryManager.library, {
     if (!sound.id) {
       sound.id = Module.brimvale.soundsById.length;
       Module.brimvale.soundsById.push(sound);
-      Module.brimvale.fetchSound(sound);
+      Module.brimvale.fetchSound(sound).catch(Module.brimvale.fail);
     }
     HEAPF32[seconds >> 2] = sound.seconds;
     return sound.id;
@@ -272,6 +273,15 @@ mergeInto(LibraryManager.library, {
     source.start();
   },
 
+  // The storage the game may write: none once another tab has taken the game over, so that the game
+  // stopped in this tab never writes over what the other tab plays with.
+  $BrimvaleStorage: {
+    writable: function () {
+      if (Module.brimvale.takenElsewhere) throw new Error('The game is playing in another tab.');
+      return window.localStorage;
+    },
+  },
+
   // localStorage under the game's prefix. Reads give the stored text's length in bytes, or -1.
   brimvale_storage_get: function (key, buffer, capacity) {
     var value = null;
@@ -286,10 +296,12 @@ mergeInto(LibraryManager.library, {
     return length;
   },
 
-  // Every write to localStorage goes through here, so that one check can refuse them all.
+  // Every write to localStorage goes through here, so that one check can refuse them all: a tab
+  // that lost the game to another tab never writes again.
+  $brimvaleWriteStorage__deps: ['$BrimvaleStorage'],
   $brimvaleWriteStorage: function (write) {
     try {
-      write(window.localStorage, Module.brimvale.storagePrefix);
+      write(BrimvaleStorage.writable(), Module.brimvale.storagePrefix);
       return 1;
     } catch (error) {
       return 0;

@@ -1,5 +1,6 @@
-# Writes SITE/files.json: every file of the site with its size (and an image's width and height),
-# and a version that changes with any file's contents (the service worker's cache is named after it).
+# Writes SITE/files.json: every file of the site with its size and SHA-256 digest, which the page checks
+# each file against as it arrives (and an image's width and height, a sound's length), and a version that
+# changes with any file's contents (the service worker's cache is named after it).
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files files.json)
 list(SORT files)
@@ -25,7 +26,7 @@ foreach(path IN LISTS files)
     math(EXPR milliseconds "(${size} - 44) * 1000 / ${rate}")
     set(extra ", \"milliseconds\": ${milliseconds}")
   endif()
-  list(APPEND entries "    {\"path\": \"${path}\", \"size\": ${size}${extra}}")
+  list(APPEND entries "    {\"path\": \"${path}\", \"size\": ${size}, \"sha256\": \"${digest}\"${extra}}")
   string(APPEND digests "${path}${digest}")
 endforeach()
 string(SHA256 version "${digests}")

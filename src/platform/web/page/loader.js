@@ -1,5 +1,6 @@
-// Loads Brimvale Hold'em in the page: checks what the browser can do, fetches every file with a
-// real progress bar, decodes images, sounds and fonts, starts the game and drives its frames.
+// Loads Brimvale Hold'em in the page: checks what the browser can do, takes the game from any other
+// tab of the site that plays it, fetches every file with a real progress bar and checks it against the
+// list the build made, decodes images, sounds and fonts, starts the game and drives its frames.
 'use strict';
 
 (function () {
@@ -21,6 +22,9 @@
     },
   };
   const STORAGE_PREFIX = 'BrimvaleHoldem.';
+  // Held by the one tab that plays; a tab asked to take the game over steals it as it loads again.
+  const GAME_LOCK = STORAGE_PREFIX + 'game';
+  const TAKE_OVER = STORAGE_PREFIX + 'takeOver';
 
   function pageLanguage() {
     const asked = params.get('language');
@@ -38,10 +42,36 @@
   const $ = (id) => document.getElementById(id);
   $('loading-note').textContent = texts.loading;
 
+  // Once the page shows a problem, or the game went to another tab, the game here stays as it was.
+  let stopped = false;
+  function stopFrames() {
+    stopped = true;
+  }
+
   function showProblem(message) {
+    stopFrames();
     $('loading').hidden = true;
     $('unsupported-note').textContent = message;
     $('unsupported').hidden = false;
+  }
+
+  // A file that did not arrive as the build listed it: missing, cut short or with other bytes.
+  class DamagedFile extends Error {
+    constructor(path) {
+      super(path + ' is missing or damaged');
+      this.path = path;
+    }
+  }
+
+  // The player is told which file, in the game's own words, rather than shown the game drawn wrong.
+  async function showDamaged(path) {
+    const words = await gameTexts();
+    showProblem(words ? words.FILE_MISSING_OR_DAMAGED.replace('{0}', path) : texts.failed + path);
+  }
+
+  function fail(error) {
+    if (error instanceof DamagedFile) showDamaged(error.path);
+    else showProblem(texts.failed + error.message);
   }
 
   // A module whose one function ends in return_call: it validates only where wasm has tail calls.
@@ -84,9 +114,9 @@
   function showProgress() {
     $('progress').style.width = Math.min(100, (100 * fetchedBytes) / totalBytes).toFixed(1) + '%';
   }
-  async function fetchCounted(path) {
-    const response = await fetch(path);
-    if (!response.ok) throw new Error(path + ': ' + response.status);
+  async function fetchCounted(path, options) {
+    const response = await fetch(path, options);
+    if (!response.ok) throw new DamagedFile(path);
     const reader = response.body.getReader();
     const chunks = [];
     let length = 0;
@@ -105,6 +135,87 @@
       offset += chunk.length;
     }
     return bytes;
+  }
+
+  const hex = (digest) => Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+  // crypto.subtle is there only on a page the browser counts as secure (https, localhost).
+  const sha256 = async (bytes) =>
+    (self.crypto && crypto.subtle ? hex(await crypto.subtle.digest('SHA-256', bytes)) : brimvaleSha256(bytes));
+
+  // A file's bytes once they match the size and digest the list gives it. A copy that does not is
+  // asked for again from the network: the offline copy may be of an older build of the site.
+  async function fetchChecked(file) {
+    const listed = async (bytes) => bytes.length === file.size && (await sha256(bytes)) === file.sha256;
+    let bytes = await fetchCounted(file.path);
+    if (!(await listed(bytes))) bytes = await fetchCounted(file.path, { cache: 'reload' });
+    if (!(await listed(bytes))) throw new DamagedFile(file.path);
+    return bytes;
+  }
+
+  // The list of the site's files, made by the build.
+  let siteFiles = null, siteVersion = '';
+  const fileNamed = (path) => siteFiles.find((file) => file.path === path);
+
+  // The game's own texts in the page's language, from its language file: the screens the page shows
+  // itself speak as the game does. Null when that file is what is missing or damaged.
+  let gameWords = null;
+  function gameTexts() {
+    gameWords ||= (async () => {
+      const bytes = await fetchChecked(fileNamed('resources/Localization/' + pageLanguage()));
+      const words = {};
+      // A key, a comma and its text on each line, as the game reads it.
+      for (const line of new TextDecoder().decode(bytes).split('\n')) {
+        const comma = line.indexOf(',');
+        if (comma > 0) words[line.substring(0, comma).trim()] = line.substring(comma + 1).trim();
+      }
+      return words;
+    })().catch(() => null);
+    return gameWords;
+  }
+
+  // One tab plays at a time, so that two copies of the wallet never write over each other. The tab
+  // that plays holds a Web Lock for as long as it is open; a second tab offers to take the game over,
+  // and the tab it was taken from stops and never writes the game's storage again. Resolves true once
+  // this tab holds the lock. Where the browser has no Web Locks (an old one, or a page not served
+  // securely) the game plays as it always has.
+  function holdTheGame() {
+    if (!navigator.locks) return Promise.resolve(true);
+    let steal = false;
+    try {
+      steal = sessionStorage.getItem(TAKE_OVER) !== null;
+      sessionStorage.removeItem(TAKE_OVER);
+    } catch (error) {}
+    return new Promise((held) => {
+      navigator.locks.request(GAME_LOCK, steal ? { steal: true } : { ifAvailable: true }, (lock) => {
+        held(lock !== null);
+        // Kept until the page goes, or until another tab takes it.
+        return lock ? new Promise(() => {}) : null;
+      }).catch(takenElsewhere);
+    });
+  }
+
+  function takeOver() {
+    try {
+      sessionStorage.setItem(TAKE_OVER, '1');
+    } catch (error) {}
+    location.reload();
+  }
+
+  async function showPlayingElsewhere() {
+    stopFrames();
+    const words = await gameTexts();
+    if (!words) return showDamaged('resources/Localization/' + pageLanguage());
+    $('loading').hidden = true;
+    $('elsewhere-title').textContent = words.OPEN_IN_ANOTHER_TAB;
+    $('elsewhere-note').textContent = words.OPEN_IN_ANOTHER_TAB_NOTE;
+    $('take-over').textContent = words.PLAY_HERE;
+    $('elsewhere').hidden = false;
+  }
+
+  function takenElsewhere() {
+    // From now on BrowserServices.js refuses every write of the game's storage.
+    brimvale.takenElsewhere = true;
+    showPlayingElsewhere();
   }
 
   const textFiles = [];
@@ -131,7 +242,7 @@
     async function worker() {
       while (next < files.length) {
         const file = files[next++];
-        await take(file, await fetchCounted(file.path));
+        await take(file, await fetchChecked(file));
       }
     }
     await Promise.all(Array.from({ length: 6 }, worker));
@@ -180,6 +291,7 @@
   }
   function frame(now) {
     framePending = false;
+    if (stopped) return;
     const elapsed = lastFrameAt === null ? 0 : (now - lastFrameAt) / 1000;
     lastFrameAt = now;
     const idle = Module._BrimvaleFrame(elapsed);
@@ -300,11 +412,14 @@
 
   // The game's script and wasm, its texts, fonts and currency table come first; each image and
   // sound is fetched when the game first asks for it, so the lobby waits only for its own art.
-  const PAGE_FILES = new Set(['index.html', 'loader.js', 'service-worker.js', 'manifest.webmanifest']);
+  const PAGE_FILES = new Set(['index.html', 'loader.js', 'sha256.js', 'service-worker.js', 'manifest.webmanifest']);
   const gameFiles = new Map();
   const isArt = (path) => /\.(png|wav)$/.test(path);
   async function load() {
     const site = await (await fetch('files.json', { cache: 'no-cache' })).json();
+    siteFiles = site.files;
+    siteVersion = site.version;
+    if (!(await holdTheGame())) return showPlayingElsewhere();
     const files = site.files.filter((file) => !PAGE_FILES.has(file.path) && !file.path.startsWith('icons/'));
     for (const file of files.filter((file) => isArt(file.path))) {
       const name = file.path.replace(/^resources\//, '');
@@ -338,20 +453,21 @@
       showProgress();
     }
     try {
-      const bytes = await fetchCounted(image.path);
+      const bytes = await fetchChecked(image);
       return await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
                                      { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
     } finally {
       --imagesOnTheWay;
     }
   };
+  brimvale.fail = fail;
   brimvale.imageArrived = () => {
     if (Module._BrimvaleRedraw) Module._BrimvaleRedraw();
     requestFrame();
   };
   brimvale.fetchSound = async (sound) => {
     if (!brimvale.audio) return;
-    const bytes = await fetchCounted(sound.path);
+    const bytes = await fetchChecked(sound);
     sound.buffer = await brimvale.audio.decodeAudioData(bytes.buffer);
   };
   // The first frame with all its art takes the loading screen's place.
@@ -360,9 +476,10 @@
     if (brimvale.firstFrameAt !== null || imagesOnTheWay > 0) return;
     brimvale.firstFrameAt = performance.now();
     $('loading').hidden = true;
-    // Only now the service worker fetches the whole site for offline play, off the lobby's way.
+    // Only now the service worker fetches the whole site for offline play, off the lobby's way. Named
+    // after the site's version, so that a new build installs it again and it keeps the new files.
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+      navigator.serviceWorker.register('service-worker.js?version=' + encodeURIComponent(siteVersion)).catch(() => {});
     }
   };
 
@@ -386,5 +503,7 @@
     postRun: [],
   };
   Module.brimvale = brimvale;
-  load().catch((error) => showProblem(texts.failed + error.message));
+  // Taps on the page are kept from becoming clicks once the game runs, so the button listens to both.
+  for (const type of ['click', 'pointerup']) $('take-over').addEventListener(type, takeOver);
+  load().catch(fail);
 })();

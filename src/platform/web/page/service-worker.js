@@ -1,6 +1,8 @@
 // Keeps every file of the site, so the game starts and plays offline once it has been opened.
-// The cache is named after the site's contents: a new build replaces it whole.
+// The page registers this worker under the site's version (service-worker.js?version=...), so a new
+// build installs it again; its cache is named after that version and replaces the older ones whole.
 const SITE_FILES = 'files.json';
+const VERSION = new URL(self.location).searchParams.get('version') || 'brimvale';
 
 async function siteList() {
   const response = await fetch(SITE_FILES, { cache: 'no-store' });
@@ -10,7 +12,7 @@ async function siteList() {
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const site = await siteList();
-    const cache = await caches.open(site.version);
+    const cache = await caches.open(VERSION);
     await cache.addAll(['./', SITE_FILES, ...site.files.map((file) => file.path)]);
     await self.skipWaiting();
   })());
@@ -18,25 +20,20 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
-    const site = await siteList().catch(() => null);
-    if (site) {
-      for (const name of await caches.keys()) if (name !== site.version) await caches.delete(name);
-    }
+    for (const name of await caches.keys()) if (name !== VERSION) await caches.delete(name);
     await self.clients.claim();
   })());
 });
 
-// The network first for the file list (so a new build is seen), the cache first for everything else.
+// The network first for the file list (so a new build is seen), the cache first for everything else
+// but a file the page asks for afresh (its copy here is not the one the list names).
 self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
-  if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
-  const path = url.pathname.endsWith('/') ? './' : url.pathname;
-  if (path.endsWith('/' + SITE_FILES)) {
-    event.respondWith(fetch(event.request).catch(() => caches.match(event.request)));
+  if (event.request.method !== 'GET' || url.origin !== self.location.origin || event.request.cache === 'reload') return;
+  const kept = async () => (await caches.open(VERSION)).match(event.request, { ignoreSearch: true });
+  if (url.pathname.endsWith('/' + SITE_FILES)) {
+    event.respondWith(fetch(event.request).catch(kept));
     return;
   }
-  event.respondWith((async () => {
-    const cached = await caches.match(event.request, { ignoreSearch: true });
-    return cached || fetch(event.request);
-  })());
+  event.respondWith((async () => (await kept()) || fetch(event.request))());
 });
