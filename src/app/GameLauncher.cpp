@@ -68,6 +68,8 @@ int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) 
     case LaunchOptions::Mode::Screenshot: RunScreenshot(options, screen); break;
     case LaunchOptions::Mode::Headless: RunHeadless(options, screen); break;
   }
+  // The file is closed, its log folded in, while this copy still holds the lock.
+  Engine::Preferences::Use(nullptr);
   return 0;
 }
 

@@ -58,9 +58,7 @@ void PlayerStatistics::OfferShownHand(BestHand hand) {
 }
 
 void PlayerStatistics::Reset() {
-  for (std::string_view key :
-       {HANDS_PLAYED, HANDS_WON, BIGGEST_POT_WON, CHIPS_SPENT_ON_PEEKS, BEST_HAND_VALUE, BEST_HAND_RANK})
-    Store().DeleteKey(std::string(key));
+  for (std::string_view key : KEYS) Store().DeleteKey(std::string(key));
 }
 
 }  // namespace Quellory::Configuration

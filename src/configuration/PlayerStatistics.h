@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,9 @@ class PlayerStatistics {
   static constexpr std::string_view CHIPS_SPENT_ON_PEEKS = "StatisticsChipsSpentOnPeeks";
   static constexpr std::string_view BEST_HAND_VALUE = "StatisticsBestHandValue";
   static constexpr std::string_view BEST_HAND_RANK = "StatisticsBestHandRank";
+  // Every key of the record.
+  static constexpr std::array KEYS{HANDS_PLAYED,         HANDS_WON,       BIGGEST_POT_WON,
+                                   CHIPS_SPENT_ON_PEEKS, BEST_HAND_VALUE, BEST_HAND_RANK};
   // The hand categories run from 1 (high card) to 10 (royal flush).
   static constexpr std::int32_t LOWEST_HAND_RANK = 1, HIGHEST_HAND_RANK = 10;
 

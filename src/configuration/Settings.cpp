@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -62,13 +63,14 @@ Engine::Money Playable(const Engine::Money& wallet) {
   return Engine::Money::Min(Engine::Money::Max(wallet.Truncate(), 0), MAX_WALLET);
 }
 
-// Any finite or infinite number, in whatever way it was written ("1e5" too); NaN for none.
-double NumberIn(std::string_view text) {
-  double number = std::numeric_limits<double>::quiet_NaN();
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (end != text.data() + text.size() || text.empty()) return std::numeric_limits<double>::quiet_NaN();
-  if (error == std::errc::result_out_of_range) return text.starts_with('-') ? -INFINITY : INFINITY;
-  return error == std::errc() ? number : std::numeric_limits<double>::quiet_NaN();
+// A number written in decimals or with an exponent ("1e5" too; one too large reads as infinite);
+// NaN for any other text, spaces, hexadecimal, "inf" and "nan" among them.
+double NumberIn(const std::string& text) {
+  constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
+  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return NONE;
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() ? number : NONE;
 }
 
 Engine::Money PlayableFromNumber(double number) {

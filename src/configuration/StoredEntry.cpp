@@ -22,7 +22,7 @@ std::int32_t StoredEntry::Int(std::string_view key, std::int32_t defaultValue) {
 std::string StoredEntry::Text(std::string_view key, std::string_view defaultValue) {
   const std::string name(key);
   std::string value = Store().GetString(name, std::string(defaultValue));
-  if (value == defaultValue && Store().HasKey(name) && Store().GetString(name, "") == "" &&
+  if (value == defaultValue && Store().HasKey(name) && Store().GetString(name, "").empty() &&
       Store().GetString(name, "?") == "?")
     Reset(key, "it is not a text");
   return value;

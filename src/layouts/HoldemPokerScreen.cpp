@@ -19,6 +19,7 @@
 #include "layouts/LayoutKit.h"
 #include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenArrangement.h"
+#include "layouts/StorageNoticeLayout.h"
 #include "layouts/TableParts.h"
 #include "layouts/TypeScale.h"
 #include "localization/LocalizedStrings.h"
@@ -602,6 +603,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   OutOfChipsOffer::Build(kit, {640, 478}, OutOfChipsOffer::Taps::PassThrough, nullptr,
                          TableParts::NearBoard({640, 466}))
       .dealer = &dealer;
+  StorageNoticeLayout::OnTable(kit);
 }
 
 }  // namespace Brimvale

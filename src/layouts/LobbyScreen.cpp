@@ -12,6 +12,7 @@
 #include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/ScreenBackdrop.h"
+#include "layouts/StorageNoticeLayout.h"
 #include "layouts/TypeScale.h"
 #include "layouts/WalletBadge.h"
 #include "screens/LobbyManager.h"
@@ -182,6 +183,7 @@ void LobbyScreen::Build(Engine::Scene& scene) {
   ScreenArrangement::Place(*offer.panel, {{0, 0}, {0, belowMiddle}}, {{0, 0.5f}, {0, UPRIGHT_OUT_OF_CHIPS}});
   offer.panel = &curtain;
   lobby.outOfChipsPanel = &offer;
+  StorageNoticeLayout::OnMenu(kit);
 }
 
 }  // namespace Brimvale

@@ -10,6 +10,7 @@
 #include "layouts/LayoutKit.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/ScreenBackdrop.h"
+#include "layouts/StorageNoticeLayout.h"
 #include "layouts/TypeScale.h"
 #include "layouts/WalletBadge.h"
 #include "screens/StoreFacade.h"
@@ -83,6 +84,7 @@ void StoreScreen::Build(Engine::Scene& scene) {
                {TypeScale::CAPTION, true, Color::White(), Engine::TextAlign::Center});
   state.raycastTarget = false;
   store.freeChipsButtonText = &state;
+  StorageNoticeLayout::OnMenu(kit);
 }
 
 }  // namespace Brimvale

@@ -151,6 +151,10 @@
   KEY(HISTORY_PLAYER_WINS)           \
   KEY(HISTORY_YOU_WIN)               \
   KEY(YOU)                           \
+  KEY(SAVING_FAILED)                 \
+  KEY(SAVING_READ_ONLY)              \
+  KEY(SAVING_OFF)                    \
+  KEY(BROWSER_STORAGE_FULL)          \
   KEY(OUT_OF_CHIPS)                  \
   KEY(OUT_OF_CHIPS_NOTE)             \
   KEY(LOBBY)                         \

@@ -149,7 +149,7 @@ test('a damaged stored wallet reads as the starting chips', async () => {
   phone.warnings.length = 0;
 });
 
-test('when the browser refuses to store, the game warns once and plays on in memory', async () => {
+test('when the browser refuses to store, no chips are granted, the player is told, and no hand is dealt', async () => {
   phone = await Phone.open(session, '', () => {
     Storage.prototype.setItem = function () {
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
@@ -158,14 +158,21 @@ test('when the browser refuses to store, the game warns once and plays on in mem
   await phone.tap('StoreButton');
   await phone.waitForScreen('Store');
   await phone.tapWhenEnabled('GetFreeChipsButton');
+  await phone.waitFor(() => window.brimvale.texts().some((line) => line.startsWith('Browser storage is full')));
+  const told = (await phone.texts()).filter((line) => line.startsWith('Browser storage is full'));
+  assert.equal(told.length, 1, 'the player is told in words that the storage is full');
   await phone.tapWhenEnabled('BackButton');
   await phone.waitForScreen('Lobby');
-  const texts = await phone.texts();
-  assert.ok(!texts.includes('$5,000,000'), 'the grant shows in the wallet held in memory');
+  assert.ok((await phone.texts()).includes('$5,000,000'), 'chips that cannot be stored are not granted');
   assert.equal(await phone.storage('CurrentWallet'), null, 'nothing reached the storage');
-  const refusals = phone.warnings.filter((line) => line.includes('keeps no more settings'));
-  assert.equal(refusals.length, 1, 'the refusal is reported once');
+  assert.equal(await phone.storage('LastTimeGotFreeChips'), null, 'nor the time of the grant');
+  const refusals = phone.warnings.filter((line) => line.includes('storage for the game is full'));
+  assert.equal(refusals.length, 1, 'the refusal is reported once in the console');
+  phone.warnings.length = 0;
   await phone.tap('PlayButton');
   await phone.waitForScreen('HoldemPoker');
-  await phone.waitForEnabled('CheckButton', 'CallButton', 'FoldButton');
+  await phone.page.waitForTimeout(4000);
+  const fold = await phone.pointOf('FoldButton');
+  assert.ok(!fold || !fold.enabled, 'no hand is dealt on a wallet that cannot be stored');
+  assert.ok((await phone.texts()).some((line) => line.startsWith('Browser storage is full')), 'and the table says why');
 });

@@ -57,10 +57,12 @@ TEST_F(PlayerStatisticsTest, KeepsTheBestHandByTheRankersValue) {
 // Figures edited outside the game to what play cannot make read as nothing.
 TEST_F(PlayerStatisticsTest, DamagedFiguresReadAsZeroAndNoHand) {
   const std::string over = (Money(Settings::MAX_WALLET_AMOUNT) + Money(1)).ToString();
+  testing::internal::CaptureStderr();  // a text that is no number is reset, and said: the settings' tests see to that
   for (const std::string& damaged : {std::string("-3"), std::string("2.5"), std::string("lots"), std::string(), over}) {
     _store->SetString(std::string(PlayerStatistics::HANDS_WON), damaged);
     EXPECT_EQ(_statistics.HandsWon(), Money(0)) << damaged;
   }
+  testing::internal::GetCapturedStderr();
   _store->SetInt(std::string(PlayerStatistics::BEST_HAND_VALUE), 100);
   for (int rank : {0, 11, -1}) {
     _store->SetInt(std::string(PlayerStatistics::BEST_HAND_RANK), rank);

@@ -250,6 +250,7 @@ TEST_F(SettingsTest, AStoredValueOfTheWrongKindIsResetAndSaidOnce) {
 }
 
 TEST_F(SettingsTest, ATickTextThatIsNoInstantOfTheCalendarReadsAsZero) {
+  testing::internal::CaptureStderr();  // what is said is another test's matter
   for (const char* text : {"", "abc", "12x", " 12", "+12", "1.5", "99999999999999999999", "-9223372036854775808",
                            "9223372036854775807", "-1"}) {
     _store->SetString("LastTimeWatchedAd", text);
@@ -257,6 +258,7 @@ TEST_F(SettingsTest, ATickTextThatIsNoInstantOfTheCalendarReadsAsZero) {
     EXPECT_EQ(_settings.LastTimeWatchedAd(), 0) << "[" << text << "]";
     EXPECT_EQ(_settings.LastTimeGotFreeChips(), 0) << "[" << text << "]";
   }
+  testing::internal::GetCapturedStderr();
 }
 
 // The pace of the table: Normal and both options off until chosen, each under its own key.

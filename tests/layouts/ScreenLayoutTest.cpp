@@ -47,6 +47,7 @@
 #include "screens/HouseAdvert.h"
 #include "screens/OutOfChipsPanel.h"
 #include "screens/StatisticsPanel.h"
+#include "screens/StorageNotice.h"
 #include "table/HandHistoryPanel.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
@@ -494,6 +495,31 @@ TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
   Tap(botCard.transform().Position());
   ASSERT_TRUE(botCard.IsFlipped()) << "the peek did not happen";
   ExpectNoFaultsAsTheMessagesFloat("peek message");
+}
+
+// The notice that changes are not being saved, in each of its wordings, on every screen that shows it:
+// the menus as they open, the table at the human's turn.
+TEST_P(ScreenLayoutTest, TheNoticeThatNothingIsSavedOnEveryScreenThatShowsIt) {
+  auto& store = dynamic_cast<Engine::MemoryPreferences&>(Engine::Preferences::Current());
+  using Engine::SavingState;
+  for (const char* screen : {"Lobby", "Store", "HoldemPoker"}) {
+    if (std::string(screen) == "HoldemPoker") {
+      TableAtTheHumansTurn();
+    } else {
+      Open(screen, 0.5);
+    }
+    for (const SavingState trouble :
+         {SavingState::Failing, SavingState::StorageFull, SavingState::ReadOnly, SavingState::NotSaved}) {
+      SCOPED_TRACE(std::string(screen) + ", " + StorageNotice::WordsFor(trouble));
+      store.SetSaving(trouble);
+      _app.RunFrames(2);
+      const StorageNotice* notice = _app.CurrentScene()->FindObjectOfType<StorageNotice>();
+      ASSERT_NE(notice, nullptr);
+      ASSERT_TRUE(notice->IsShown());
+      EXPECT_EQ(Faults(), std::vector<std::string>{});
+    }
+    store.SetSaving(SavingState::Saved);
+  }
 }
 
 // Every panel and step of the menus that the player opens on top of a screen, reached by taps.

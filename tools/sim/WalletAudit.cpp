@@ -36,6 +36,13 @@ std::string Elapsed(std::int64_t since, std::int64_t now) {
   return fmt::format("{:.1f} s {}", seconds < 0 ? -seconds : seconds, seconds < 0 ? "before" : "after");
 }
 
+// Whether a reward time more than a whole wait ahead of the clock (a clock set far back) was
+// brought to the clock's time: the game counts such a time as now, on any screen, paying nothing.
+bool CaughtUpWithTheClock(std::int64_t before, std::int64_t after, std::int64_t wallClock, double waitSeconds) {
+  return before != after && MoreThanPassed(wallClock, before, waitSeconds) && after <= wallClock &&
+         !MoreThanPassed(after, wallClock, 1);
+}
+
 }  // namespace
 
 WalletAudit::Persisted WalletAudit::Persisted::Read() {
@@ -54,6 +61,10 @@ void WalletAudit::Begin(const Engine::Scene& open) {
 std::optional<std::string> WalletAudit::AfterFrame(const Engine::Scene& open, std::int64_t wallClock) {
   ++_frames;
   const Persisted now = Persisted::Read();
+  if (CaughtUpWithTheClock(_last.lastAdvert, now.lastAdvert, wallClock, LobbyManager::SECONDS_TO_WATCH_ADD))
+    _last.lastAdvert = now.lastAdvert;
+  if (CaughtUpWithTheClock(_last.lastFreeChips, now.lastFreeChips, wallClock, StoreFacade::SECONDS_TO_GET_FREE_CHIPS))
+    _last.lastFreeChips = now.lastFreeChips;
   std::optional<std::string> broken = Judge(open, now, wallClock);
   _last = now;
   if (open.Name() != _screen) Enter(open, now);

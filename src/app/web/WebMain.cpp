@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/web/AddressOptions.h"
+#include "configuration/PlayerStatistics.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
@@ -40,6 +41,13 @@ constexpr const char* FIRST_SCREEN = "Lobby";
 std::unique_ptr<Engine::WebPlatform> platform;
 std::unique_ptr<Engine::Application> app;
 
+// What the browser's storage may drop when it is full, to keep the chips: the player's record.
+// (The hand history lives in memory only, so there is nothing of it to drop.)
+std::vector<std::vector<std::string>> ExpendableRecords() {
+  const auto& keys = Quellory::Configuration::PlayerStatistics::KEYS;
+  return {std::vector<std::string>(keys.begin(), keys.end())};
+}
+
 void Start(const Brimvale::LaunchOptions& options) {
   if (options.seed) {
     Engine::Random::Seed(*options.seed);
@@ -49,7 +57,7 @@ void Start(const Brimvale::LaunchOptions& options) {
   if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
   // The house advert, as the desktop game plays it: without it the lobby's video never loads.
   Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(Brimvale::HouseAdvert::Options()));
-  Engine::Preferences::Use(std::make_unique<Engine::WebPreferences>());
+  Engine::Preferences::Use(std::make_unique<Engine::WebPreferences>(ExpendableRecords()));
   if (options.language) Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(*options.language);
   platform = std::make_unique<Engine::WebPlatform>();
   app = std::make_unique<Engine::Application>(*platform);

@@ -11,6 +11,11 @@ std::unique_ptr<IPreferences>& Store() {
   return store;
 }
 
+SavingState& Told() {
+  static SavingState told = SavingState::Saved;
+  return told;
+}
+
 }  // namespace
 
 PreferencesGroup::PreferencesGroup(IPreferences& store) : _store(&store) { _store->BeginGroup(); }
@@ -29,6 +34,13 @@ IPreferences& Preferences::Current() { return *Store(); }
 
 void Preferences::Use(std::unique_ptr<IPreferences> store) {
   Store() = store ? std::move(store) : std::make_unique<MemoryPreferences>();
+  Told() = SavingState::Saved;
+}
+
+bool Preferences::IsNews(SavingState state) {
+  const bool news = state != SavingState::Saved && state != Told();
+  Told() = state;
+  return news;
 }
 
 }  // namespace Engine

@@ -77,6 +77,9 @@ class Preferences {
   // Whether a change that must be saved (a grant, the wallet before a new hand) can be:
   // false while the store is failing or full, true when it saves or was never meant to.
   static bool CanKeepChanges() { return CanKeep(Current().Saving()); }
+  // Whether the state is a trouble the player has not yet been told of since the store was
+  // chosen or last saved; asking counts as telling.
+  static bool IsNews(SavingState state);
   static bool CanKeep(SavingState state) { return state != SavingState::Failing && state != SavingState::StorageFull; }
 };
 

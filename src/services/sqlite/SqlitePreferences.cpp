@@ -356,7 +356,8 @@ void SqlitePreferences::Changed(const std::string& key) {
 }
 
 bool SqlitePreferences::Save() {
-  if (!_fileWasRead || _unsaved.empty()) return true;
+  // With nothing to write, a store that could not write before still tries, to learn whether it can now.
+  if (!_fileWasRead || (_unsaved.empty() && _saving == SavingState::Saved)) return true;
   try {
     WriteUnsaved();
   } catch (const Failure& failure) {

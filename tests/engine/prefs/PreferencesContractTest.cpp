@@ -3,10 +3,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/ItemPreferences.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "services/sqlite/SqlitePreferences.h"
 #include "support/TemporaryFolder.h"
@@ -15,6 +18,23 @@ namespace Engine {
 namespace {
 
 using Brimvale::Testing::TemporaryFolder;
+
+// Items in memory, as a browser's storage keeps them.
+class ItemsInMemory final : public IItemStorage {
+ public:
+  std::optional<std::string> Get(const std::string& name) const override {
+    const auto item = _items.find(name);
+    return item == _items.end() ? std::nullopt : std::optional(item->second);
+  }
+  bool Set(const std::string& name, const std::string& text) override {
+    _items[name] = text;
+    return true;
+  }
+  void Remove(const std::string& name) override { _items.erase(name); }
+
+ private:
+  std::map<std::string, std::string> _items;
+};
 
 struct StoreKind {
   std::string name;
@@ -120,6 +140,10 @@ TEST_P(PreferencesContract, KeysAreOnlyKeysWhateverTheyContain) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesContract,
     testing::Values(StoreKind{"Memory", [](const TemporaryFolder&) { return std::make_unique<MemoryPreferences>(); }},
+                    StoreKind{"Items",
+                              [](const TemporaryFolder&) {
+                                return std::make_unique<ItemPreferences>(std::make_unique<ItemsInMemory>());
+                              }},
                     StoreKind{"Sqlite",
                               [](const TemporaryFolder& folder) {
                                 return std::make_unique<SqlitePreferences>(folder / "preferences.db");

@@ -398,6 +398,20 @@ TEST_F(SqlitePreferencesTrouble, ADiskThatFillsStopsSavingAndSavingResumesAsSoon
   for (int key = 0; key < keys; ++key) EXPECT_TRUE(reopened.HasKey("Key" + std::to_string(key))) << key;
 }
 
+TEST_F(SqlitePreferencesFile, AStoreStartedOnAFullDiskSavesOnceThereIsRoomThoughNothingWasChanged) {
+  FaultyFileSystem& disk = FaultyFileSystem::Get();
+  disk.FailWrites(SQLITE_FULL);
+  testing::internal::CaptureStderr();
+  SqlitePreferences store(_path, FaultyFileSystem::NAME);
+  EXPECT_EQ(store.Saving(), SavingState::Failing);
+  store.RetryUnsaved();
+  EXPECT_EQ(store.Saving(), SavingState::Failing);
+  disk.Heal();
+  store.RetryUnsaved();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store.Saving(), SavingState::Saved);  // so the table deals again
+}
+
 // A wallet and the time of the reward that paid it, written as one group.
 void Grant(IPreferences& store, const std::string& wallet, const std::string& time) {
   store.BeginGroup();
