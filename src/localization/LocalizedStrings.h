@@ -152,8 +152,7 @@
   KEY(HISTORY_YOU_WIN)               \
   KEY(YOU)                           \
   KEY(OUT_OF_CHIPS)                  \
-  KEY(OUT_OF_CHIPS_NOTE)             \
-  KEY(LOBBY)
+  KEY(OUT_OF_CHIPS_NOTE)
 
 namespace Brimvale {
 

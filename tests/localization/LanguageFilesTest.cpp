@@ -51,12 +51,12 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 class LanguageFilesTest : public LocalizationFixture, public testing::WithParamInterface<Language> {};
 
-// The 52 keys of the game's screens, and 93 more that tell the player more: the house advert and the
+// The 52 keys of the game's screens, and 92 more that tell the player more: the house advert and the
 // lobby's subtitle, the four-colour deck, the pace, the stakes, the results, leaving a hand, the peek hint,
 // the statistics, the key caps, the hand history and the out-of-chips panel.
-TEST(LocalizedStringsKeysTest, ListsOneHundredAndFortyFiveDistinctKeys) {
+TEST(LocalizedStringsKeysTest, ListsOneHundredAndFortyFourDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 145u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 144u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 

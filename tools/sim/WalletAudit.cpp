@@ -65,9 +65,7 @@ std::optional<std::string> WalletAudit::Judge(const Engine::Scene& open, const P
   const Money change = now.wallet - _last.wallet;
   if (_screen == HoldemPokerScreen::NAME) return JudgeTableFrame(open, now, change, wallClock);
   if (_screen == LobbyScreen::NAME && change == LobbyManager::REWARD_AMOUNT) return JudgeAdvertReward(now, wallClock);
-  // Free chips are taken on their own screen and on the lobby's out-of-chips panel.
-  if ((_screen == StoreScreen::NAME || _screen == LobbyScreen::NAME) && change == StoreFacade::FREE_REWARD_AMOUNT)
-    return JudgeFreeChips(now, wallClock);
+  if (_screen == StoreScreen::NAME && change == StoreFacade::FREE_REWARD_AMOUNT) return JudgeFreeChips(now, wallClock);
   if (now.lastAdvert != _last.lastAdvert) return "the advert timer moved with no advert reward";
   if (now.lastFreeChips != _last.lastFreeChips) return "the free-chips timer moved with no free chips";
   if (!change.IsZero()) return "the wallet changed by " + change.ToString() + " where no rule moves it";
