@@ -19,6 +19,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/ScreenRegistry.h"
 #include "engine/money/CurrencyFormat.h"
+#include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/Preferences.h"
 #include "layouts/Screens.h"
 #include "localization/Localization.h"
@@ -60,7 +61,7 @@ int GameLauncher::Run(const LaunchOptions& options, Clock::time_point launched) 
   CheckResources();
   RegisterScreens();
   std::string screen = StartScreen(options);
-  OpenPreferences(options);
+  const std::unique_ptr<PreferencesLock> lock = OpenPreferences(options);
   UseLanguage(options);
   switch (options.mode) {
     case LaunchOptions::Mode::Window: RunWindow(options, screen, launched); break;
@@ -112,12 +113,24 @@ std::string GameLauncher::StartScreen(const LaunchOptions& options) {
   return options.screen;
 }
 
-void GameLauncher::OpenPreferences(const LaunchOptions& options) {
+std::unique_ptr<PreferencesLock> GameLauncher::OpenPreferences(const LaunchOptions& options) {
   // A screenshot or a headless run is repeatable and never touches the player's own chips.
-  if (!options.prefsPath && options.mode != LaunchOptions::Mode::Window) return;
-  std::filesystem::path path =
-      options.prefsPath ? *options.prefsPath : Engine::UserDataFolder::Of(ORGANIZATION, APPLICATION) / PREFERENCES_FILE;
-  Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(path));
+  if (!options.prefsPath && options.mode != LaunchOptions::Mode::Window) return nullptr;
+  try {
+    std::filesystem::path path = options.prefsPath
+                                     ? *options.prefsPath
+                                     : Engine::UserDataFolder::Of(ORGANIZATION, APPLICATION) / PREFERENCES_FILE;
+    auto lock = std::make_unique<PreferencesLock>(path);
+    Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(path));
+    return lock;
+  } catch (const PreferencesLock::AlreadyOpen&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    // No file to keep the chips in need not stop the game: it plays on with the values in memory.
+    std::cerr << "holdem: nothing will be saved while this game runs (" << error.what() << ").\n";
+    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>(Engine::SavingState::NotSaved));
+    return nullptr;
+  }
 }
 
 // Switches the texts only: the saved language is left as the player chose it.

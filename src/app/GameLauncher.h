@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/LaunchOptions.h"
+#include "app/PreferencesLock.h"
 
 namespace Brimvale {
 
@@ -23,7 +25,8 @@ class GameLauncher {
   static void CheckResources();
   static std::string AdvertisingGameId(const LaunchOptions& options);
   static std::string StartScreen(const LaunchOptions& options);
-  static void OpenPreferences(const LaunchOptions& options);
+  // The lock that keeps other copies of the game off the file, held while the game runs.
+  static std::unique_ptr<PreferencesLock> OpenPreferences(const LaunchOptions& options);
   static void UseLanguage(const LaunchOptions& options);
   static void RunWindow(const LaunchOptions& options, const std::string& screen, Clock::time_point launched);
   static void RunScreenshot(const LaunchOptions& options, const std::string& screen);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "configuration/Settings.h"
+#include "configuration/StoredEntry.h"
 #include "engine/prefs/Preferences.h"
 
 namespace Quellory::Configuration {
@@ -12,7 +13,9 @@ namespace {
 Engine::IPreferences& Store() { return Engine::Preferences::Current(); }
 
 Engine::Money Read(std::string_view key) {
-  const auto stored = Engine::Money::TryParse(Store().GetString(std::string(key), ""));
+  const std::string text = StoredEntry::Text(key, "");
+  const auto stored = Engine::Money::TryParse(text);
+  if (!stored && !text.empty()) StoredEntry::Reset(key, "it is not a number");
   return stored && Settings::IsPlayableAmount(*stored) ? *stored : Engine::Money(0);
 }
 
@@ -32,8 +35,8 @@ Engine::Money PlayerStatistics::BiggestPotWon() const { return Read(BIGGEST_POT_
 Engine::Money PlayerStatistics::ChipsSpentOnPeeks() const { return Read(CHIPS_SPENT_ON_PEEKS); }
 
 std::optional<PlayerStatistics::BestHand> PlayerStatistics::BestHandHeld() const {
-  const std::int32_t rank = Store().GetInt(std::string(BEST_HAND_RANK), 0);
-  const std::int32_t value = Store().GetInt(std::string(BEST_HAND_VALUE), -1);
+  const std::int32_t rank = StoredEntry::Int(BEST_HAND_RANK, 0);
+  const std::int32_t value = StoredEntry::Int(BEST_HAND_VALUE, -1);
   if (rank < LOWEST_HAND_RANK || rank > HIGHEST_HAND_RANK || value < 0) return std::nullopt;
   return BestHand{value, rank};
 }

@@ -1,10 +1,13 @@
 #include "configuration/Settings.h"
 
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "configuration/StoredEntry.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/Preferences.h"
 
@@ -20,7 +23,7 @@ std::string Key(std::string_view key) { return std::string(key); }
 
 // An index edited outside the game to a value no design has reads as the default.
 std::int32_t ReadIndex(std::string_view key, std::int32_t count, std::int32_t defaultIndex) {
-  const std::int32_t index = Store().GetInt(Key(key), defaultIndex);
+  const std::int32_t index = StoredEntry::Int(key, defaultIndex);
   return index >= 0 && index < count ? index : defaultIndex;
 }
 
@@ -36,27 +39,59 @@ void CycleIndex(std::string_view key, std::int32_t count, std::int32_t defaultIn
   Store().SetInt(Key(key), candidate);
 }
 
-// A tick text that is no instant of the calendar reads as 0, the start of the calendar.
+bool IsWholeNumber(std::string_view text) {
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error != std::errc::invalid_argument && end == text.data() + text.size() && !text.empty();
+}
+
+// A tick text that is no instant of the calendar reads as 0, the start of the calendar; one
+// that is no number at all is reset.
 std::int64_t ReadTicks(std::string_view key, std::string_view defaultText) {
-  return Engine::WallClock::ParseTicks(Store().GetString(Key(key), Key(defaultText)));
+  const std::string text = StoredEntry::Text(key, defaultText);
+  if (!IsWholeNumber(text)) StoredEntry::Reset(key, "it is not a time");
+  return Engine::WallClock::ParseTicks(text);
 }
 
 void WriteTicks(std::string_view key, std::int64_t ticks) { Store().SetString(Key(key), std::to_string(ticks)); }
 
 const Engine::Money MAX_WALLET(Settings::MAX_WALLET_AMOUNT);
 
-std::optional<Engine::Money> PlayableWallet(const Engine::Money& wallet) {
-  return Settings::IsPlayableAmount(wallet) ? std::optional(wallet.Truncate()) : std::nullopt;
+// Whole chips from none up to the ceiling: the nearest wallet play could have made.
+Engine::Money Playable(const Engine::Money& wallet) {
+  return Engine::Money::Min(Engine::Money::Max(wallet.Truncate(), 0), MAX_WALLET);
 }
 
-// The stored wallet when it is one play can make.
+// Any finite or infinite number, in whatever way it was written ("1e5" too); NaN for none.
+double NumberIn(std::string_view text) {
+  double number = std::numeric_limits<double>::quiet_NaN();
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (end != text.data() + text.size() || text.empty()) return std::numeric_limits<double>::quiet_NaN();
+  if (error == std::errc::result_out_of_range) return text.starts_with('-') ? -INFINITY : INFINITY;
+  return error == std::errc() ? number : std::numeric_limits<double>::quiet_NaN();
+}
+
+Engine::Money PlayableFromNumber(double number) {
+  if (number <= 0) return 0;
+  if (number >= static_cast<double>(Settings::MAX_WALLET_AMOUNT)) return MAX_WALLET;
+  return Engine::Money(static_cast<long long>(number));
+}
+
+// The stored wallet as the nearest one play can make: a number that is not whole chips (the
+// float wallets of older builds may hold halves) reads as its whole chips, one below none as
+// none, one above the ceiling as the ceiling. None when what is stored is no number at all.
 std::optional<Engine::Money> StoredWallet() {
   const std::string key = Key(Settings::CURRENT_WALLET);
-  if (const auto exact = Engine::Money::TryParse(Store().GetString(key, ""))) return PlayableWallet(*exact);
-  // An older build kept the wallet as a float; one out of range would not even convert.
-  const float stored = Store().GetFloat(key, std::numeric_limits<float>::quiet_NaN());
-  if (!(stored >= 0.0f && stored <= static_cast<float>(Settings::MAX_WALLET_AMOUNT))) return std::nullopt;
-  return PlayableWallet(Engine::Money::FromFloat(stored));
+  const std::string text = Store().GetString(key, "");
+  if (const auto exact = Engine::Money::TryParse(text)) return Playable(*exact);
+  if (const double number = NumberIn(text); !std::isnan(number)) return PlayableFromNumber(number);
+  // An older build kept the wallet as a float, read as the seven digits it showed.
+  if (const float stored = Store().GetFloat(key, std::numeric_limits<float>::quiet_NaN()); !std::isnan(stored)) {
+    if (stored <= 0.0f || stored >= static_cast<float>(Settings::MAX_WALLET_AMOUNT)) return PlayableFromNumber(stored);
+    return Playable(Engine::Money::FromFloat(stored));
+  }
+  if (Store().GetInt(key, 0) == Store().GetInt(key, 1)) return Playable(Store().GetInt(key, 0));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -81,8 +116,7 @@ IPaceSettings& Settings::GetIPaceSettings() { return GetSettings(); }
 IHintSettings& Settings::GetIHintSettings() { return GetSettings(); }
 
 Language Settings::CurrentLanguage() const {
-  switch (const std::int32_t value =
-              Store().GetInt(Key(CURRENT_LANGUAGE), static_cast<std::int32_t>(DEFAULT_LANGUAGE))) {
+  switch (const std::int32_t value = StoredEntry::Int(CURRENT_LANGUAGE, static_cast<std::int32_t>(DEFAULT_LANGUAGE))) {
     case static_cast<std::int32_t>(Language::English):
     case static_cast<std::int32_t>(Language::Spanish): return static_cast<Language>(value);
     default: return DEFAULT_LANGUAGE;
@@ -93,13 +127,13 @@ void Settings::SetCurrentLanguage(Language language) {
   Store().SetInt(Key(CURRENT_LANGUAGE), static_cast<std::int32_t>(language));
 }
 
-bool Settings::AreSoundEffectsEnabled() const { return Store().GetInt(Key(ARE_SOUND_EFFECS_ENABLED), ON) == ON; }
+bool Settings::AreSoundEffectsEnabled() const { return StoredEntry::Int(ARE_SOUND_EFFECS_ENABLED, ON) == ON; }
 
 void Settings::SetAreSoundEffectsEnabled(bool enabled) {
   Store().SetInt(Key(ARE_SOUND_EFFECS_ENABLED), enabled ? ON : OFF);
 }
 
-bool Settings::IsFourColourDeck() const { return Store().GetInt(Key(IS_FOUR_COLOUR_DECK), OFF) == ON; }
+bool Settings::IsFourColourDeck() const { return StoredEntry::Int(IS_FOUR_COLOUR_DECK, OFF) == ON; }
 
 void Settings::SetIsFourColourDeck(bool fourColours) {
   Store().SetInt(Key(IS_FOUR_COLOUR_DECK), fourColours ? ON : OFF);
@@ -121,8 +155,8 @@ Engine::Money Settings::CurrentWallet() const {
       Store().HasKey(Key(CURRENT_WALLET)) ? StoredWallet() : std::optional(defaultWallet);
   // Said once however often the wallet is read, and again only after a good wallet in between.
   if (!stored && !_unusableWalletReported) {
-    std::cerr << "Settings: the saved chips are not a whole number from 0 to " << MAX_WALLET_AMOUNT
-              << ", so you play with the starting " << defaultWallet << " chips.\n";
+    std::cerr << "Settings: the saved chips are not a number, so you play with the starting " << defaultWallet
+              << " chips.\n";
   }
   _unusableWalletReported = !stored;
   return stored.value_or(defaultWallet);
@@ -130,8 +164,7 @@ Engine::Money Settings::CurrentWallet() const {
 
 void Settings::SetCurrentWallet(const Engine::Money& wallet) {
   // Exact text: a float would change every wallet above 2^24 chips on each write.
-  const Engine::Money playable = Engine::Money::Min(Engine::Money::Max(wallet.Truncate(), 0), MAX_WALLET);
-  Store().SetString(Key(CURRENT_WALLET), playable.ToString());
+  Store().SetString(Key(CURRENT_WALLET), Playable(wallet).ToString());
 }
 
 std::int64_t Settings::LastTimeWatchedAd() const {
@@ -155,17 +188,17 @@ void Settings::SetCurrentGameSpeed(GameSpeed speed) {
   Store().SetInt(Key(GAME_SPEED), static_cast<std::int32_t>(speed));
 }
 
-bool Settings::IsFastForwardAfterFoldEnabled() const { return Store().GetInt(Key(FAST_FORWARD_AFTER_FOLD), OFF) == ON; }
+bool Settings::IsFastForwardAfterFoldEnabled() const { return StoredEntry::Int(FAST_FORWARD_AFTER_FOLD, OFF) == ON; }
 
 void Settings::SetIsFastForwardAfterFoldEnabled(bool enabled) {
   Store().SetInt(Key(FAST_FORWARD_AFTER_FOLD), enabled ? ON : OFF);
 }
 
-bool Settings::IsAutoDealEnabled() const { return Store().GetInt(Key(AUTO_DEAL_NEXT_HAND), OFF) == ON; }
+bool Settings::IsAutoDealEnabled() const { return StoredEntry::Int(AUTO_DEAL_NEXT_HAND, OFF) == ON; }
 
 void Settings::SetIsAutoDealEnabled(bool enabled) { Store().SetInt(Key(AUTO_DEAL_NEXT_HAND), enabled ? ON : OFF); }
 
-bool Settings::IsPeekHintShown() const { return Store().GetInt(Key(PEEK_HINT_SHOWN), OFF) == ON; }
+bool Settings::IsPeekHintShown() const { return StoredEntry::Int(PEEK_HINT_SHOWN, OFF) == ON; }
 
 void Settings::SetIsPeekHintShown(bool shown) { Store().SetInt(Key(PEEK_HINT_SHOWN), shown ? ON : OFF); }
 

@@ -69,9 +69,10 @@ class Settings final : public ISettings,
   std::int32_t CurrentAvatar() const override;
   void SetCurrentAvatar(std::int32_t index) override;
   // Kept as the decimal text of whole chips; a float left by an older build is still read.
-  // A stored wallet that is not whole chips from 0 to MAX_WALLET_AMOUNT reads as the default,
-  // and standard error says so once; a wallet written is truncated to whole chips and kept
-  // within 0 and MAX_WALLET_AMOUNT.
+  // A stored number reads as the nearest wallet play can make: its whole chips, none for one
+  // below none, the ceiling for one above it. Only a stored value that is no number at all
+  // reads as the default, and standard error says so once. A wallet written is truncated to
+  // whole chips and kept within 0 and MAX_WALLET_AMOUNT.
   Engine::Money CurrentWallet() const override;
   void SetCurrentWallet(const Engine::Money& wallet) override;
   std::int64_t LastTimeWatchedAd() const override;

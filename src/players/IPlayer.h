@@ -36,11 +36,11 @@ class IPlayer {
   virtual void SetFolded(bool folded) = 0;
   virtual Engine::Money Wallet() const = 0;
   virtual void SetWallet(const Engine::Money& wallet) = 0;
-  // Wallet formatted "{0:C0}".
+  // Wallet as the player reads it: whole chips in the device's currency ("$5,000,000").
   virtual std::string WalletText() const = 0;
   virtual Engine::Money CurrentBet() const = 0;
   virtual void SetCurrentBet(const Engine::Money& bet) = 0;
-  // CurrentBet formatted "{0:C0}".
+  // CurrentBet as the player reads it, written as the wallet is.
   virtual std::string CurrentBetText() const = 0;
   // Moves chips from Wallet to CurrentBet, never more than the wallet holds.
   virtual void Bet(const Engine::Money& amount) = 0;

@@ -15,7 +15,7 @@ class IWinner {
   virtual ~IWinner() = default;
   virtual IPlayer* Player() const = 0;
   virtual Engine::Money Amount() const = 0;
-  // Amount formatted "{0:C0}".
+  // Amount as the player reads it, written as a wallet is.
   virtual std::string AmountText() const = 0;
   virtual const PokerHandRanker& WinningHand() const = 0;
 };

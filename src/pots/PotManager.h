@@ -34,7 +34,7 @@ class PotManager {
   const std::vector<std::shared_ptr<IPot>>& Pots() const { return _pots; }
   IPot& CurrentPot() const { return *_pots.back(); }
   Engine::Money TotalAmount() const;
-  // TotalAmount formatted "{0:C0}".
+  // TotalAmount as the player reads it, written as a wallet is.
   std::string TotalAmountText() const;
   bool HasSidePots() const { return _pots.size() > 1; }
   // Whether any pot of this hand holds chips the player put in.

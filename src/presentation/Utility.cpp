@@ -10,9 +10,7 @@
 namespace Brimvale {
 
 bool Utility::ObjectWasTouchedByUser(const Engine::Ref<Engine::BoxCollider>& objectCollider, float maxDistance) {
-  const Engine::BoxCollider* collider = objectCollider.Get();
-  if (!collider || collider->gameObject().IsDestroyed()) return false;
-
+  // Asked by every card in every frame: the input, which rarely holds a new touch, is looked at first.
   Engine::Vector2 point;
   bool touched = false;
   if (Engine::Input::TouchSupported()) {
@@ -30,6 +28,8 @@ bool Utility::ObjectWasTouchedByUser(const Engine::Ref<Engine::BoxCollider>& obj
   }
 
   if (!touched) return false;
+  const Engine::BoxCollider* collider = objectCollider.Get();
+  if (!collider || collider->gameObject().IsDestroyed()) return false;
   // Controls drawn over the table keep their taps.
   if (Engine::EventSystem::IsPointerOverInterface(point)) return false;
 

@@ -4,6 +4,7 @@
 
 #include "configuration/ISettings.h"
 #include "engine/core/WallClock.h"
+#include "engine/prefs/Preferences.h"
 
 namespace Brimvale {
 
@@ -11,12 +12,22 @@ namespace {
 double SecondsSince(std::int64_t ticks) {
   return Engine::WallClock::SecondsBetween(ticks, Engine::WallClock::NowTicks());
 }
+
+// A little ahead (a clock set back a little) shows a countdown longer than the wait, as it
+// should; more than a whole wait ahead is no time the game gave, and starts the wait now.
+std::int64_t WithinOneWait(std::int64_t ticks, double waitSeconds) {
+  return SecondsSince(ticks) < -waitSeconds ? Engine::WallClock::NowTicks() : ticks;
+}
 }  // namespace
 
 ChipRewards::ChipRewards(Quellory::Configuration::ISettings& settings)
     : _settings(settings),
-      _lastTimeGotFreeChips(settings.LastTimeGotFreeChips()),
-      _lastTimeWatchedAdvert(settings.LastTimeWatchedAd()) {}
+      _lastTimeGotFreeChips(WithinOneWait(settings.LastTimeGotFreeChips(), SECONDS_TO_GET_FREE_CHIPS)),
+      _lastTimeWatchedAdvert(WithinOneWait(settings.LastTimeWatchedAd(), SECONDS_TO_WATCH_ADVERT)) {
+  // Kept, so that the wait does not start again each time a screen opens.
+  if (_lastTimeGotFreeChips != settings.LastTimeGotFreeChips()) settings.SetLastTimeGotFreeChips(_lastTimeGotFreeChips);
+  if (_lastTimeWatchedAdvert != settings.LastTimeWatchedAd()) settings.SetLastTimeWatchedAd(_lastTimeWatchedAdvert);
+}
 
 std::string ChipRewards::FreeChipsCountdown() const {
   const double remaining = SECONDS_TO_GET_FREE_CHIPS - SecondsSinceFreeChips();
@@ -26,10 +37,8 @@ std::string ChipRewards::FreeChipsCountdown() const {
   return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
 }
 
-void ChipRewards::TakeFreeChips() {
-  _lastTimeGotFreeChips = Engine::WallClock::NowTicks();
-  _settings.SetLastTimeGotFreeChips(_lastTimeGotFreeChips);
-  _settings.SetCurrentWallet(_settings.CurrentWallet() + FREE_REWARD_AMOUNT);
+bool ChipRewards::TakeFreeChips() {
+  return Grant(FREE_REWARD_AMOUNT, &Quellory::Configuration::ISettings::SetLastTimeGotFreeChips, _lastTimeGotFreeChips);
 }
 
 std::string ChipRewards::AdvertCountdown() const {
@@ -37,10 +46,19 @@ std::string ChipRewards::AdvertCountdown() const {
   return fmt::format("{:02}:{:02}", remaining / 60, remaining % 60);
 }
 
-void ChipRewards::PayAdvert() {
-  _lastTimeWatchedAdvert = Engine::WallClock::NowTicks();
-  _settings.SetLastTimeWatchedAd(_lastTimeWatchedAdvert);
-  _settings.SetCurrentWallet(_settings.CurrentWallet() + ADVERT_REWARD_AMOUNT);
+bool ChipRewards::PayAdvert() {
+  return Grant(ADVERT_REWARD_AMOUNT, &Quellory::Configuration::ISettings::SetLastTimeWatchedAd, _lastTimeWatchedAdvert);
+}
+
+bool ChipRewards::Grant(const Engine::Money& amount, void (Quellory::Configuration::ISettings::*setTime)(std::int64_t),
+                        std::int64_t& time) {
+  const std::int64_t now = Engine::WallClock::NowTicks();
+  Engine::PreferencesGroup grant(Engine::Preferences::Current());
+  (_settings.*setTime)(now);
+  _settings.SetCurrentWallet(_settings.CurrentWallet() + amount);
+  if (!grant.Commit(Engine::UnsavedGroup::Undo)) return false;
+  time = now;
+  return true;
 }
 
 double ChipRewards::SecondsSinceFreeChips() const { return SecondsSince(_lastTimeGotFreeChips); }

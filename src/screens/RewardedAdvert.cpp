@@ -27,9 +27,8 @@ void RewardedAdvert::OnReady(const std::string& placementId) {
 
 bool RewardedAdvert::OnFinished(Engine::ShowResult result) {
   if (result != Engine::ShowResult::Finished) return false;
-  _rewards.PayAdvert();
   _awaited = false;
-  return true;
+  return _rewards.PayAdvert();
 }
 
 }  // namespace Brimvale

@@ -23,7 +23,7 @@ class RewardedAdvert {
   // A request left waiting (made before the advert loaded, or skipped or failed) is offered
   // again once one is ready; the service is not ready while it shows one.
   void OnReady(const std::string& placementId);
-  // Only an advert watched to the end pays; true when it did.
+  // Only an advert watched to the end pays, and only when its chips can be saved; true when it did.
   bool OnFinished(Engine::ShowResult result);
 
  private:

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/UIText.h"
 #include "errors/NotImplementedError.h"
@@ -109,6 +110,7 @@ Routine HoldemPokerDealer::CleanUpPreviousGame() {
   nextRoundButtonWithCaption->Enabled(false);
   ClearResults();
   co_await NextFrame{};
+  co_await WaitUntilTheWalletIsSaved();
   ++_handNumber;
   _street = TableStreet::PreFlop;
   handHistory.BeginHand(_handNumber, _humanPlayer->Wallet() + _paidForPeeks);
@@ -117,6 +119,17 @@ Routine HoldemPokerDealer::CleanUpPreviousGame() {
   potManager.Init();
   potText->text = potManager.TotalAmountText();
   StartRoutine(RemoveAndAddPlayers());
+}
+
+// A hand played on a wallet that is not saved (a full disk, the browser's storage spent) would
+// come back unplayed after a reload, win or lose: no hand is dealt until the wallet is saved.
+Routine HoldemPokerDealer::WaitUntilTheWalletIsSaved() {
+  Engine::IPreferences& store = Engine::Preferences::Current();
+  store.RetryUnsaved();
+  while (!Engine::Preferences::CanKeepChanges()) {
+    co_await WaitSeconds{SECONDS_BETWEEN_SAVE_ATTEMPTS};
+    store.RetryUnsaved();
+  }
 }
 
 Routine HoldemPokerDealer::ShuffleCards() {

@@ -66,6 +66,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   static constexpr float BASE_WAIT_TIME_TO_SEAT_BOT_PLAYER = 0.2f;
   static constexpr float ADDITIONAL_WAIT_TIME_TO_SEAT_BOT_PLAYER = 0.3f;
   static constexpr float WAIT_TIME_TO_SHUFFLE_CARDS = 2;
+  // While the wallet cannot be saved, how often the next hand tries saving again.
+  static constexpr float SECONDS_BETWEEN_SAVE_ATTEMPTS = 1;
   static constexpr float WAIT_TIME_TO_MOVE_DEAL_BUTTON = 0.2f;
   static constexpr float WAIT_TIME_TO_GET_BLIND_BETS = 0.1f;
   static constexpr int FIRST_FLOP_CARD = 0, SECOND_FLOP_CARD = 1, THIRD_FLOP_CARD = 2, TURN_CARD = 3, RIVER_CARD = 4;
@@ -226,6 +228,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::Routine SitRandomBotPlayer();
   Engine::Routine PositionDealButtonInRandomSeat();
   Engine::Routine CleanUpPreviousGame();
+  Engine::Routine WaitUntilTheWalletIsSaved();
   Engine::Routine RemoveAndAddPlayers();
   Engine::Routine ShuffleCards();
   Engine::Routine MoveDealButton();

@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "engine/core/GameObject.h"
 #include "engine/money/CurrencyFormat.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/WorldText.h"
 #include "players/IPlayer.h"
 #include "presentation/FloatingMessage.h"
@@ -22,10 +23,12 @@ bool HoldemPokerDealer::HumanPlayerHasEnoughMoneyToSeeCard(bool communityCard) {
 
 std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
   Money price = communityCard ? BlindAmount() : _halfBlindAmount;
+  Engine::PreferencesGroup payment(Engine::Preferences::Current());
   _humanPlayer->SetWallet(_humanPlayer->Wallet() - price);
+  _statistics.PeekPaid(price);
+  payment.Commit(Engine::UnsavedGroup::Keep);
   _paidForPeeks += price;
   peekHint->Hide();
-  _statistics.PeekPaid(price);
   OnHumanWalletChanged();
   return Engine::CurrencyFormat::Format(price);
 }

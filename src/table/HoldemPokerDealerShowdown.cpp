@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/money/CurrencyFormat.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/UIButton.h"
 #include "localization/LocalizedStrings.h"
@@ -161,20 +162,24 @@ void HoldemPokerDealer::PayUncontestedWin() {
   Seat& seat = GetSeat(NextSeatIndexWithPlayingPlayer(_currentSeatForDealButton));
   IPlayer& winner = *seat.Player();
   const Money amount = potManager.TotalAmount();
+  Engine::PreferencesGroup payment(Engine::Preferences::Current());
   winner.SetWallet(winner.Wallet() + amount);
+  _statistics.UncontestedWin(winner, amount);
+  payment.Commit(Engine::UnsavedGroup::Keep);
   // The pots are paid out: emptied now, so no chip is counted twice until the next hand.
   for (auto& pot : potManager.Pots()) pot->SetAmount(0);
   HoldBackFromWalletLabel(winner, amount);
-  _statistics.UncontestedWin(winner, amount);
   _uncontestedWin = UncontestedWin{&seat, &winner, amount, std::move(lastBets)};
 }
 
 HoldemPokerDealer::CollectedBets HoldemPokerDealer::PayShowdown() {
   CollectedBets lastBets = CollectBets();
+  Engine::PreferencesGroup payment(Engine::Preferences::Current());
   potManager.Showdown(CompleteBoard(*communityCards, _actualCommunityCards), GetPlayingPlayers());
+  _statistics.Showdown(potManager, _humanPlayer.get());
+  payment.Commit(Engine::UnsavedGroup::Keep);
   for (const auto& pot : potManager.Pots())
     for (const auto& winner : pot->Winners()) HoldBackFromWalletLabel(*winner->Player(), winner->Amount());
-  _statistics.Showdown(potManager, _humanPlayer.get());
   RecordShownHands();
   return lastBets;
 }

@@ -38,7 +38,8 @@ TEST(ScreenTexts, EveryTextOfTheMenuScreensFitsWithTheRealFont) {
   services.UseWallClock([] { return NOW; });
   auto& settings = Quellory::Configuration::Settings::GetSettings();
   settings.SetCurrentWallet(Engine::Money::Parse("999999999999"));
-  Engine::OffscreenPlatform platform(1280, 720, Engine::Resources::Root() / "Fonts");
+  Engine::OffscreenPlatform platform(1280, 720, Engine::Resources::Root() / "Fonts",
+                                     Engine::OffscreenPlatform::Drawing::Nothing);
   Engine::Application app(platform);
   Brimvale::RegisterScreens();
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "configuration/PlayerStatistics.h"
 #include "configuration/Settings.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/MemoryPreferences.h"
@@ -133,19 +136,42 @@ TEST_F(SettingsTest, AWalletLeftAsAFloatByAnOlderBuildIsStillRead) {
   EXPECT_EQ(_store->GetString("CurrentWallet", ""), "12345681");
 }
 
-TEST_F(SettingsTest, AStoredWalletNoPlayCanMakeReadsAsTheDefault) {
+TEST_F(SettingsTest, AStoredWalletReadsAsTheNearestOnePlayCanMake) {
+  const Money ceiling(Settings::MAX_WALLET_AMOUNT);
+  const struct {
+    const char* text;
+    Money read;
+  } texts[] = {
+      {"1234.5", 1234},   {"0.5", 0},
+      {"-5", 0},          {"-0.5", 0},
+      {"1e5", 100000},    {"1000000000000000001", ceiling},
+      {"1e300", ceiling}, {"79228162514264337593543950335", ceiling},
+      {"-1e400", 0},
+  };
+  for (const auto& c : texts) {
+    _store->SetString("CurrentWallet", c.text);
+    EXPECT_EQ(_settings.CurrentWallet(), c.read) << "[" << c.text << "]";
+  }
+  const struct {
+    float stored;
+    Money read;
+  } floats[] = {{1234.5f, 1234},    {0.5f, 0},        {-1.0f, 0},
+                {3.4e38f, ceiling}, {2e18f, ceiling}, {std::numeric_limits<float>::infinity(), ceiling}};
+  for (const auto& c : floats) {
+    _store->SetFloat("CurrentWallet", c.stored);
+    EXPECT_EQ(_settings.CurrentWallet(), c.read) << c.stored;
+  }
+  _store->SetInt("CurrentWallet", 7);
+  EXPECT_EQ(_settings.CurrentWallet(), Money(7));
+}
+
+TEST_F(SettingsTest, AStoredWalletThatIsNoNumberReadsAsTheDefault) {
   testing::internal::CaptureStderr();  // what is said is the next test's matter
-  for (const char* text :
-       {"", "chips", "12,5", "1e5", "-5", "100.5", "1000000000000000001", "79228162514264337593543950335"}) {
+  for (const char* text : {"", "chips", "12,5", "nan", "0x10"}) {
     _store->SetString("CurrentWallet", text);
     EXPECT_EQ(_settings.CurrentWallet(), Money(5000000)) << "[" << text << "]";
   }
-  for (float stored :
-       {3.4e38f, 2e18f, -1.0f, 0.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
-    _store->SetFloat("CurrentWallet", stored);
-    EXPECT_EQ(_settings.CurrentWallet(), Money(5000000)) << stored;
-  }
-  _store->SetInt("CurrentWallet", 7);
+  _store->SetFloat("CurrentWallet", std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(_settings.CurrentWallet(), Money(5000000));
   testing::internal::GetCapturedStderr();
 }
@@ -153,7 +179,7 @@ TEST_F(SettingsTest, AStoredWalletNoPlayCanMakeReadsAsTheDefault) {
 TEST_F(SettingsTest, AnUnusableWalletIsReportedOnceUntilAGoodOneIsRead) {
   _settings.CurrentWallet();  // an absent wallet is a good one: forget any earlier report
   testing::internal::CaptureStderr();
-  _store->SetString("CurrentWallet", "-5");
+  _store->SetString("CurrentWallet", "chips");
   _settings.CurrentWallet();
   _settings.CurrentWallet();
   const std::string first = testing::internal::GetCapturedStderr();
@@ -163,7 +189,7 @@ TEST_F(SettingsTest, AnUnusableWalletIsReportedOnceUntilAGoodOneIsRead) {
   testing::internal::CaptureStderr();
   _store->SetString("CurrentWallet", "70");
   _settings.CurrentWallet();
-  _store->SetFloat("CurrentWallet", 3.4e38f);
+  _store->SetFloat("CurrentWallet", std::numeric_limits<float>::quiet_NaN());
   _settings.CurrentWallet();
   const std::string second = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 1) << second;
@@ -184,8 +210,43 @@ TEST_F(SettingsTest, StoredValuesOutsideTheirRangeReadAsTheDefaults) {
   }
   _store->SetInt("AreSoundEffectsEnabled", 2);
   EXPECT_FALSE(_settings.AreSoundEffectsEnabled());
-  _store->SetString("CurrentCardDeck", "3");  // the right number in the wrong kind of entry
-  EXPECT_EQ(_settings.CurrentCardDeck(), 0);
+}
+
+// A text where a number belongs (or a number where a text does) is reset, and said once.
+TEST_F(SettingsTest, AStoredValueOfTheWrongKindIsResetAndSaidOnce) {
+  const struct {
+    const char* key;
+    bool storedAsText;
+    std::function<bool()> readsAsDefault;
+  } cases[] = {
+      {"CurrentCardDeck", true, [&] { return _settings.CurrentCardDeck() == 0; }},
+      {"CurrentLanguage", true, [&] { return _settings.CurrentLanguage() == Language::English; }},
+      {"AreSoundEffectsEnabled", true, [&] { return _settings.AreSoundEffectsEnabled(); }},
+      {"GameSpeed", true, [&] { return _settings.CurrentGameSpeed() == GameSpeed::Normal; }},
+      {"LastTimeWatchedAd", false, [&] { return _settings.LastTimeWatchedAd() == 0; }},
+      {"StatisticsHandsPlayed", false, [] { return PlayerStatistics().HandsPlayed() == Money(0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    if (c.storedAsText) {
+      _store->SetString(c.key, "3");
+    } else {
+      _store->SetInt(c.key, 3);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(c.readsAsDefault());
+    EXPECT_TRUE(c.readsAsDefault());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(c.key), std::string::npos) << said;
+    EXPECT_FALSE(_store->HasKey(c.key));
+  }
+  for (const char* text : {"abc", "12x", " 12"}) {
+    _store->SetString("LastTimeGotFreeChips", text);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(_settings.LastTimeGotFreeChips(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("LastTimeGotFreeChips"), std::string::npos) << text;
+  }
 }
 
 TEST_F(SettingsTest, ATickTextThatIsNoInstantOfTheCalendarReadsAsZero) {
@@ -196,8 +257,6 @@ TEST_F(SettingsTest, ATickTextThatIsNoInstantOfTheCalendarReadsAsZero) {
     EXPECT_EQ(_settings.LastTimeWatchedAd(), 0) << "[" << text << "]";
     EXPECT_EQ(_settings.LastTimeGotFreeChips(), 0) << "[" << text << "]";
   }
-  _store->SetInt("LastTimeWatchedAd", 12);
-  EXPECT_EQ(_settings.LastTimeWatchedAd(), 0);
 }
 
 // The pace of the table: Normal and both options off until chosen, each under its own key.

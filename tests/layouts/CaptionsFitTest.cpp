@@ -65,7 +65,8 @@ class CaptionsFitTest : public testing::TestWithParam<Language> {
   }
 
   ScopedServices _services;
-  Engine::OffscreenPlatform _platform{1280, 720, Engine::Resources::Root() / "Fonts"};
+  Engine::OffscreenPlatform _platform{1280, 720, Engine::Resources::Root() / "Fonts",
+                                      Engine::OffscreenPlatform::Drawing::Nothing};
   Engine::Application _app{_platform};
 };
 

@@ -321,7 +321,8 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     return dealer;
   }
 
-  Engine::OffscreenPlatform _platform{GetParam().width, GetParam().height, Engine::Resources::Root() / "Fonts"};
+  Engine::OffscreenPlatform _platform{GetParam().width, GetParam().height, Engine::Resources::Root() / "Fonts",
+                                      Engine::OffscreenPlatform::Drawing::Nothing};
   Engine::Application _app{_platform};
 };
 

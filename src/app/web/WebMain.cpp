@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "commandline/UsageError.h"
+#include "app/web/AddressOptions.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/ScreenRegistry.h"
 #include "engine/input/EventSystem.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/prefs/Preferences.h"
@@ -30,6 +30,7 @@
 #include "localization/Localization.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebPreferences.h"
+#include "screens/HouseAdvert.h"
 
 namespace {
 
@@ -40,15 +41,14 @@ std::unique_ptr<Engine::WebPlatform> platform;
 std::unique_ptr<Engine::Application> app;
 
 void Start(const Brimvale::LaunchOptions& options) {
-  Brimvale::RegisterScreens();
-  if (!options.screen.empty() && !Engine::ScreenRegistry::IsRegistered(options.screen))
-    throw Brimvale::UsageError("there is no screen named '" + options.screen + "'");
   if (options.seed) {
     Engine::Random::Seed(*options.seed);
   } else {
     Engine::Random::SeedFromClock();
   }
   if (options.locale) Engine::CurrencyFormat::SetLocale(*options.locale);
+  // The house advert, as the desktop game plays it: without it the lobby's video never loads.
+  Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(Brimvale::HouseAdvert::Options()));
   Engine::Preferences::Use(std::make_unique<Engine::WebPreferences>());
   if (options.language) Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(*options.language);
   platform = std::make_unique<Engine::WebPlatform>();
@@ -264,7 +264,8 @@ EMSCRIPTEN_KEEPALIVE double BrimvaleFramesDrawn() { return app ? static_cast<dou
 
 int main(int argc, char** argv) {
   try {
-    Start(Brimvale::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+    Brimvale::RegisterScreens();
+    Start(Brimvale::AddressOptions::Read(std::vector<std::string>(argv + 1, argv + argc)));
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "holdem: " << error.what() << "\n";

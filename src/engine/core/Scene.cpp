@@ -134,16 +134,17 @@ void Scene::AwakeTree(GameObject& object) {
 
 bool Scene::StartIfNew(Component& component) {
   if (!component._awoken || component._gameObject->IsDestroyed() || !component.IsActiveAndEnabled()) return false;
-  if (!component._started) {
-    component._started = true;
-    component.Start();
-  }
+  if (component._started) return true;
+  component._started = true;
+  component.Start();
   return component.IsActiveAndEnabled();
 }
 
 void Scene::StartComponents() {
-  // A Start may create components that start in this same pass; index, do not iterate.
-  for (std::size_t i = 0; i < _components.size(); ++i) StartIfNew(*_components[i]);
+  // A Start may create components that start in this same pass; index, do not iterate. The
+  // pass runs every frame over every component, so those already started are passed over first.
+  for (std::size_t i = 0; i < _components.size(); ++i)
+    if (!_components[i]->_started) StartIfNew(*_components[i]);
 }
 
 void Scene::UpdateComponents() {

@@ -1,7 +1,9 @@
 #include "engine/core/WallClock.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace Engine {
 
@@ -15,12 +17,37 @@ std::function<std::int64_t()>& Source() {
 }
 
 // Seconds the local zone is ahead of universal time at the instant, daylight saving included.
+// Reading the zone looks at the system's zone file every time, and the game stamps the time
+// hundreds of times a hand: the offset of the last second asked for is kept, and the zone is
+// read again for another second or when TZ changes. A new zone file is seen from the next second.
+class ZoneOffsets {
+ public:
+  std::int64_t At(std::time_t seconds) {
+    const char* zone = std::getenv("TZ");
+    if (_known && seconds == _seconds && SameZone(zone)) return _offset;
+    tzset();
+    std::tm local{};
+    _offset = localtime_r(&seconds, &local) == nullptr ? 0 : local.tm_gmtoff;
+    _seconds = seconds;
+    _zoneSet = zone != nullptr;
+    _zone = zone ? zone : "";
+    _known = true;
+    return _offset;
+  }
+
+ private:
+  bool SameZone(const char* zone) const { return (zone != nullptr) == _zoneSet && (!zone || _zone == zone); }
+
+  bool _known = false;
+  std::time_t _seconds = 0;
+  std::int64_t _offset = 0;
+  bool _zoneSet = false;
+  std::string _zone;
+};
+
 std::int64_t ZoneOffsetSeconds(std::chrono::system_clock::time_point instant) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
-  std::tm local{};
-  tzset();
-  if (localtime_r(&seconds, &local) == nullptr) return 0;
-  return local.tm_gmtoff;
+  thread_local ZoneOffsets offsets;
+  return offsets.At(std::chrono::system_clock::to_time_t(instant));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class WallClock {
 
   // The instant as ticks of universal time.
   static std::int64_t UtcTicks(std::chrono::system_clock::time_point instant);
-  // The instant as ticks of the local time zone's wall clock at that instant (TZ is re-read each call).
+  // The instant as ticks of the local time zone's wall clock at that instant (a change of TZ is seen at once).
   static std::int64_t LocalTicks(std::chrono::system_clock::time_point instant);
 };
 

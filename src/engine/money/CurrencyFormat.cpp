@@ -1,5 +1,7 @@
 #include "engine/money/CurrencyFormat.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace Engine {
@@ -11,9 +13,49 @@ std::unique_ptr<ICurrencyFormatter>& Installed() {
   return formatter;
 }
 
+// The table writes the same few amounts (wallets, bets, the pot) every frame: the latest ones
+// are kept as written in the locale they were written in, until the formatter changes.
+class RecentAmounts {
+ public:
+  const std::string* Find(const std::string& locale, const Money& amount) {
+    if (locale != _locale) {
+      Forget();
+      _locale = locale;
+    }
+    for (const Entry& entry : _entries)
+      if (entry.written && entry.amount == amount) return &entry.text;
+    return nullptr;
+  }
+  const std::string& Keep(const Money& amount, std::string text) {
+    Entry& entry = _entries[_next];
+    _next = (_next + 1) % _entries.size();
+    entry = {amount, std::move(text), true};
+    return entry.text;
+  }
+  void Forget() { _entries = {}; }
+
+ private:
+  struct Entry {
+    Money amount;
+    std::string text;
+    bool written = false;
+  };
+  std::string _locale;
+  std::array<Entry, 32> _entries{};
+  std::size_t _next = 0;
+};
+
+RecentAmounts& Recent() {
+  static RecentAmounts recent;
+  return recent;
+}
+
 }  // namespace
 
-std::string CurrencyFormat::Format(const Money& amount) { return Installed()->Format(amount); }
+std::string CurrencyFormat::Format(const Money& amount) {
+  if (const std::string* known = Recent().Find(Installed()->CurrentLocale(), amount)) return *known;
+  return Recent().Keep(amount, Installed()->Format(amount));
+}
 
 std::string CurrencyFormat::FormatShort(const Money& amount) { return Installed()->FormatShort(amount); }
 
@@ -35,6 +77,7 @@ void CurrencyFormat::SetLocale(const std::string& localeName) { Installed()->Set
 std::string CurrencyFormat::CurrentLocale() { return Installed()->CurrentLocale(); }
 
 void CurrencyFormat::Use(std::unique_ptr<ICurrencyFormatter> formatter) {
+  Recent().Forget();
   Installed() = formatter ? std::move(formatter) : CreateDeviceCurrencyFormatter();
 }
 

@@ -8,8 +8,9 @@
 
 namespace Engine {
 
-// "{0:C0}" for the whole game: the device locale's currency with its own symbol and no decimals,
-// through the device's formatter unless another one was installed.
+// Every amount the game shows: whole chips in the device locale's currency, with its own symbol
+// and no decimals ("$5,000,000", "5.000.000 €"), through the device's formatter unless another one
+// was installed.
 class CurrencyFormat {
  public:
   static std::string Format(const Money& amount);

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// Writes amounts as "{0:C0}" does: the locale's currency with its own symbol and no decimals.
+// Writes amounts as whole chips in the locale's currency, with its own symbol and no decimals.
 class ICurrencyFormatter {
  public:
   virtual ~ICurrencyFormatter() = default;

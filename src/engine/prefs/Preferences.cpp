@@ -13,6 +13,18 @@ std::unique_ptr<IPreferences>& Store() {
 
 }  // namespace
 
+PreferencesGroup::PreferencesGroup(IPreferences& store) : _store(&store) { _store->BeginGroup(); }
+
+PreferencesGroup::~PreferencesGroup() {
+  if (_store != nullptr) _store->EndGroup(UnsavedGroup::Keep);
+}
+
+bool PreferencesGroup::Commit(UnsavedGroup unsaved) {
+  IPreferences* store = _store;
+  _store = nullptr;
+  return store->EndGroup(unsaved);
+}
+
 IPreferences& Preferences::Current() { return *Store(); }
 
 void Preferences::Use(std::unique_ptr<IPreferences> store) {

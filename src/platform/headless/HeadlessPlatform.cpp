@@ -26,6 +26,7 @@ AudioClipPtr HeadlessPlatform::LoadClip(const std::filesystem::path& file, const
 }
 
 void HeadlessPlatform::PlayClip(const AudioClip& clip, float volume) {
+  if (_played.size() == SOUNDS_KEPT) _played.pop_front();
   _played.push_back({clip.name, volume, Time::Now()});
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/core/Platform.h"
 
 namespace Engine {
 
-// No window and no sound device: remembers what was drawn and played, measures
+// No window and no sound device: remembers the latest sounds played, measures
 // text with fixed metrics and reads image and clip sizes from their headers.
 class HeadlessPlatform final : public IPlatform, private IRenderer {
  public:
+  // Enough for any test to hear a whole scene out; a simulation playing for hours stays this small.
+  static constexpr std::size_t SOUNDS_KEPT = 256;
+
   struct PlayedSound {
     std::string clip;
     float volume;
@@ -24,14 +28,15 @@ class HeadlessPlatform final : public IPlatform, private IRenderer {
   bool PollInput(InputState& state) override;
   void WaitForInput(double) override {}
 
-  const std::vector<PlayedSound>& PlayedSounds() const { return _played; }
+  // The latest sounds, oldest first: at most SOUNDS_KEPT of them.
+  const std::deque<PlayedSound>& PlayedSounds() const { return _played; }
   void ClearPlayedSounds() { _played.clear(); }
 
  private:
   void Render(const DrawList&) override {}
   Vector2 MeasureText(const std::string& text, float size, bool bold) override;
 
-  std::vector<PlayedSound> _played;
+  std::deque<PlayedSound> _played;
 };
 
 }  // namespace Engine

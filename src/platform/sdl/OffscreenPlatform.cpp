@@ -23,10 +23,11 @@ SDL_Renderer* CreateRenderer(SDL_Surface* surface) {
 }
 }  // namespace
 
-OffscreenPlatform::OffscreenPlatform(int width, int height, const std::filesystem::path& fontFolder)
+OffscreenPlatform::OffscreenPlatform(int width, int height, const std::filesystem::path& fontFolder, Drawing drawing)
     : _surface(CreateSurface(width, height)),
       _target(CreateRenderer(_surface.get())),
-      _renderer(_target.get(), fontFolder) {}
+      _renderer(_target.get(), fontFolder),
+      _drawing(drawing) {}
 
 SpritePtr OffscreenPlatform::LoadSprite(const std::filesystem::path& file, const std::string& name) {
   return SdlImage::Load(file, name);
@@ -42,6 +43,11 @@ bool OffscreenPlatform::PollInput(InputState& state) {
 }
 
 void OffscreenPlatform::Render(const DrawList& list) {
+  if (_drawing == Drawing::Nothing) {
+    // Drawing fits the logical screen to the output first; the geometry follows it just the same.
+    _renderer.RefreshLetterbox();
+    return;
+  }
   _renderer.Draw(list);
   SDL_RenderFlush(_target.get());
 }

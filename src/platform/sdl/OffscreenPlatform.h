@@ -16,7 +16,11 @@ namespace Engine {
 // software renderer, no display, no video subsystem, no sound, no input.
 class OffscreenPlatform final : public IPlatform, private IRenderer {
  public:
-  OffscreenPlatform(int width, int height, const std::filesystem::path& fontFolder);
+  // Whether frames become pixels. Texts are measured with the real font either way, so a
+  // test that reads only where things lie and how large they are can skip the drawing.
+  enum class Drawing { Pixels, Nothing };
+
+  OffscreenPlatform(int width, int height, const std::filesystem::path& fontFolder, Drawing drawing = Drawing::Pixels);
 
   IRenderer& Renderer() override { return *this; }
   SpritePtr LoadSprite(const std::filesystem::path& file, const std::string& name) override;
@@ -43,6 +47,7 @@ class OffscreenPlatform final : public IPlatform, private IRenderer {
   std::unique_ptr<SDL_Renderer, RendererDeleter> _target;
   SdlRenderer _renderer;
   SilentAudio _audio;
+  Drawing _drawing;
 };
 
 }  // namespace Engine

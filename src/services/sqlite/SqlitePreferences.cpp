@@ -29,6 +29,8 @@ constexpr const char* DELETE_ENTRY = "DELETE FROM preferences WHERE key = ?1";
 // Files SQLite keeps beside the database; they travel with it when it is set aside.
 constexpr const char* SIDE_FILE_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
+// The log is copied into the file after every commit; what is left of it on disk is cut to this.
+constexpr const char* JOURNAL_SIZE_LIMIT = "PRAGMA journal_size_limit = 65536";
 
 // A failed SQLite call, with its result code and the error number of the system call behind it.
 class Failure : public std::runtime_error {
@@ -38,6 +40,12 @@ class Failure : public std::runtime_error {
   // Only a file that is no database, or a damaged one, is the file's own fault; a full disk,
   // a lock, a denied permission or a disk error is trouble of the machine, and passes.
   bool IsFileAtFault() const { return (_code & 0xff) == SQLITE_NOTADB || (_code & 0xff) == SQLITE_CORRUPT; }
+  // A file or folder the game may not write to, as against a disk that fails for now.
+  bool IsWritingDenied() const {
+    if (_systemError == EACCES || _systemError == EPERM || _systemError == EROFS) return true;
+    const int primary = _code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH || primary == SQLITE_CANTOPEN;
+  }
 
   // Why, as a player can understand it.
   std::string InPlainWords() const {
@@ -128,6 +136,20 @@ void CheckIntegrity(sqlite3* database) {
   if (verdict != "ok") throw Failure(SQLITE_CORRUPT, 0, "it failed its integrity check: " + FirstProblem(verdict));
 }
 
+// The file as an SQLite address that reads it as it lies, with no side files beside it.
+std::string UnsharedUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const char character : path.string()) {
+    switch (character) {
+      case '%': uri += "%25"; break;
+      case '?': uri += "%3f"; break;
+      case '#': uri += "%23"; break;
+      default: uri += character;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 bool IsRegularFile(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
@@ -165,12 +187,20 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path path, std::string vfs
     // Closing would checkpoint the log into the file and delete it: leave both as they are.
     if (_database != nullptr) sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
-    _values = {};
+    _values = MemoryPreferences();
     if (!IsRegularFile(_path)) {
       throw std::runtime_error("Cannot open the preferences file \"" + _path.string() + "\": " + failure.what());
     }
     if (!failure.IsFileAtFault()) {
-      LeaveUnread(failure.InPlainWords());
+      // The chips in the file are the player's: read them even when nothing can be written.
+      if (!OpenForReading()) {
+        LeaveUnread(failure.InPlainWords());
+        return;
+      }
+      _saving = failure.IsWritingDenied() ? SavingState::ReadOnly : SavingState::Failing;
+      ReportOnce("Preferences: \"" + _path.string() + "\" cannot be written (" + failure.InPlainWords() +
+                 "), so your chips and settings are read from it but changes cannot be saved; the game tries "
+                 "again with each change.");
       return;
     }
     SetAside(failure.what());
@@ -190,6 +220,7 @@ void SqlitePreferences::Open() {
   CheckIntegrity(_database);
   Load();
   if (sqlite3_db_readonly(_database, "main") == 1) {
+    _saving = SavingState::ReadOnly;
     ReportOnce("Preferences: \"" + _path.string() +
                "\" is read-only, so your chips and settings cannot be saved; play goes on, and they are saved as "
                "soon as the file can be written.");
@@ -199,14 +230,33 @@ void SqlitePreferences::Open() {
     PrepareWriting();
   } catch (const Failure& failure) {
     // A full disk need not stop the game: the values are read, and writing is tried again later.
+    _saving = failure.IsWritingDenied() ? SavingState::ReadOnly : SavingState::Failing;
     ReportOnce(CannotSaveMessage(_path, failure));
   }
 }
 
-void SqlitePreferences::Connect() {
+bool SqlitePreferences::OpenForReading() {
+  for (const Access access : {Access::READ, Access::READ_UNSHARED}) {
+    try {
+      Connect(access);
+      CheckIntegrity(_database);
+      Load();
+      return true;
+    } catch (const Failure&) {
+      Close();
+      _values = MemoryPreferences();
+    }
+  }
+  return false;
+}
+
+void SqlitePreferences::Connect(Access access) {
+  const std::string name = access == Access::READ_UNSHARED ? UnsharedUri(_path) : _path.string();
+  const int flags = access == Access::WRITE  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                    : access == Access::READ ? SQLITE_OPEN_READONLY
+                                             : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   const int code =
-      sqlite3_open_v2(_path.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      _vfs.empty() ? nullptr : _vfs.c_str());
+      sqlite3_open_v2(name.c_str(), &_database, flags | SQLITE_OPEN_NOMUTEX, _vfs.empty() ? nullptr : _vfs.c_str());
   if (code != SQLITE_OK) {
     const Failure failure = FailureOf(_database, code);
     Close();
@@ -222,6 +272,7 @@ void SqlitePreferences::PrepareWriting() {
   // at the price of one sync per write rather than the rollback journal's several.
   Execute(_database, "PRAGMA journal_mode = WAL");
   Execute(_database, "PRAGMA synchronous = FULL");
+  Execute(_database, JOURNAL_SIZE_LIMIT);
   Execute(_database, CREATE_TABLE);
   if (_upsert == nullptr) _upsert = Prepare(_database, UPSERT_ENTRY, SQLITE_PREPARE_PERSISTENT);
   if (_delete == nullptr) _delete = Prepare(_database, DELETE_ENTRY, SQLITE_PREPARE_PERSISTENT);
@@ -288,6 +339,7 @@ void SqlitePreferences::SetAside(const std::string& reason) const {
 
 void SqlitePreferences::LeaveUnread(const std::string& why) {
   _fileWasRead = false;
+  _saving = SavingState::NotSaved;
   ReportOnce("Preferences: \"" + _path.string() + "\" cannot be read (" + why +
              "); it is left untouched, and this game starts from the default settings and saves nothing.");
 }
@@ -297,19 +349,27 @@ void SqlitePreferences::ReportOnce(const std::string& message) {
   _troubleReported = true;
 }
 
-void SqlitePreferences::Save(const std::string& key) {
+void SqlitePreferences::Changed(const std::string& key) {
   if (!_fileWasRead) return;
   _unsaved.insert(key);
+  if (!_group.IsOpen()) Save();
+}
+
+bool SqlitePreferences::Save() {
+  if (!_fileWasRead || _unsaved.empty()) return true;
   try {
     WriteUnsaved();
   } catch (const Failure& failure) {
+    _saving = failure.IsWritingDenied() ? SavingState::ReadOnly : SavingState::Failing;
     ReportOnce(CannotSaveMessage(_path, failure));
-    return;
+    return false;
   }
   if (_troubleReported) {
     std::cerr << "Preferences: your chips and settings are saved again in \"" << _path.string() << "\".\n";
   }
   _troubleReported = false;
+  _saving = SavingState::Saved;
+  return true;
 }
 
 void SqlitePreferences::WriteUnsaved() {
@@ -318,7 +378,7 @@ void SqlitePreferences::WriteUnsaved() {
     Close();
     Connect();
   }
-  if (sqlite3_db_readonly(_database, "main") == 1) throw Failure(SQLITE_READONLY, 0, "read-only");
+  if (sqlite3_db_readonly(_database, "main") == 1) throw Failure(SQLITE_READONLY, 0, "the file is read-only");
   if (_delete == nullptr) PrepareWriting();
   const bool together = _unsaved.size() > 1;
   try {
@@ -330,6 +390,13 @@ void SqlitePreferences::WriteUnsaved() {
     throw;
   }
   _unsaved.clear();
+  Checkpoint();
+}
+
+// Copies the log into the file, so the next commit starts the log afresh rather than growing it.
+// One that fails (the file cannot grow on a full disk) is tried again after the next commit.
+void SqlitePreferences::Checkpoint() noexcept {
+  sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SqlitePreferences::WriteEntry(const std::string& key) {
@@ -367,25 +434,47 @@ std::string SqlitePreferences::GetString(const std::string& key, const std::stri
 }
 
 void SqlitePreferences::SetInt(const std::string& key, int value) {
+  _group.Remember(key, _values.Find(key));
   _values.SetInt(key, value);
-  Save(key);
+  Changed(key);
 }
 
 void SqlitePreferences::SetFloat(const std::string& key, float value) {
+  _group.Remember(key, _values.Find(key));
   _values.SetFloat(key, value);
-  Save(key);
+  Changed(key);
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
+  _group.Remember(key, _values.Find(key));
   _values.SetString(key, value);
-  Save(key);
+  Changed(key);
 }
 
 bool SqlitePreferences::HasKey(const std::string& key) const { return _values.HasKey(key); }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
+  _group.Remember(key, _values.Find(key));
   _values.DeleteKey(key);
-  Save(key);
+  Changed(key);
 }
+
+void SqlitePreferences::BeginGroup() {
+  if (!_group.IsOpen()) _unsavedBeforeGroup = _unsaved;
+  _group.Begin();
+}
+
+bool SqlitePreferences::EndGroup(UnsavedGroup unsaved) {
+  if (!_group.End()) return true;
+  const GroupRecord::Before before = _group.TakeBefore();
+  if (Save() || Preferences::CanKeep(_saving)) return true;
+  if (unsaved == UnsavedGroup::Undo) {
+    _values.Restore(before);
+    _unsaved = std::move(_unsavedBeforeGroup);
+  }
+  return false;
+}
+
+void SqlitePreferences::RetryUnsaved() { Save(); }
 
 }  // namespace Engine

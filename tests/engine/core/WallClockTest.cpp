@@ -60,6 +60,19 @@ TEST(WallClock, LocalTimeAddsTheZoneOffsetInForceAtTheInstant) {
   EXPECT_EQ(WallClock::LocalTicks({}), WallClock::UNIX_EPOCH_TICKS + 5 * HOUR + HOUR / 2);
 }
 
+// The zone is kept between time stamps, which come hundreds a hand; a new TZ counts from the next one.
+TEST(WallClock, ANewZoneCountsFromTheNextTimeStampOfTheSameSecond) {
+  const auto noon = sys_days{std::chrono::year{2024} / 1 / 15} + 12h;
+  const TimeZone tokyo("JST-9");
+  EXPECT_EQ(WallClock::LocalTicks(noon), WallClock::UtcTicks(noon) + 9 * HOUR);
+  EXPECT_EQ(WallClock::LocalTicks(noon + 1ms), WallClock::UtcTicks(noon + 1ms) + 9 * HOUR);
+  {
+    const TimeZone newYork("EST5EDT,M3.2.0,M11.1.0");
+    EXPECT_EQ(WallClock::LocalTicks(noon), WallClock::UtcTicks(noon) - 5 * HOUR);
+  }
+  EXPECT_EQ(WallClock::LocalTicks(noon), WallClock::UtcTicks(noon) + 9 * HOUR);
+}
+
 TEST(WallClock, NowIsTheLocalClockUnlessATestSetsTheTime) {
   const TimeZone india("IST-5:30");
   const std::int64_t expected = WallClock::UtcTicks(std::chrono::system_clock::now()) + 5 * HOUR + HOUR / 2;

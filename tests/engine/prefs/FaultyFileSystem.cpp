@@ -1,6 +1,10 @@
 #include "FaultyFileSystem.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace Engine::Testing {
 
@@ -14,13 +18,34 @@ struct FaultyFile {
   sqlite3_file base;
 };
 
+// Every file open through this file system, whose sizes make up the small disk.
+std::vector<sqlite3_file*> _open;
+
 sqlite3_file* Real(sqlite3_file* file) {
   return reinterpret_cast<sqlite3_file*>(reinterpret_cast<FaultyFile*>(file) + 1);
 }
 
 const sqlite3_io_methods* Methods(sqlite3_file* file) { return Real(file)->pMethods; }
 
-int Close(sqlite3_file* file) { return Methods(file)->xClose(Real(file)); }
+sqlite3_int64 SizeOf(sqlite3_file* file) {
+  sqlite3_int64 size = 0;
+  Methods(file)->xFileSize(Real(file), &size);
+  return size;
+}
+
+// Whether growing the file to end bytes would overfill the small disk.
+bool Overfills(sqlite3_file* file, sqlite3_int64 end) {
+  const auto limit = FaultyFileSystem::Get().DiskBytes();
+  if (!limit) return false;
+  sqlite3_int64 used = 0;
+  for (sqlite3_file* open : _open) used += SizeOf(open);
+  return used + std::max<sqlite3_int64>(0, end - SizeOf(file)) > *limit;
+}
+
+int Close(sqlite3_file* file) {
+  _open.erase(std::remove(_open.begin(), _open.end(), file), _open.end());
+  return Methods(file)->xClose(Real(file));
+}
 
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
   if (const int code = FaultyFileSystem::Get().ReadFailure()) return code;
@@ -28,7 +53,9 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+  FaultyFileSystem::Get().CountWrite();
   if (const int code = FaultyFileSystem::Get().WriteFailure()) return code;
+  if (Overfills(file, offset + amount)) return SQLITE_FULL;
   return Methods(file)->xWrite(Real(file), buffer, amount, offset);
 }
 
@@ -60,6 +87,12 @@ int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* pointer) {
   return Methods(file)->xUnfetch(Real(file), offset, pointer);
 }
 
+// The shared-memory index lives beside the database: in a folder that refuses new files, it cannot be made.
+int ShmMapRefusing(sqlite3_file* file, int page, int size, int extend, void volatile** out) {
+  if (FaultyFileSystem::Get().SideFilesRefused()) return SQLITE_READONLY_CANTINIT;
+  return ShmMap(file, page, size, extend, out);
+}
+
 const sqlite3_io_methods METHODS = {3,
                                     Close,
                                     Read,
@@ -73,7 +106,7 @@ const sqlite3_io_methods METHODS = {3,
                                     FileControl,
                                     SectorSize,
                                     DeviceCharacteristics,
-                                    ShmMap,
+                                    ShmMapRefusing,
                                     ShmLock,
                                     ShmBarrier,
                                     ShmUnmap,
@@ -81,11 +114,16 @@ const sqlite3_io_methods METHODS = {3,
                                     Unfetch};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-  if (FaultyFileSystem::Get().ReadOnly() && (flags & SQLITE_OPEN_MAIN_DB) != 0) {
+  const FaultyFileSystem& disk = FaultyFileSystem::Get();
+  const bool mainFile = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+  file->pMethods = nullptr;
+  if (disk.SideFilesRefused() && !mainFile) return SQLITE_CANTOPEN;
+  if ((disk.ReadOnly() || disk.SideFilesRefused()) && mainFile) {
     flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   }
   const int code = _real->xOpen(_real, name, Real(file), flags, outFlags);
   file->pMethods = Real(file)->pMethods != nullptr ? &METHODS : nullptr;
+  if (file->pMethods != nullptr) _open.push_back(file);
   return code;
 }
 
@@ -100,6 +138,10 @@ int Register() {
 }
 
 }  // namespace
+
+void FaultyFileSystem::CountWrite() {
+  if (_writesBeforeKill > 0 && --_writesBeforeKill == 0) _exit(KILLED);
+}
 
 FaultyFileSystem& FaultyFileSystem::Get() {
   static FaultyFileSystem instance;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -338,6 +339,131 @@ TEST_F(SqlitePreferencesTrouble, AFileLockedForAMomentIsWrittenWithTheNextWrite)
   store.SetInt("CurrentAvatar", 1);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(SavedWallet(), "4960");
+}
+
+TEST_F(SqlitePreferencesTrouble, AFileInAFolderThatCannotBeWrittenIsReadAndSaysChangesCannotBeSaved) {
+  _disk.RefuseSideFiles();
+  testing::internal::CaptureStderr();
+  SqlitePreferences store(_path, FaultyFileSystem::NAME);
+  const std::string report = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(store.GetString("CurrentWallet", ""), "5020");  // the player's chips, not the defaults
+  EXPECT_EQ(store.Saving(), SavingState::ReadOnly);
+  EXPECT_EQ(LineCount(report), 1) << report;
+  EXPECT_TRUE(Says(report, "changes cannot be saved")) << report;
+
+  testing::internal::CaptureStderr();
+  store.SetString("CurrentWallet", "4960");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(store.GetString("CurrentWallet", ""), "4960");
+  _disk.Heal();
+  EXPECT_EQ(SavedWallet(), "5020");
+}
+
+std::uintmax_t SizeOf(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
+
+TEST_F(SqlitePreferencesTrouble, TheLogStaysSmallHoweverManyWritesThereAre) {
+  SqlitePreferences store(_path);
+  std::uintmax_t largestLog = 0;
+  for (int i = 0; i < 1500; ++i) {
+    store.SetString("Key" + std::to_string(i % 300), std::string(200, static_cast<char>('a' + i % 26)));
+    largestLog = std::max(largestLog, SizeOf(_folder / "preferences.db-wal"));
+  }
+  EXPECT_LT(largestLog, 128U * 1024U);
+}
+
+TEST_F(SqlitePreferencesTrouble, ADiskThatFillsStopsSavingAndSavingResumesAsSoonAsSpaceIsBack) {
+  SqlitePreferences store(_path, FaultyFileSystem::NAME);
+  _disk.LimitDiskTo(static_cast<std::int64_t>(SizeOf(_path) + SizeOf(_folder / "preferences.db-wal")) + 48 * 1024);
+
+  testing::internal::CaptureStderr();
+  int keys = 0;
+  while (keys < 5000 && store.Saving() == SavingState::Saved) store.SetString("Key" + std::to_string(keys++), "v");
+  ASSERT_EQ(store.Saving(), SavingState::Failing);
+  store.SetString("CurrentWallet", "4960");
+  EXPECT_EQ(store.Saving(), SavingState::Failing);
+
+  _disk.Heal();  // space is back: the next attempt saves everything held back
+  store.RetryUnsaved();
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store.Saving(), SavingState::Saved);
+  EXPECT_EQ(LineCount(report), 2) << report;
+  EXPECT_TRUE(Says(report, "the disk is full") && Says(report, "saved again")) << report;
+  SqlitePreferences reopened(_path);
+  EXPECT_EQ(reopened.GetString("CurrentWallet", ""), "4960");
+  for (int key = 0; key < keys; ++key) EXPECT_TRUE(reopened.HasKey("Key" + std::to_string(key))) << key;
+}
+
+// A wallet and the time of the reward that paid it, written as one group.
+void Grant(IPreferences& store, const std::string& wallet, const std::string& time) {
+  store.BeginGroup();
+  store.SetString("CurrentWallet", wallet);
+  store.SetString("LastTimeGotFreeChips", time);
+}
+
+TEST_F(SqlitePreferencesTrouble, AGroupStorageRefusesIsUndoneWhenAskedOrKeptForTheNextWrite) {
+  SqlitePreferences store(_path, FaultyFileSystem::NAME);
+  _disk.FailWrites(SQLITE_FULL);
+  testing::internal::CaptureStderr();
+
+  Grant(store, "30020", "638400000000000000");
+  EXPECT_FALSE(store.EndGroup(UnsavedGroup::Undo));
+  EXPECT_EQ(store.GetString("CurrentWallet", ""), "5020");
+  EXPECT_FALSE(store.HasKey("LastTimeGotFreeChips"));
+
+  Grant(store, "4960", "638400000000000001");
+  EXPECT_FALSE(store.EndGroup(UnsavedGroup::Keep));
+  EXPECT_EQ(store.GetString("CurrentWallet", ""), "4960");
+  testing::internal::GetCapturedStderr();
+
+  _disk.Heal();
+  store.RetryUnsaved();
+  SqlitePreferences reopened(_path);
+  EXPECT_EQ(reopened.GetString("CurrentWallet", ""), "4960");
+  EXPECT_EQ(reopened.GetString("LastTimeGotFreeChips", ""), "638400000000000001");
+}
+
+TEST_F(SqlitePreferencesTrouble, AGroupInAGroupIsWrittenWithTheOutermostOne) {
+  SqlitePreferences store(_path, FaultyFileSystem::NAME);
+  store.BeginGroup();
+  Grant(store, "30020", "638400000000000000");
+  EXPECT_TRUE(store.EndGroup(UnsavedGroup::Undo));
+  EXPECT_EQ(SavedWallet(), "5020");
+  EXPECT_TRUE(store.EndGroup(UnsavedGroup::Undo));
+  EXPECT_EQ(SavedWallet(), "30020");
+}
+
+TEST_F(SqlitePreferencesTrouble, AProcessKilledAtAnyWriteOfAGroupLeavesAllOfItOrNone) {
+  for (int write = 1;; ++write) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      SqlitePreferences store(_path, FaultyFileSystem::NAME);
+      _disk.KillAtWrite(write);
+      Grant(store, "30020", "638400000000000000");
+      store.SetInt("CurrentAvatar", 7);
+      _exit(store.EndGroup(UnsavedGroup::Undo) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "write " << write;
+    SqlitePreferences reopened(_path);
+    const bool all = reopened.GetString("CurrentWallet", "") == "30020" && reopened.HasKey("LastTimeGotFreeChips") &&
+                     reopened.HasKey("CurrentAvatar");
+    const bool none = reopened.GetString("CurrentWallet", "") == "5020" && !reopened.HasKey("LastTimeGotFreeChips") &&
+                      !reopened.HasKey("CurrentAvatar");
+    EXPECT_TRUE(all || none) << "killed at write " << write;
+    if (WEXITSTATUS(status) != FaultyFileSystem::KILLED) {
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      EXPECT_TRUE(all);
+      EXPECT_GT(write, 1);
+      break;
+    }
+  }
 }
 
 }  // namespace

@@ -152,4 +152,26 @@ TEST_F(OffscreenDrawingTest, TextIsRasterisedAtTheOutputsPixelsOnAPhoneAndOnADou
   }
 }
 
+// A platform that draws nothing, for tests that read only geometry, measures every text as the
+// drawing one does at the same output, and its frames leave no pixel behind.
+TEST_F(OffscreenDrawingTest, DrawingNothingMeasuresTextsAsDrawingDoesAndLeavesNoPixel) {
+  DrawList list;
+  list.commands.push_back(ClearCommand{Color::White()});
+  for (int width : {PHONE_WIDTH, PHONE_HEIGHT}) {
+    const int height = width == PHONE_WIDTH ? PHONE_HEIGHT : PHONE_WIDTH;
+    OffscreenPlatform drawing(width, height, FONTS);
+    const Vector2 drawn = drawing.Renderer().MeasureText("Apuesta 1.250.000 €", 34, true);
+    const float drawnScale = Screen::PixelsPerPoint();
+    OffscreenPlatform measuring(width, height, FONTS, OffscreenPlatform::Drawing::Nothing);
+    measuring.Renderer().Render(list);
+    EXPECT_EQ(Screen::PixelsPerPoint(), drawnScale) << width << "x" << height;
+    const Vector2 measured = measuring.Renderer().MeasureText("Apuesta 1.250.000 €", 34, true);
+    EXPECT_EQ(measured.x, drawn.x) << width << "x" << height;
+    EXPECT_EQ(measured.y, drawn.y) << width << "x" << height;
+    Shot shot(measuring, _folder / "nothing.png");
+    ASSERT_TRUE(shot.Taken());
+    EXPECT_EQ(shot.Grey(width / 2, height / 2), 0) << "a white frame was asked for and nothing drawn";
+  }
+}
+
 }  // namespace

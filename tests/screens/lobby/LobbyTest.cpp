@@ -7,6 +7,7 @@
 
 #include "engine/ads/AdvertOverlay.h"
 #include "engine/core/ScreenRegistry.h"
+#include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIImage.h"
 #include "layouts/LobbyScreen.h"
@@ -89,6 +90,8 @@ TEST_F(LobbyTest, TheCountdownReadsMinutesAndSecondsLeftOfTheHourAndTheOfferRetu
       {"an hour and a tick ago", 3600 * SECOND + 1, ""},
       {"a day ago", 24 * 3600 * SECOND, ""},
       {"fifteen minutes ahead: the clock was set back", -15 * 60 * SECOND, "Video in 75:00"},
+      {"more than an hour ahead: counts as now", -3601 * SECOND, "Video in 60:00"},
+      {"a thousand years ahead: a damaged time", -31'536'000'000 * SECOND, "Video in 60:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,6 +175,26 @@ TEST_F(LobbyTest, AnAdvertWatchedToTheEndPaysTheRewardAndStartsTheHour) {
   // The hour survives leaving the lobby and coming back.
   OpenLobby();
   EXPECT_EQ(ChipsButtonText(), "Video in 59:59");
+}
+
+TEST_F(LobbyTest, AnAdvertWhoseRewardCannotBeSavedPaysNothingAndTheOfferStays) {
+  auto failing = std::make_unique<Engine::MemoryPreferences>(Engine::SavingState::Failing);
+  Engine::MemoryPreferences& store = *failing;
+  Engine::Preferences::Use(std::move(failing));
+  LobbyManager& lobby = OpenLobby();
+  app.app.RunSeconds(1);
+  Tap(*lobby.getChipsButton);
+  app.app.RunSeconds(5.1);
+  EXPECT_EQ(Advert(), nullptr);
+  EXPECT_EQ(settings().CurrentWallet(), Engine::Money(5000000));
+  EXPECT_FALSE(store.HasKey("LastTimeWatchedAd"));
+  EXPECT_EQ(lobby.walletText->text, "$5,000,000");
+
+  store.SetSaving(Engine::SavingState::Saved);  // the storage is back: the next advert pays
+  app.app.RunSeconds(1);
+  Tap(*lobby.getChipsButton);
+  app.app.RunSeconds(5.1);
+  EXPECT_EQ(settings().CurrentWallet(), Engine::Money(5250000));
 }
 
 TEST_F(LobbyTest, ASkippedAdvertPaysNothingAndTheButtonOffersTheNextOneOnceItIsReady) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ScreenRegistry.h"
+#include "engine/prefs/MemoryPreferences.h"
 #include "layouts/StoreScreen.h"
 #include "presentation/ButtonWithCaption.h"
 #include "screens/StoreFacade.h"
@@ -84,6 +85,20 @@ TEST_F(StoreTest, TakingTheChipsGrantsThemAndStartsTheFourHours) {
   EXPECT_EQ(FreeChipsButtonText(), "Wait 03:59:59");
 }
 
+TEST_F(StoreTest, ChipsThatCannotBeSavedAreNotGivenAndTheOfferStays) {
+  for (const Engine::SavingState state : {Engine::SavingState::Failing, Engine::SavingState::StorageFull}) {
+    Engine::Preferences::Use(std::make_unique<Engine::MemoryPreferences>(state));
+    Engine::Preferences::Current().SetString("CurrentWallet", "1000");
+    StoreFacade& store = OpenStore();
+    Tap(*store.getFreeChipsButton);
+    app.app.RunFrames(1);
+    EXPECT_EQ(settings().CurrentWallet(), Engine::Money(1000));
+    EXPECT_FALSE(Engine::Preferences::Current().HasKey("LastTimeGotFreeChips"));
+    EXPECT_EQ(FreeChipsButtonText(), "Get $25,000");
+    EXPECT_EQ(WalletShown(), "$1,000");
+  }
+}
+
 TEST_F(StoreTest, TheCountdownReadsHoursMinutesAndSecondsAndTheOfferReturnsOnlyAfterFourHours) {
   constexpr std::int64_t FOUR_HOURS = 14400 * SECOND;
   const struct {
@@ -97,6 +112,9 @@ TEST_F(StoreTest, TheCountdownReadsHoursMinutesAndSecondsAndTheOfferReturnsOnlyA
       {"exactly four hours ago", FOUR_HOURS, "Wait 00:00:00"},
       {"four hours and a tick ago", FOUR_HOURS + 1, ""},
       {"an hour ahead: the clock was set back", -3600 * SECOND, "Wait 05:00:00"},
+      {"a whole wait ahead", -FOUR_HOURS, "Wait 08:00:00"},
+      {"more than a whole wait ahead: counts as now", -FOUR_HOURS - SECOND, "Wait 04:00:00"},
+      {"centuries ahead: a damaged time", -3'000'000'000 * SECOND, "Wait 04:00:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,80 @@
+// The house advert in the browser, as the desktop game plays it: Watch Video opens the advert, it
+// plays to the end, pays its reward once and the button counts down its hour, across a reload too.
+import { after, afterEach, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { Phone, startBrowser } from './Phone.mjs';
+
+let session;
+let phone;
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => {
+  await session.close();
+});
+afterEach(async () => {
+  if (!phone) return;
+  const problems = phone.problems;
+  await phone.close();
+  phone = null;
+  assert.deepEqual(problems, [], 'the page logged no error');
+});
+
+const STARTING_CHIPS = 5000000;
+const REWARD = 250000;
+const wallet = (item) => (item === null ? STARTING_CHIPS : Number(item.replace(/^[a-z]:/, '')));
+// The countdown of the chips button: "Video in 59:58".
+const COUNTDOWN = /^Video in (\d\d):(\d\d)$/;
+
+// Taps Watch Video until the advert shows: a tap before the advert has loaded shows "Loading…" and
+// the button offers the video again once it is in.
+async function openAdvert() {
+  for (let tries = 0; tries < 5; ++tries) {
+    await phone.tapWhenEnabled('GetChipsButton');
+    try {
+      await phone.page.waitForFunction(() => window.brimvale.pointOf('AdvertPicture') !== null, null, { timeout: 3000 });
+      return;
+    } catch (error) {}
+  }
+  throw new Error('the advert never showed');
+}
+
+async function countdown() {
+  const line = (await phone.texts()).find((text) => COUNTDOWN.test(text));
+  return line && line.match(COUNTDOWN).slice(1).map(Number);
+}
+
+test('Watch Video plays the house advert to the end, pays once and counts down its hour', async () => {
+  phone = await Phone.open(session);
+  await openAdvert();
+  assert.ok(await phone.pointOf('AdvertSkipButton'), 'the advert shows its skip button');
+  // It plays for a few seconds, then goes and pays.
+  await phone.waitFor(() => window.brimvale.pointOf('AdvertPicture') === null);
+  await phone.waitFor(() => localStorage.getItem('BrimvaleHoldem.CurrentWallet') !== null);
+  assert.equal(wallet(await phone.storage('CurrentWallet')), STARTING_CHIPS + REWARD);
+  assert.notEqual(await phone.storage('LastTimeWatchedAd'), null, 'the advert time is kept');
+  await phone.waitForText('$5,250,000');
+  const [minutes] = await countdown();
+  assert.equal(minutes, 59, 'the button counts down from the hour');
+  const chips = await phone.pointOf('GetChipsButton');
+  assert.equal(chips.enabled, false, 'the button waits for its hour');
+
+  // Tapping the waiting button, or a reload, brings no second reward; the hour goes on.
+  await phone.tap('GetChipsButton');
+  await phone.page.waitForTimeout(1500);
+  assert.equal(wallet(await phone.storage('CurrentWallet')), STARTING_CHIPS + REWARD, 'paid once');
+  await phone.reload();
+  assert.ok((await phone.texts()).includes('$5,250,000'));
+  assert.equal((await countdown())[0], 59, 'the hour outlasts a reload');
+  assert.equal((await phone.pointOf('GetChipsButton')).enabled, false);
+});
+
+test('a skipped advert pays nothing', async () => {
+  phone = await Phone.open(session);
+  await openAdvert();
+  await phone.tapWhenEnabled('AdvertSkipButton');
+  await phone.waitFor(() => window.brimvale.pointOf('AdvertPicture') === null);
+  await phone.page.waitForTimeout(500);
+  assert.equal(await phone.storage('CurrentWallet'), null, 'the wallet is untouched');
+  assert.equal(await phone.storage('LastTimeWatchedAd'), null);
+});
