@@ -30,6 +30,12 @@ bool MoreThanPassed(std::int64_t since, std::int64_t now, double seconds) {
   return static_cast<double>(ticks) > seconds * TICKS_PER_SECOND;
 }
 
+// A stored reward time more than a whole wait ahead of the clock is no time the game gave: the
+// screen that reads it starts the wait at the clock's time instead.
+bool WaitRestarted(std::int64_t before, std::int64_t after, std::int64_t wallClock, double waitSeconds) {
+  return after == wallClock && MoreThanPassed(wallClock, before, waitSeconds);
+}
+
 // "12.5 s after" or, with the clock set back, "300.0 s before".
 std::string Elapsed(std::int64_t since, std::int64_t now) {
   const double seconds = (static_cast<double>(now) - static_cast<double>(since)) / TICKS_PER_SECOND;
@@ -54,10 +60,18 @@ void WalletAudit::Begin(const Engine::Scene& open) {
 std::optional<std::string> WalletAudit::AfterFrame(const Engine::Scene& open, std::int64_t wallClock) {
   ++_frames;
   const Persisted now = Persisted::Read();
+  AcceptRestartedWaits(now, wallClock);
   std::optional<std::string> broken = Judge(open, now, wallClock);
   _last = now;
   if (open.Name() != _screen) Enter(open, now);
   return broken;
+}
+
+void WalletAudit::AcceptRestartedWaits(const Persisted& now, std::int64_t wallClock) {
+  if (WaitRestarted(_last.lastAdvert, now.lastAdvert, wallClock, LobbyManager::SECONDS_TO_WATCH_ADD))
+    _last.lastAdvert = now.lastAdvert;
+  if (WaitRestarted(_last.lastFreeChips, now.lastFreeChips, wallClock, StoreFacade::SECONDS_TO_GET_FREE_CHIPS))
+    _last.lastFreeChips = now.lastFreeChips;
 }
 
 std::optional<std::string> WalletAudit::Judge(const Engine::Scene& open, const Persisted& now, std::int64_t wallClock) {

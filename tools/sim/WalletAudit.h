@@ -52,6 +52,8 @@ class WalletAudit {
     Engine::Money startingChips, stakes, peeksSeen;
   };
 
+  // A timer set back to the clock from more than a wait ahead of it moved by the rules.
+  void AcceptRestartedWaits(const Persisted& now, std::int64_t wallClock);
   std::optional<std::string> Judge(const Engine::Scene& open, const Persisted& now, std::int64_t wallClock);
   std::optional<std::string> JudgeAdvertReward(const Persisted& now, std::int64_t wallClock);
   std::optional<std::string> JudgeFreeChips(const Persisted& now, std::int64_t wallClock);

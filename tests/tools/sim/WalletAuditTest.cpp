@@ -167,6 +167,26 @@ TEST_F(WalletAuditTest, TheOutOfChipsPanelPaysLawfullyAtTheTable) {
   EXPECT_EQ(Run(3), std::nullopt) << "the chips that came to the table add up";
 }
 
+// Reward times far ahead of a clock set back: the lobby that reads them starts both waits now,
+// which the rules allow. A time less than a wait ahead is kept, and moving it to now is a fault.
+TEST_F(WalletAuditTest, OnlyAWaitMoreThanAWaitAheadMayRestartNow) {
+  settings().SetLastTimeWatchedAd(START + 2 * 3600 * SECOND);
+  settings().SetLastTimeGotFreeChips(START + 2 * 14400 * SECOND);
+  Open(SettingsScreen::NAME);
+  auto* back = app.app.CurrentScene()->FindObject("BackButton");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Click(*back->GetComponent<Engine::UIButton>()), std::nullopt);
+  ASSERT_EQ(app.app.CurrentScene()->Name(), LobbyScreen::NAME);
+  EXPECT_EQ(settings().LastTimeWatchedAd(), START);
+  EXPECT_EQ(settings().LastTimeGotFreeChips(), START);
+
+  settings().SetLastTimeWatchedAd(START + 1800 * SECOND);
+  Open(LobbyScreen::NAME);
+  ASSERT_EQ(settings().LastTimeWatchedAd(), START + 1800 * SECOND) << "half a wait ahead is kept";
+  settings().SetLastTimeWatchedAd(START);
+  EXPECT_EQ(Frame(), "the advert timer moved with no advert reward");
+}
+
 TEST_F(WalletAuditTest, ASkippedAdvertLeavesNothingToPayLater) {
   auto& lobby = Open<LobbyManager>(LobbyScreen::NAME);
   ASSERT_EQ(Run(1), std::nullopt);
