@@ -43,6 +43,9 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 BET_BUTTON{150, LayoutKit::THUMB + 2};
+// The out-of-chips offer's centre, from the bottom left lying down and from the bottom's middle upright.
+constexpr Engine::Anchored OUT_OF_CHIPS_LANDSCAPE{{0, 1}, {237, -98}};
+constexpr Engine::Anchored OUT_OF_CHIPS_PORTRAIT{{0.5f, 1}, {0, -198}};
 constexpr Vector2 CAPTION_MARGIN{12, 8};  // a caption's box inside its button
 // Lying down, a compact panel in the bottom left corner, under the left seat and beside the
 // player's label; upright, a sheet above the betting buttons with thumb-sized ones in two rows.
@@ -598,11 +601,10 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildHandHistory(kit, dealer, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);
-  // Under the board and over the token's path, so the hand the bots play stays in view and in reach.
-  // Upright, between the board and the play-again button, over the player's seat that sits out.
-  OutOfChipsOffer::Build(kit, {640, 478}, OutOfChipsOffer::Taps::PassThrough, nullptr,
-                         TableParts::NearBoard({640, 466}))
-      .dealer = &dealer;
+  // Beside the table, clear of every seat, the board and the controls, so the hand the bots play
+  // stays in view and in reach: lying down in the corner left of the player's seat, upright between
+  // the player's seat and the betting buttons.
+  OutOfChipsOffer::Build(kit, OUT_OF_CHIPS_LANDSCAPE, OUT_OF_CHIPS_PORTRAIT).dealer = &dealer;
   StorageNoticeLayout::OnTable(kit);
 }
 

@@ -9,14 +9,12 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/LayoutKit.h"
-#include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/ScreenBackdrop.h"
 #include "layouts/StorageNoticeLayout.h"
 #include "layouts/TypeScale.h"
 #include "layouts/WalletBadge.h"
 #include "screens/LobbyManager.h"
-#include "screens/OutOfChipsPanel.h"
 #include "screens/StatisticsPanel.h"
 
 namespace Brimvale {
@@ -44,8 +42,6 @@ constexpr Color CURTAIN{0, 0, 0, 0.6f};
 // Lying down the menu stands in the middle of the screen, as laid out on the reference screen;
 // upright it stands in the lower half, under the thumb, each item this far above the bottom edge.
 constexpr float UPRIGHT_WALLET = -540, UPRIGHT_PLAY = -420, UPRIGHT_STORE = -305, UPRIGHT_CHIPS = -170;
-constexpr Vector2 OUT_OF_CHIPS_AT{640, 410};
-constexpr float UPRIGHT_OUT_OF_CHIPS = -400;  // over Play and the store, the chips button left in sight
 
 // The lobby dimmed under a panel opened over it, which is shown and hidden with it; taps
 // beside the panel stop at the curtain. The panel lies on it, centred.
@@ -176,13 +172,6 @@ void LobbyScreen::Build(Engine::Scene& scene) {
   BuildMenu(kit, lobby);
   BuildChipsOffer(kit, lobby);
   BuildStatistics(kit, lobby);
-  // Over the whole lobby, which waits dimmed behind it until the panel is closed.
-  GameObject& curtain = Curtain(kit, "OutOfChipsCurtain");
-  const float belowMiddle = OUT_OF_CHIPS_AT.y - ScreenArrangement::REFERENCE.y / 2;
-  OutOfChipsPanel& offer = OutOfChipsOffer::Build(kit, {0, belowMiddle}, OutOfChipsOffer::Taps::StopAtPanel, &curtain);
-  ScreenArrangement::Place(*offer.panel, {{0, 0}, {0, belowMiddle}}, {{0, 0.5f}, {0, UPRIGHT_OUT_OF_CHIPS}});
-  offer.panel = &curtain;
-  lobby.outOfChipsPanel = &offer;
   StorageNoticeLayout::OnMenu(kit);
 }
 

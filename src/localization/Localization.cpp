@@ -117,7 +117,8 @@ bool Localization::HasWholeLanguageFile(Language language) {
   } catch (const LocalizationFileError&) {
     return false;
   }
-  return std::ranges::all_of(Brimvale::LocalizedStrings::KEYS, [&](std::string_view key) {
+  const auto& keys = Brimvale::LocalizedStrings::KEYS;
+  return std::all_of(keys.begin(), keys.end(), [&](std::string_view key) {
     const auto entry = texts.find(std::string(key));
     return entry != texts.end() && !entry->second.empty();
   });

@@ -157,7 +157,6 @@
   KEY(BROWSER_STORAGE_FULL)          \
   KEY(OUT_OF_CHIPS)                  \
   KEY(OUT_OF_CHIPS_NOTE)             \
-  KEY(LOBBY)                         \
   KEY(OPEN_IN_ANOTHER_TAB)           \
   KEY(OPEN_IN_ANOTHER_TAB_NOTE)      \
   KEY(PLAY_HERE)                     \

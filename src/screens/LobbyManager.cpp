@@ -10,8 +10,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
-#include "screens/OutOfChipsPanel.h"
-#include "table/HoldemPokerDealer.h"
 
 namespace Brimvale {
 
@@ -24,7 +22,6 @@ void LobbyManager::Awake() {
   ShowWallet();
   _rewards.emplace(*iSettings);
   _advert.emplace(*_rewards);
-  if (outOfChipsPanel) outOfChipsPanel->ShareAdvert(*_advert);
   if (!getChipsButton || !getChipsButtonText)
     throw std::logic_error("The lobby's layout has no chips button with a label inside it.");
   getChipsButtonWithCaption.emplace(*getChipsButton, *getChipsText);
@@ -59,7 +56,6 @@ void LobbyManager::Start() {
   UpdateGetChipsButton();
 }
 
-// The wallet follows chips taken on the out-of-chips panel.
 void LobbyManager::Update() {
   ShowWallet();
   UpdateGetChipsButton();
@@ -70,16 +66,8 @@ void LobbyManager::OnDestroy() {
   _listening = false;
 }
 
-// A table opened with a wallet that cannot pay its blind would only be watched, so the ways to chips come first.
-void LobbyManager::OnPlayHoldEmGame() {
-  const Engine::Money wallet = iSettings->CurrentWallet();
-  const Engine::Money blind = HoldemPokerDealer::CalculateHalfBlind(wallet) * Engine::Money(2);
-  if (outOfChipsPanel && ChipRewards::IsShortOfChips(wallet, blind)) {
-    outOfChipsPanel->Show(blind);
-    return;
-  }
-  Engine::ScreenRegistry::RequestOpen("HoldemPoker");
-}
+// Whatever the wallet: a player short of the blind is offered chips at the table.
+void LobbyManager::OnPlayHoldEmGame() { Engine::ScreenRegistry::RequestOpen("HoldemPoker"); }
 void LobbyManager::OnSettingsClicked() { Engine::ScreenRegistry::RequestOpen("Settings"); }
 void LobbyManager::OnHelpClicked() { Engine::ScreenRegistry::RequestOpen("Help"); }
 void LobbyManager::OnStoreClicked() { Engine::ScreenRegistry::RequestOpen("Store"); }

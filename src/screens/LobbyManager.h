@@ -21,8 +21,6 @@ class ISettings;
 
 namespace Brimvale {
 
-class OutOfChipsPanel;
-
 // The lobby's controller: the wallet, the way to every other screen, and chips
 // for a rewarded advert watched to the end, once an hour.
 class LobbyManager : public Engine::ComponentOf<LobbyManager>, public Engine::IAdvertisingListener {
@@ -43,8 +41,6 @@ class LobbyManager : public Engine::ComponentOf<LobbyManager>, public Engine::IA
   Engine::UIText* getChipsText = nullptr;
   Engine::UIButton* getChipsButton = nullptr;
   Engine::UIText* getChipsButtonText = nullptr;
-  // Offered instead of the table when the wallet cannot pay a hand there.
-  OutOfChipsPanel* outOfChipsPanel = nullptr;
 
   void Awake() override;
   void Start() override;

@@ -5,7 +5,6 @@
 #include "configuration/Settings.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ScreenRegistry.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
@@ -24,26 +23,23 @@ void OutOfChipsPanel::Awake() {
   titleText->text = LocalizedStrings::OUT_OF_CHIPS();
   freeChipsText->text = LocalizedStrings::FREE_CHIPS();
   advertText->text = LocalizedStrings::GET_CHIPS();
-  // At the table the way back leads to the lobby; in the lobby it closes the panel.
-  backText->text = dealer ? LocalizedStrings::LOBBY() : LocalizedStrings::BACK();
   Hide();
 }
 
 void OutOfChipsPanel::CheckLayout() const {
-  const void* parts[] = {panel,        titleText,     noteText,           backText,   freeChipsButton,
-                         advertButton, freeChipsText, freeChipsStateText, advertText, advertStateText};
+  const void* parts[] = {panel,         titleText,          noteText,   freeChipsButton, advertButton,
+                         freeChipsText, freeChipsStateText, advertText, advertStateText};
   for (const void* part : parts)
     if (!part) throw std::invalid_argument("The out-of-chips panel's layout is missing a text or a button.");
+  if (!dealer) throw std::invalid_argument("The out-of-chips panel needs the table's dealer.");
 }
 
-// Without the lobby's offer to share, the panel asks for adverts itself and hears how they end.
+// The panel asks for adverts itself and hears how they end.
 void OutOfChipsPanel::Start() {
-  if (!_advert) {
-    _advert = &_ownAdvert.emplace(*_rewards);
-    Engine::Advertisement::AddListener(*this);
-    _listening = true;
-    Engine::Advertisement::Initialize(LobbyManager::GAME_ID(), LobbyManager::TEST_MODE);
-  }
+  _advert.emplace(*_rewards);
+  Engine::Advertisement::AddListener(*this);
+  _listening = true;
+  Engine::Advertisement::Initialize(LobbyManager::GAME_ID(), LobbyManager::TEST_MODE);
   FollowTheHuman();
   UpdateButtons();
 }
@@ -61,7 +57,6 @@ void OutOfChipsPanel::OnDestroy() {
 // The human's own hand is left alone: chips still in a pot may come back.
 // The hand rankings hide the panel, as they hide the table.
 void OutOfChipsPanel::FollowTheHuman() {
-  if (!dealer) return;
   const IPlayer* human = dealer->Human();
   const bool outOfChips = human && ChipRewards::IsShortOfChips(human->Wallet(), dealer->BlindAmount()) &&
                           !dealer->HumanIsInAHand() && !dealer->HandRankingsShown();
@@ -85,23 +80,15 @@ void OutOfChipsPanel::OnFreeChipsClicked() {
   // A tap that reaches the button while the four hours run takes nothing.
   if (!_rewards->CanGetFreeChips()) return;
   _rewards->TakeFreeChips();
-  if (dealer && dealer->Human()) dealer->OnHumanWalletChanged();
+  if (dealer->Human()) dealer->OnHumanWalletChanged();
 }
 
 void OutOfChipsPanel::OnWatchClicked() { _advert->Request(); }
 
-void OutOfChipsPanel::OnBackClicked() {
-  if (dealer) {
-    Engine::ScreenRegistry::RequestOpen("Lobby");
-    return;
-  }
-  Hide();
-}
-
 void OutOfChipsPanel::OnAdvertReady(const std::string& placementId) { _advert->OnReady(placementId); }
 
 void OutOfChipsPanel::OnAdvertFinished(const std::string&, Engine::ShowResult result) {
-  if (_advert->OnFinished(result) && dealer && dealer->Human()) dealer->OnHumanWalletChanged();
+  if (_advert->OnFinished(result) && dealer->Human()) dealer->OnHumanWalletChanged();
 }
 
 void OutOfChipsPanel::UpdateButtons() {

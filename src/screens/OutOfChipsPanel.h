@@ -20,18 +20,18 @@ namespace Brimvale {
 
 class HoldemPokerDealer;
 
-// Offered to a player who cannot pay a hand: why, the free chips and the advert with
-// their timers, and the way back. At the table it shows itself whenever the human is short
-// of the blind outside a hand of their own; in the lobby, Play shows it instead of the table.
+// Offered at the table to a player who cannot pay a hand: why, and the free chips and the advert
+// with their timers. It shows itself whenever the human is short of the blind outside a hand of
+// their own; the table's own Back leads to the lobby.
 class OutOfChipsPanel : public Engine::ComponentOf<OutOfChipsPanel>, public Engine::IAdvertisingListener {
  public:
   // Provided by the layout: the panel shown and hidden (not this component's object), its texts and buttons.
   Engine::GameObject* panel = nullptr;
-  Engine::UIText *titleText = nullptr, *noteText = nullptr, *backText = nullptr;
+  Engine::UIText *titleText = nullptr, *noteText = nullptr;
   Engine::UIButton *freeChipsButton = nullptr, *advertButton = nullptr;
   Engine::UIText *freeChipsText = nullptr, *freeChipsStateText = nullptr;
   Engine::UIText *advertText = nullptr, *advertStateText = nullptr;
-  // At the table, the dealer whose human it watches; none in the lobby.
+  // The dealer whose human it watches.
   HoldemPokerDealer* dealer = nullptr;
 
   void Awake() override;
@@ -39,15 +39,12 @@ class OutOfChipsPanel : public Engine::ComponentOf<OutOfChipsPanel>, public Engi
   void Update() override;
   void OnDestroy() override;
 
-  // The lobby hands over its own advert offer, so that one advert is never paid twice.
-  void ShareAdvert(RewardedAdvert& advert) { _advert = &advert; }
   void Show(const Engine::Money& blind);
   void Hide();
   bool IsShown() const;
 
   void OnFreeChipsClicked();
   void OnWatchClicked();
-  void OnBackClicked();
 
   void OnAdvertReady(const std::string& placementId) override;
   void OnAdvertError(const std::string&) override {}
@@ -60,8 +57,7 @@ class OutOfChipsPanel : public Engine::ComponentOf<OutOfChipsPanel>, public Engi
   void UpdateButtons();
 
   std::optional<ChipRewards> _rewards;
-  std::optional<RewardedAdvert> _ownAdvert;
-  RewardedAdvert* _advert = nullptr;
+  std::optional<RewardedAdvert> _advert;
   bool _listening = false;
   std::optional<ButtonWithCaption> _freeChipsButton, _advertButton;
 };

@@ -175,9 +175,12 @@ test('controls keep inside the safe area of a notched phone while the felt reach
       assert.ok(covered.meanLevel > 8, `${name} ${screen}: the inset shows the background (${covered.meanLevel})`);
       await phone.screenshot(`safe-area-${name}-${screen}`);
     }
-    // Mid-hand, Back asks first.
+    // Mid-hand, with the player's chips in the pot, Back asks first (unless the call ended the hand).
+    if (await phone.waitForTurn() === 'CallButton') await phone.tap('CallButton');
     await phone.tap('BackButton');
-    await phone.tapWhenEnabled('LeaveButton');
+    await phone.waitFor(() => window.brimvale.screenName() === 'Lobby' ||
+                              (window.brimvale.pointOf('LeaveButton') || {}).enabled);
+    if (await phone.screenName() !== 'Lobby') await phone.tap('LeaveButton');
     await phone.waitForScreen('Lobby');
   }
 });

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -478,12 +479,44 @@ TEST_P(ScreenLayoutTest, TableStatesOverTheHand) {
   EXPECT_EQ(sheetFaults(), std::vector<std::string>{}) << "hand history, oldest page";
 }
 
+// The offer stands beside the table while the computer players play on: nothing else the table
+// draws (seats, cards, bets, the board, the pot, results, the controls) lies under it at any moment
+// of their hands.
 TEST_P(ScreenLayoutTest, TableOfferingChipsToAPlayerWithoutAny) {
   Settings().SetCurrentWallet(Engine::Money(0));
   Open("HoldemPoker", 8);
   auto& offer = *_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>();
   ASSERT_TRUE(offer.IsShown());
   EXPECT_EQ(Faults(), std::vector<std::string>{});
+
+  auto& dealer = *_app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>();
+  const Rect panel = offer.panel->GetComponent<Engine::UIImage>()->ScreenRect();
+  const Rect screen{0, 0, Engine::Screen::Width(), Engine::Screen::Height()};
+  std::set<std::string> underIt;
+  for (int moment = 0; moment < 40; ++moment) {
+    _app.SetRendering(false);
+    _app.RunSeconds(0.5);
+    _app.SetRendering(true);
+    _app.RunFrames(1);
+    ASSERT_TRUE(offer.IsShown());
+    for (const auto& command : _app.LastDrawList().commands) {
+      if (const auto* text = std::get_if<Engine::TextCommand>(&command)) {
+        if (!text->source.starts_with("OutOfChips") && Overlap(Ink(*text), panel)) underIt.insert(text->source);
+      } else if (const auto* quad = std::get_if<Engine::QuadCommand>(&command)) {
+        const Rect bounds = Bounds(*quad);
+        const bool backdrop = quad->source == "Table" || bounds.width >= screen.width || bounds.height >= screen.height;
+        if (!backdrop && !quad->source.starts_with("OutOfChips") && Overlap(bounds, panel))
+          underIt.insert(quad->source);
+      }
+    }
+    if (dealer.nextRoundButton->interactable) dealer.nextRoundButton->Click();  // the bots' next hand
+  }
+  EXPECT_EQ(underIt, std::set<std::string>{});
+
+  Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
+  Settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
+  _app.RunFrames(1);
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "both timers counting down";
 }
 
 TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
@@ -553,21 +586,6 @@ TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
          tapRoot("StatisticsButton");
          tapControl(*panel().resetText->gameObject().Parent());
          ASSERT_TRUE(panel().IsAskingToReset());
-       }},
-      {"the out-of-chips offer behind Play", "Lobby", 1,
-       [&] {
-         Settings().SetCurrentWallet(Engine::Money(0));
-         tapRoot("PlayButton");
-         ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>()->IsShown());
-         _app.RunSeconds(1);  // the countdowns under way
-       }},
-      {"the offer while both its timers run", "Lobby", 1,
-       [&] {
-         Settings().SetCurrentWallet(Engine::Money(0));
-         Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
-         Settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
-         tapRoot("PlayButton");
-         ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>()->IsShown());
        }},
       {"the chips button counting down the hour", "Lobby", 0,
        [&] {

@@ -35,9 +35,13 @@ TEST(HoldemEnumerateToolTest, CountsEveryFiveCardHandByCategory) {
                 "ThreeOfAKind 54912", "TwoPair 123552", "Pair 1098240", "HighCard 1302540"});
 }
 
-// All 133,784,560 seven-card hands through the hold'em ranker: seconds in the
-// release build, under a minute with the sanitizers.
+// All 133,784,560 seven-card hands through the hold'em ranker: seconds in the release build. The
+// sanitizers would take half a minute over it to watch the code the ranker's own tests and every
+// hand the table tests deal already run under them: the count is checked without them.
 TEST(HoldemEnumerateToolTest, CountsEverySevenCardHandByCategory) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "counted in the build without sanitizers";
+#endif
   ExpectCounts(RunTool("holdem-enumerate", "7"),
                {"RoyalFlush 4324", "StraightFlush 37260", "FourOfAKind 224848", "FullHouse 3473184", "Flush 4047644",
                 "Straight 6180020", "ThreeOfAKind 6461620", "TwoPair 31433400", "Pair 58627800", "HighCard 23294460"});

@@ -109,13 +109,6 @@ std::vector<Moment> AllMoments() {
       {"lobby", [](PhotoSession& s) { OpenWithWallet(s, LobbyScreen::NAME, PLAYING_WALLET); }},
       {"lobby-statistics", [](PhotoSession& s) { s.Press(ButtonOf(s.Find<LobbyManager>().statisticsText)); }},
       {"lobby-statistics-reset", [](PhotoSession& s) { s.Press(ButtonOf(s.Find<StatisticsPanel>().resetText)); }},
-      {"lobby-out-of-chips",
-       [](PhotoSession& s) {
-         OpenWithWallet(s, LobbyScreen::NAME, Engine::Money(0));
-         s.Press(ButtonOf(s.Find<LobbyManager>().playText));
-         s.RunUntil("the out-of-chips offer", [&] { return s.Find<OutOfChipsPanel>().IsShown(); });
-         s.Run(0.5);
-       }},
       // The menus.
       {"settings", [](PhotoSession& s) { OpenWithWallet(s, SettingsScreen::NAME, PLAYING_WALLET); }},
       {"store", [](PhotoSession& s) { OpenWithWallet(s, StoreScreen::NAME, PLAYING_WALLET); }},
@@ -214,7 +207,7 @@ std::vector<Moment> AllMoments() {
        [](PhotoSession& s) {
          OpenWithWallet(s, HoldemPokerScreen::NAME, Engine::Money(0));
          s.RunUntil("the out-of-chips panel", [&] { return s.Find<OutOfChipsPanel>().IsShown(); });
-         s.Run(3);  // every computer player seated
+         s.Run(9);  // the computer players play their hand beside it
        }},
   };
 }

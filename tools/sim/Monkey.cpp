@@ -22,8 +22,13 @@ constexpr std::int64_t START_TICKS = 639'079'632'000'000'000;
 constexpr std::uint64_t CHOICES_SALT = 0x6d6f6e6b6579;  // "monkey"
 }  // namespace
 
-Monkey::Monkey(Engine::Application& app, const Engine::LocalAdvertService& adverts, std::uint64_t seed)
-    : _app(app), _choices(seed ^ CHOICES_SALT), _clock(START_TICKS), _gestures(_choices), _audit(adverts) {
+Monkey::Monkey(Engine::Application& app, Engine::LocalAdvertService& adverts, std::uint64_t seed)
+    : _app(app),
+      _choices(seed ^ CHOICES_SALT),
+      _clock(START_TICKS),
+      _gestures(_choices),
+      _viewer(adverts, _choices),
+      _audit(adverts) {
   Engine::WallClock::UseSource([this] { return _clock.Ticks(); });
 }
 
@@ -41,7 +46,9 @@ std::optional<std::string> Monkey::Play(long long frames) {
     const float step = NextStep();
     if (_clock.Advance(step, _choices)) ++_summary.clockSettings;
     if (MaybeTurnTheScreen()) ++_summary.screenTurns;
-    const std::string gesture = _gestures.Next(*_app.CurrentScene(), firstFrame);
+    // While an advert plays the monkey only watches it, skips it or leaves it.
+    const std::optional<std::string> advert = _viewer.Next(*_app.CurrentScene());
+    const std::string gesture = advert ? *advert : _gestures.Next(*_app.CurrentScene(), firstFrame);
     const std::string doing = fmt::format("frame {} on {}{}{}", frame, screen, firstFrame ? " (its first)" : "",
                                           gesture.empty() ? std::string() : " after " + gesture);
     CrashNote::Set(doing);

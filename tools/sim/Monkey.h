@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "AdvertViewer.h"
 #include "RandomGestures.h"
 #include "RestlessWallClock.h"
 #include "WalletAudit.h"
@@ -20,7 +21,8 @@ namespace Brimvale {
 // Plays the whole game as a monkey would: random clicks, touches and drags on
 // whatever screen is open, its first frame included, going wherever the taps
 // lead; frames of random length; a wall clock the player keeps setting
-// forward and back; and a phone turned, or a window resized, now and then. After every frame the wallet audit judges
+// forward and back; a phone turned, or a window resized, now and then; and the house adverts
+// it reaches watched, skipped or left half way. After every frame the wallet audit judges
 // the chips. The same seed plays the same run.
 class Monkey {
  public:
@@ -30,7 +32,7 @@ class Monkey {
   };
 
   // Takes over the wall clock and the screen's shape until it is destroyed.
-  Monkey(Engine::Application& app, const Engine::LocalAdvertService& adverts, std::uint64_t seed);
+  Monkey(Engine::Application& app, Engine::LocalAdvertService& adverts, std::uint64_t seed);
   ~Monkey();
   Monkey(const Monkey&) = delete;
   Monkey& operator=(const Monkey&) = delete;
@@ -40,6 +42,7 @@ class Monkey {
 
   const Summary& Result() const { return _summary; }
   const RandomGestures::Counts& Gestures() const { return _gestures.Result(); }
+  const AdvertViewer::Counts& Adverts() const { return _viewer.Result(); }
   const WalletAudit::Tally& Audit() const { return _audit.Result(); }
 
  private:
@@ -50,6 +53,7 @@ class Monkey {
   Engine::SeededRandom _choices;
   RestlessWallClock _clock;
   RandomGestures _gestures;
+  AdvertViewer _viewer;
   WalletAudit _audit;
   Summary _summary;
 };

@@ -11,6 +11,7 @@
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Application.h"
 #include "layouts/LobbyScreen.h"
+#include "screens/HouseAdvert.h"
 
 namespace Brimvale {
 
@@ -20,6 +21,7 @@ void PrintSummary(const Monkey& monkey) {
   const auto& run = monkey.Result();
   const auto& gestures = monkey.Gestures();
   const auto& audit = monkey.Audit();
+  const auto& adverts = monkey.Adverts();
   std::cout << "frames: " << run.frames << "\nscreens opened:";
   const char* separator = " ";
   for (const auto& [screen, times] : run.screensOpened) {
@@ -35,6 +37,10 @@ void PrintSummary(const Monkey& monkey) {
             << "pots won: " << audit.potsWon << "\n"
             << "peeks paid: " << audit.peeksPaid << "\n"
             << "free chips taken: " << audit.freeChipsTaken << "\n"
+            << "adverts shown: " << adverts.shown << "\n"
+            << "adverts watched to the end: " << adverts.watched << "\n"
+            << "adverts skipped: " << adverts.skipped << "\n"
+            << "adverts left half way: " << adverts.left << "\n"
             << "adverts paid: " << audit.advertsPaid << "\n"
             << "wallet: " << Quellory::Configuration::Settings::GetSettings().CurrentWallet().ToString() << "\n";
 }
@@ -46,7 +52,8 @@ int RunMonkey(Engine::Application& app, long long frames, std::uint64_t seed) {
   // The house adverts play only for a game identifier; any will do.
   if (Quellory::Configuration::AdvertisingConfiguration::GameId().empty())
     Quellory::Configuration::AdvertisingConfiguration::SetGameId("holdem-sim");
-  auto adverts = std::make_shared<Engine::LocalAdvertService>();
+  // The game's own house advert, with its placement, pictures and captions.
+  auto adverts = std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options());
   Engine::Advertisement::Use(adverts);
   app.OpenScreen(LobbyScreen::NAME);
   Monkey monkey(app, *adverts, seed);

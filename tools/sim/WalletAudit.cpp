@@ -30,17 +30,16 @@ bool MoreThanPassed(std::int64_t since, std::int64_t now, double seconds) {
   return static_cast<double>(ticks) > seconds * TICKS_PER_SECOND;
 }
 
+// A stored reward time more than a whole wait ahead of the clock is no time the game gave: the
+// screen that reads it starts the wait at the clock's time instead.
+bool WaitRestarted(std::int64_t before, std::int64_t after, std::int64_t wallClock, double waitSeconds) {
+  return after == wallClock && MoreThanPassed(wallClock, before, waitSeconds);
+}
+
 // "12.5 s after" or, with the clock set back, "300.0 s before".
 std::string Elapsed(std::int64_t since, std::int64_t now) {
   const double seconds = (static_cast<double>(now) - static_cast<double>(since)) / TICKS_PER_SECOND;
   return fmt::format("{:.1f} s {}", seconds < 0 ? -seconds : seconds, seconds < 0 ? "before" : "after");
-}
-
-// Whether a reward time more than a whole wait ahead of the clock (a clock set far back) was
-// brought to the clock's time: the game counts such a time as now, on any screen, paying nothing.
-bool CaughtUpWithTheClock(std::int64_t before, std::int64_t after, std::int64_t wallClock, double waitSeconds) {
-  return before != after && MoreThanPassed(wallClock, before, waitSeconds) && after <= wallClock &&
-         !MoreThanPassed(after, wallClock, 1);
 }
 
 }  // namespace
@@ -61,14 +60,18 @@ void WalletAudit::Begin(const Engine::Scene& open) {
 std::optional<std::string> WalletAudit::AfterFrame(const Engine::Scene& open, std::int64_t wallClock) {
   ++_frames;
   const Persisted now = Persisted::Read();
-  if (CaughtUpWithTheClock(_last.lastAdvert, now.lastAdvert, wallClock, LobbyManager::SECONDS_TO_WATCH_ADD))
-    _last.lastAdvert = now.lastAdvert;
-  if (CaughtUpWithTheClock(_last.lastFreeChips, now.lastFreeChips, wallClock, StoreFacade::SECONDS_TO_GET_FREE_CHIPS))
-    _last.lastFreeChips = now.lastFreeChips;
+  AcceptRestartedWaits(now, wallClock);
   std::optional<std::string> broken = Judge(open, now, wallClock);
   _last = now;
   if (open.Name() != _screen) Enter(open, now);
   return broken;
+}
+
+void WalletAudit::AcceptRestartedWaits(const Persisted& now, std::int64_t wallClock) {
+  if (WaitRestarted(_last.lastAdvert, now.lastAdvert, wallClock, LobbyManager::SECONDS_TO_WATCH_ADD))
+    _last.lastAdvert = now.lastAdvert;
+  if (WaitRestarted(_last.lastFreeChips, now.lastFreeChips, wallClock, StoreFacade::SECONDS_TO_GET_FREE_CHIPS))
+    _last.lastFreeChips = now.lastFreeChips;
 }
 
 std::optional<std::string> WalletAudit::Judge(const Engine::Scene& open, const Persisted& now, std::int64_t wallClock) {
@@ -76,9 +79,7 @@ std::optional<std::string> WalletAudit::Judge(const Engine::Scene& open, const P
   const Money change = now.wallet - _last.wallet;
   if (_screen == HoldemPokerScreen::NAME) return JudgeTableFrame(open, now, change, wallClock);
   if (_screen == LobbyScreen::NAME && change == LobbyManager::REWARD_AMOUNT) return JudgeAdvertReward(now, wallClock);
-  // Free chips are taken on their own screen and on the lobby's out-of-chips panel.
-  if ((_screen == StoreScreen::NAME || _screen == LobbyScreen::NAME) && change == StoreFacade::FREE_REWARD_AMOUNT)
-    return JudgeFreeChips(now, wallClock);
+  if (_screen == StoreScreen::NAME && change == StoreFacade::FREE_REWARD_AMOUNT) return JudgeFreeChips(now, wallClock);
   if (now.lastAdvert != _last.lastAdvert) return "the advert timer moved with no advert reward";
   if (now.lastFreeChips != _last.lastFreeChips) return "the free-chips timer moved with no free chips";
   if (!change.IsZero()) return "the wallet changed by " + change.ToString() + " where no rule moves it";

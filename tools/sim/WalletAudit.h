@@ -15,9 +15,10 @@ namespace Brimvale {
 
 // Watches the persisted wallet and the two chip timers from one frame to the
 // next and names any move that no rule of the game allows. At the table chips
-// move only by bets, pots and peeks; in the lobby only by an advert watched to
-// the end that was started once its hour had passed; in the store only by free
-// chips taken once their four hours had passed; on every other screen never.
+// move only by bets, pots, peeks and the out-of-chips offer's rewards; in the lobby
+// only by an advert watched to the end that was started once its hour had passed;
+// in the store only by free chips taken once their four hours had passed; on every
+// other screen never.
 // A frame's moves belong to the screen that was open while it ran.
 class WalletAudit {
  public:
@@ -51,6 +52,8 @@ class WalletAudit {
     Engine::Money startingChips, stakes, peeksSeen;
   };
 
+  // A timer set back to the clock from more than a wait ahead of it moved by the rules.
+  void AcceptRestartedWaits(const Persisted& now, std::int64_t wallClock);
   std::optional<std::string> Judge(const Engine::Scene& open, const Persisted& now, std::int64_t wallClock);
   std::optional<std::string> JudgeAdvertReward(const Persisted& now, std::int64_t wallClock);
   std::optional<std::string> JudgeFreeChips(const Persisted& now, std::int64_t wallClock);

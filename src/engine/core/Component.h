@@ -21,7 +21,9 @@ class Component : public std::enable_shared_from_this<Component> {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // Most components (sprites, texts, colliders) keep this one, which does nothing: once it has run,
+  // the scene leaves the component out of every later frame's updates.
+  virtual void Update() { _updatesNothing = true; }
   virtual void OnDestroy() {}
 
   // A copy for Instantiate; references to other objects are copied as they are,
@@ -43,6 +45,7 @@ class Component : public std::enable_shared_from_this<Component> {
   GameObject* _gameObject = nullptr;
   bool _awoken = false;
   bool _started = false;
+  bool _updatesNothing = false;
 };
 
 // Gives a component type its Clone: struct Seat : ComponentOf<Seat> { ... }.

@@ -24,7 +24,7 @@ std::optional<std::vector<unsigned char>> ReadAll(const std::filesystem::path& f
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   std::ifstream in(file, std::ios::binary);
   if (error || !in) return std::nullopt;
-  std::vector<unsigned char> bytes(size);
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
   return bytes;
 }

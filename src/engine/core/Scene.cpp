@@ -60,8 +60,10 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original) {
     clone->_gameObject = copy.get();
     clone->_awoken = false;
     clone->_started = false;
+    clone->_updatesNothing = false;
     copy->_components.push_back(clone);
     _components.push_back(clone.get());
+    _unstarted.push_back(clone.get());
   }
   for (auto& child : original._children) {
     if (child->_destroyed) continue;
@@ -101,6 +103,7 @@ GameObject* Scene::FindObject(const std::string& name) const {
 
 void Scene::Register(Component& component) {
   _components.push_back(&component);
+  _unstarted.push_back(&component);
   if (_awake && component._gameObject->ActiveInHierarchy() && !component._awoken) {
     component._awoken = true;
     component.Awake();
@@ -141,10 +144,9 @@ bool Scene::StartIfNew(Component& component) {
 }
 
 void Scene::StartComponents() {
-  // A Start may create components that start in this same pass; index, do not iterate. The
-  // pass runs every frame over every component, so those already started are passed over first.
-  for (std::size_t i = 0; i < _components.size(); ++i)
-    if (!_components[i]->_started) StartIfNew(*_components[i]);
+  // A Start may create components that start in this same pass; index, do not iterate.
+  for (std::size_t i = 0; i < _unstarted.size(); ++i) StartIfNew(*_unstarted[i]);
+  std::erase_if(_unstarted, [](const Component* c) { return c->_started; });
 }
 
 void Scene::UpdateComponents() {
@@ -152,7 +154,7 @@ void Scene::UpdateComponents() {
   std::size_t count = _components.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = _components[i];
-    if (StartIfNew(*component)) component->Update();
+    if (!component->_updatesNothing && StartIfNew(*component)) component->Update();
   }
 }
 
@@ -217,6 +219,7 @@ void Scene::DestroyMarked() {
     }
   }
   std::erase_if(_components, [](const Component* c) { return c->_gameObject->IsDestroyed(); });
+  std::erase_if(_unstarted, [](const Component* c) { return c->_gameObject->IsDestroyed(); });
   for (auto& object : doomed) {
     auto& siblings = object->_parent ? object->_parent->_children : _roots;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());

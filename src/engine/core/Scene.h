@@ -99,6 +99,8 @@ class Scene {
   std::vector<std::shared_ptr<GameObject>> _roots;
   // Every component of the screen; pointers leave the list before their objects are freed.
   std::vector<Component*> _components;
+  // Those not started yet, in the same order: the start pass of every frame looks only at them.
+  std::vector<Component*> _unstarted;
   std::vector<std::unique_ptr<RunningRoutine>> _routines;
   std::vector<std::weak_ptr<GameObject>> _marked;
 };

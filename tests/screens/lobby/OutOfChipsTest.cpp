@@ -1,5 +1,5 @@
-// The way forward for a player out of chips: the panel at the table and behind the lobby's Play,
-// with both rewards and their timers, each paid once, and the way back.
+// The way forward for a player out of chips: Play always opens the table, where the panel offers
+// both rewards with their timers, each paid once, and the table's Back leads away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +46,7 @@ TEST_F(OutOfChipsAtTableTest, AHumanWithoutChipsIsOfferedBothRewardsWithTheirTim
   OutOfChipsPanel& panel = OpenBrokeTable();
   ASSERT_TRUE(Shown(panel));
   EXPECT_EQ(panel.titleText->text, "Out of chips");
-  EXPECT_EQ(panel.noteText->text, "A hand here needs $40. Take chips to play on.");
+  EXPECT_EQ(panel.noteText->text, "A hand here needs $40.");
   EXPECT_EQ(panel.freeChipsStateText->text, "Wait 03:00:00");
   EXPECT_EQ(panel.advertStateText->text, "Video in 30:00");
   EXPECT_FALSE(IsEnabled(panel.freeChipsButton));
@@ -114,13 +114,12 @@ TEST_F(OutOfChipsAtTableTest, TheHandRankingsHideItAndTheWayBackLeadsToTheLobby)
   ASSERT_TRUE(Shown(panel));
   EXPECT_EQ(SceneName(), HoldemPokerScreen::NAME);
 
-  EXPECT_EQ(panel.backText->text, "Lobby");
-  Press(ButtonOf(panel.backText));
+  Press(ButtonOf(d.backButtonText));
   Run(0.1);
-  EXPECT_EQ(SceneName(), "Lobby");
+  EXPECT_EQ(SceneName(), "Lobby") << "no chips of the human's at stake, so no question first";
 }
 
-class OutOfChipsInLobbyTest : public ScreenFixture {
+class PlayFromTheLobbyTest : public ScreenFixture {
  protected:
   LobbyManager& OpenLobby(const Money& wallet) {
     Engine::ScreenRegistry::Register("HoldemPoker", [](Engine::Scene&) {});
@@ -129,63 +128,22 @@ class OutOfChipsInLobbyTest : public ScreenFixture {
     app.app.RunFrames(1);
     return *app.app.CurrentScene()->FindObjectOfType<LobbyManager>();
   }
-  OutOfChipsPanel& Panel() const { return *app.app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>(); }
   void TapPlay(LobbyManager& lobby) { Tap(*lobby.playText->gameObject().Parent()->GetComponent<Engine::UIImage>()); }
-  void TapButtonOf(const Engine::UIText* caption) {
-    Tap(*caption->gameObject().Parent()->GetComponent<Engine::UIImage>());
-  }
 };
 
-// A wallet of 10000 or less plays at a table whose blind is $40.
-TEST_F(OutOfChipsInLobbyTest, PlayWithAWalletShortOfTheBlindOffersChipsInsteadOfTheTable) {
-  const struct {
-    long long wallet;
-    bool offered;
-  } cases[] = {{0, true}, {39, true}, {40, false}};
-  for (const auto& c : cases) {
-    LobbyManager& lobby = OpenLobby(Money(c.wallet));
-    EXPECT_FALSE(Shown(Panel()));
-    TapPlay(lobby);
-    EXPECT_EQ(app.app.CurrentScene()->Name(), c.offered ? "Lobby" : "HoldemPoker") << c.wallet;
-    if (c.offered) {
-      EXPECT_EQ(Panel().noteText->text, "A hand here needs $40. Take chips to play on.");
+// A wallet of 10000 or less plays at a table whose blind is $40; while both rewards cool down
+// a lobby that offered them instead of the table led nowhere.
+TEST_F(PlayFromTheLobbyTest, PlayOpensTheTableWhateverTheWalletAndTheTimers) {
+  SetWallClock(START, true);
+  for (long long wallet : {0, 39, 40}) {
+    for (bool coolingDown : {false, true}) {
+      settings().SetLastTimeGotFreeChips(coolingDown ? START : 0);
+      settings().SetLastTimeWatchedAd(coolingDown ? START : 0);
+      LobbyManager& lobby = OpenLobby(Money(wallet));
+      TapPlay(lobby);
+      EXPECT_EQ(app.app.CurrentScene()->Name(), "HoldemPoker") << wallet << (coolingDown ? ", cooling down" : "");
     }
   }
-}
-
-TEST_F(OutOfChipsInLobbyTest, ChipsTakenOnThePanelShowInTheWalletAndTheWayBackClosesIt) {
-  LobbyManager& lobby = OpenLobby(Money(0));
-  TapPlay(lobby);
-  ASSERT_TRUE(Shown(Panel()));
-  TapButtonOf(Panel().freeChipsText);
-  EXPECT_EQ(settings().CurrentWallet(), Money(25000));
-  app.app.RunFrames(1);
-  EXPECT_EQ(lobby.walletText->text, "$25,000");
-  EXPECT_EQ(Panel().freeChipsStateText->text, "Wait 04:00:00");
-
-  EXPECT_EQ(Panel().backText->text, "Back");
-  TapButtonOf(Panel().backText);
-  EXPECT_FALSE(Shown(Panel()));
-  EXPECT_EQ(app.app.CurrentScene()->Name(), "Lobby");
-  TapPlay(lobby);
-  EXPECT_EQ(app.app.CurrentScene()->Name(), "HoldemPoker");
-}
-
-// The lobby and its panel share one offer: an advert asked for on the panel is paid once.
-TEST_F(OutOfChipsInLobbyTest, AnAdvertFromThePanelPaysOnceAndBothButtonsCountTheHour) {
-  SetWallClock(START, true);
-  LobbyManager& lobby = OpenLobby(Money(0));
-  app.app.RunSeconds(1);
-  TapPlay(lobby);
-  TapButtonOf(Panel().advertText);
-  EXPECT_EQ(lobby.getChipsButtonText->text, "Loading…");
-  app.app.RunSeconds(5.2);
-  EXPECT_EQ(settings().CurrentWallet(), Money(250000));
-  EXPECT_EQ(lobby.walletText->text, "$250,000");
-  EXPECT_EQ(lobby.getChipsButtonText->text, "Video in 59:59");
-  EXPECT_EQ(Panel().advertStateText->text, "Video in 59:59");
-  EXPECT_FALSE(lobby.getChipsButton->interactable);
-  EXPECT_FALSE(Panel().advertButton->interactable);
 }
 
 }  // namespace

@@ -58,6 +58,17 @@ TEST(MonkeyRunTest, EveryFrameOfAShortRunKeepsTheWalletRules) {
   }
 }
 
+// The monkey reaches the house advert and meets it every way a player does: it watches some to the
+// end, each paid once and judged by the audit, skips some and leaves some half way.
+TEST(MonkeyRunTest, TheMonkeyWatchesSkipsAndLeavesAdvertsAndEveryOneWatchedIsPaid) {
+  const MonkeyRun run = RunMonkey(100000, 1);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_GT(Count(run, "adverts watched to the end"), 0) << run.output;
+  EXPECT_GT(Count(run, "adverts skipped"), 0) << run.output;
+  EXPECT_GT(Count(run, "adverts left half way"), 0) << run.output;
+  EXPECT_EQ(Count(run, "adverts paid"), Count(run, "adverts watched to the end")) << run.output;
+}
+
 TEST(MonkeyRunTest, TheSameSeedPlaysTheSameRun) {
   const MonkeyRun first = RunMonkey(3000, 5), again = RunMonkey(3000, 5), other = RunMonkey(3000, 6);
   EXPECT_EQ(first.output, again.output);

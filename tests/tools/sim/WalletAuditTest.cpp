@@ -145,13 +145,12 @@ TEST_F(WalletAuditTest, AnAdvertPaysOnlyWhenItStartedOnceTheHourWasOver) {
   EXPECT_NE(broken->find("600.0 s after the last one paid, within its hour"), std::string::npos) << *broken;
 }
 
-// A player out of chips takes both rewards at the table, and free chips in the lobby; the table still adds up.
-TEST_F(WalletAuditTest, TheOutOfChipsPanelPaysLawfullyInTheLobbyAndAtTheTable) {
+// A player out of chips takes both rewards at the table; the table still adds up.
+TEST_F(WalletAuditTest, TheOutOfChipsPanelPaysLawfullyAtTheTable) {
   settings().SetCurrentWallet(Money(0));
-  Open(LobbyScreen::NAME);
+  Open(HoldemPokerScreen::NAME);
   auto* panel = app.app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>();
-  ASSERT_EQ(Run(0.1), std::nullopt);
-  panel->Show(Money(40));
+  ASSERT_EQ(RunUntil([&] { return panel->IsShown(); }), std::nullopt);
   ASSERT_EQ(Click(*panel->freeChipsButton), std::nullopt);
   EXPECT_EQ(Tally().freeChipsTaken, 1);
 
@@ -166,6 +165,26 @@ TEST_F(WalletAuditTest, TheOutOfChipsPanelPaysLawfullyInTheLobbyAndAtTheTable) {
   EXPECT_EQ(settings().CurrentWallet(), Money(250000));
   EXPECT_EQ(Tally().advertsPaid, 1);
   EXPECT_EQ(Run(3), std::nullopt) << "the chips that came to the table add up";
+}
+
+// Reward times far ahead of a clock set back: the lobby that reads them starts both waits now,
+// which the rules allow. A time less than a wait ahead is kept, and moving it to now is a fault.
+TEST_F(WalletAuditTest, OnlyAWaitMoreThanAWaitAheadMayRestartNow) {
+  settings().SetLastTimeWatchedAd(START + 2 * 3600 * SECOND);
+  settings().SetLastTimeGotFreeChips(START + 2 * 14400 * SECOND);
+  Open(SettingsScreen::NAME);
+  auto* back = app.app.CurrentScene()->FindObject("BackButton");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Click(*back->GetComponent<Engine::UIButton>()), std::nullopt);
+  ASSERT_EQ(app.app.CurrentScene()->Name(), LobbyScreen::NAME);
+  EXPECT_EQ(settings().LastTimeWatchedAd(), START);
+  EXPECT_EQ(settings().LastTimeGotFreeChips(), START);
+
+  settings().SetLastTimeWatchedAd(START + 1800 * SECOND);
+  Open(LobbyScreen::NAME);
+  ASSERT_EQ(settings().LastTimeWatchedAd(), START + 1800 * SECOND) << "half a wait ahead is kept";
+  settings().SetLastTimeWatchedAd(START);
+  EXPECT_EQ(Frame(), "the advert timer moved with no advert reward");
 }
 
 TEST_F(WalletAuditTest, ASkippedAdvertLeavesNothingToPayLater) {
@@ -198,6 +217,8 @@ TEST_F(WalletAuditTest, ChipsOrTimersMovedWhereNoRuleMovesThemAreNamed) {
        "the wallet changed by -1000 where no rule moves it"},
       {LobbyScreen::NAME, [](auto& s) { s.SetCurrentWallet(Money(5250000)); },
        "an advert reward was paid with no advert shown"},
+      {LobbyScreen::NAME, [](auto& s) { s.SetCurrentWallet(Money(5025000)); },
+       "the wallet changed by 25000 where no rule moves it"},
       {StoreScreen::NAME, [](auto& s) { s.SetCurrentWallet(Money(5250000)); },
        "the wallet changed by 250000 where no rule moves it"},
       {StoreScreen::NAME, [](auto& s) { s.SetLastTimeGotFreeChips(START); },
@@ -278,6 +299,11 @@ TEST_F(WalletAuditTest, LeavingTheTableForfeitsBetsAndTakesAtMostThePotsAndBets)
     settings().SetCurrentWallet(Money(5000000));
     auto& dealer = Open<HoldemPokerDealer>(HoldemPokerScreen::NAME);
     ASSERT_EQ(RunUntilHumansTurn(dealer), std::nullopt);
+    // Back asks first only while the human's chips are in the hand.
+    if (!dealer.HumanHasChipsAtStake()) {
+      ASSERT_EQ(Click(*dealer.callButton), std::nullopt);
+    }
+    ASSERT_TRUE(dealer.HumanHasChipsAtStake());
     Money stakes = dealer.potManager.TotalAmount();
     for (int seat = 0; seat < HoldemPokerDealer::SEAT_COUNT; ++seat)
       if (const IPlayer* player = dealer.GetPlayer(seat)) stakes += player->CurrentBet();
