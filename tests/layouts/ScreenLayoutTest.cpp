@@ -355,6 +355,13 @@ TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 
+  // Call's second line at its longest: a bet beyond the wallet, which Call meets with all of it.
+  dealer.CurrentAskingBet = dealer.Human()->Wallet() * Engine::Money(2);
+  dealer.EnableBetControls(true);
+  _app.RunFrames(1);
+  ASSERT_TRUE(dealer.callButton->interactable);
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "calling with the whole wallet";
+
   dealer.raiseButton->Click();
   dealer.allInButton->Click();
   _app.RunFrames(1);

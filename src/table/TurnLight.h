@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "table/SeatRing.h"
+
+namespace Engine {
+class SpriteRenderer;
+}
+
+namespace Brimvale {
+
+// The light round the seat whose turn it is, moving from seat to seat with the turn and out
+// while nobody is to act. The player's own turn lights brighter, in gold, and breathes, so
+// that it reads at a glance from across the room.
+class TurnLight : public Engine::ComponentOf<TurnLight> {
+ public:
+  static constexpr Engine::Color SEAT_COLOR{1.0f, 0.95f, 0.82f, 0.75f};
+  static constexpr Engine::Color PLAYER_COLOR{1.0f, 0.84f, 0.3f, 1.0f};
+  // The player's light breathes this much, in size and in brightness, once in this many seconds.
+  static constexpr float BREATH_GROWTH = 0.08f, BREATH_DIMMING = 0.3f, BREATH_SECONDS = 1.2f;
+
+  // Provided by the table screen's layout: one light under each seat's portrait, out until its turn.
+  std::array<Engine::SpriteRenderer*, SeatRing::SEAT_COUNT> lights{};
+
+  void Awake() override;
+  void Update() override;
+
+  // A computer player's turn at the seat.
+  void Light(int seat);
+  // The player's turn at the seat.
+  void LightPlayersTurn(int seat);
+  void Out();
+
+  std::optional<int> LitSeat() const { return _lit; }
+  bool IsPlayersTurn() const { return _lit && _playersTurn; }
+
+ private:
+  void Show(int seat, bool playersTurn);
+  Engine::SpriteRenderer& LightOf(int seat) const;
+
+  std::optional<int> _lit;
+  bool _playersTurn = false;
+  double _litSince = 0;
+};
+
+}  // namespace Brimvale
