@@ -572,7 +572,7 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
 
 // A light under each seat's portrait, wide enough to ring it while it stands grown for its turn,
 // under the seat's plate and cards so that nothing it lights is hidden.
-constexpr float TURN_LIGHT_SIZE = 2.4f;
+constexpr float TURN_LIGHT_SIZE = 2.6f;
 
 TurnLight& BuildTurnLight(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner) {
   auto& light = owner.AddComponent<TurnLight>();

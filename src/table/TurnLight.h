@@ -18,8 +18,8 @@ namespace Brimvale {
 // that it reads at a glance from across the room.
 class TurnLight : public Engine::ComponentOf<TurnLight> {
  public:
-  static constexpr Engine::Color SEAT_COLOR{1.0f, 0.95f, 0.82f, 0.75f};
-  static constexpr Engine::Color PLAYER_COLOR{1.0f, 0.84f, 0.3f, 1.0f};
+  static constexpr Engine::Color SEAT_COLOR{1.0f, 0.95f, 0.82f, 0.85f};
+  static constexpr Engine::Color PLAYER_COLOR{1.0f, 0.8f, 0.2f, 1.0f};
   // The player's light breathes this much, in size and in brightness, once in this many seconds.
   static constexpr float BREATH_GROWTH = 0.08f, BREATH_DIMMING = 0.3f, BREATH_SECONDS = 1.2f;
 

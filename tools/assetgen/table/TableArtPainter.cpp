@@ -223,10 +223,11 @@ void TableArtPainter::TurnGlow(cairo_t* cr) {
   const double c = 96;
   Drawing::SetRadialGradient(cr, c, c, 0, 94,
                              {{0, Color::Hex(0xFFFFFF, 0.2)},
-                              {0.56, Color::Hex(0xFFFFFF, 0.2)},
-                              {0.68, Color::Hex(0xFFFFFF, 0.55)},
-                              {0.74, Color::Hex(0xFFFFFF, 1.0)},
-                              {0.80, Color::Hex(0xFFFFFF, 0.55)},
+                              {0.52, Color::Hex(0xFFFFFF, 0.2)},
+                              {0.62, Color::Hex(0xFFFFFF, 0.7)},
+                              {0.68, Color::Hex(0xFFFFFF, 1.0)},
+                              {0.78, Color::Hex(0xFFFFFF, 1.0)},
+                              {0.86, Color::Hex(0xFFFFFF, 0.45)},
                               {1, Color::Hex(0xFFFFFF, 0.0)}});
   cairo_paint(cr);
 }
