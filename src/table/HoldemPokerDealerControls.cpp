@@ -35,7 +35,7 @@ void HoldemPokerDealer::EnableBetControls(bool enable) {
   // The player's seat lights with the buttons, and goes out with them when the turn is played.
   if (enable) {
     turnLight->LightPlayersTurn(MAIN_SEAT_2);
-    TurnBuzz::OnPlayersTurn();
+    TurnBuzz::Give();
   } else {
     turnLight->Out();
   }

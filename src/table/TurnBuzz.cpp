@@ -5,7 +5,7 @@
 
 namespace Brimvale {
 
-void TurnBuzz::OnPlayersTurn() {
+void TurnBuzz::Give() {
   Engine::IPlatform& device = Engine::Platform::Current();
   if (device.CanVibrate() && Quellory::Configuration::Settings::GetIVibrationSettings().IsTurnVibrationEnabled())
     device.Vibrate(MILLISECONDS);

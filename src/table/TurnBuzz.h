@@ -8,7 +8,8 @@ class TurnBuzz {
  public:
   static constexpr int MILLISECONDS = 60;  // felt, and over before the player's thumb lands
 
-  static void OnPlayersTurn();
+  // One buzz, where the device can give it and the player wants it.
+  static void Give();
 };
 
 }  // namespace Brimvale

@@ -46,6 +46,7 @@
 #include "screens/HelpDealer.h"
 #include "screens/HouseAdvert.h"
 #include "screens/OutOfChipsPanel.h"
+#include "screens/SettingsFacade.h"
 #include "screens/StatisticsPanel.h"
 #include "table/HandHistoryPanel.h"
 #include "table/HoldemPokerDealer.h"
@@ -338,6 +339,14 @@ TEST_P(ScreenLayoutTest, MenuScreensWithTheWalletUpToItsCeiling) {
 
 // The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
 // every card stays on the screen.
+// A phone that can buzz offers one more switch.
+TEST_P(ScreenLayoutTest, SettingsOnAPhoneThatBuzzes) {
+  _platform.SetCanVibrate(true);
+  Open("Settings");
+  ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<SettingsFacade>()->turnBuzzRow);
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
 TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
   for (const char* screen : {"HoldemPoker", "Help"}) {
     Open(screen, 0);
