@@ -14,20 +14,17 @@ class SpriteRenderer;
 namespace Brimvale {
 
 // The light round the seat whose turn it is, moving from seat to seat with the turn and out
-// while nobody is to act. The player's own turn lights brighter, in gold, and breathes, so
-// that it reads at a glance from across the room.
+// while nobody is to act. The player's own turn lights brighter, in gold. It stands still:
+// while the game waits for the player nothing moves, so a phone draws no frames and saves its battery.
 class TurnLight : public Engine::ComponentOf<TurnLight> {
  public:
   static constexpr Engine::Color SEAT_COLOR{1.0f, 0.95f, 0.82f, 0.85f};
   static constexpr Engine::Color PLAYER_COLOR{1.0f, 0.8f, 0.2f, 1.0f};
-  // The player's light breathes this much, in size and in brightness, once in this many seconds.
-  static constexpr float BREATH_GROWTH = 0.08f, BREATH_DIMMING = 0.3f, BREATH_SECONDS = 1.2f;
 
   // Provided by the table screen's layout: one light under each seat's portrait, out until its turn.
   std::array<Engine::SpriteRenderer*, SeatRing::SEAT_COUNT> lights{};
 
   void Awake() override;
-  void Update() override;
 
   // A computer player's turn at the seat.
   void Light(int seat);
@@ -44,7 +41,6 @@ class TurnLight : public Engine::ComponentOf<TurnLight> {
 
   std::optional<int> _lit;
   bool _playersTurn = false;
-  double _litSince = 0;
 };
 
 }  // namespace Brimvale

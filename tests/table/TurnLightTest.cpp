@@ -90,10 +90,9 @@ TEST_F(TurnLightTest, ThePlayersSeatLightsInTheFrameTheBettingButtonsComeAlive) 
   Engine::SpriteRenderer& light = *Light().lights[HUMAN_SEAT];
   EXPECT_EQ(light.color, TurnLight::PLAYER_COLOR) << "the player's own light, not a bot's";
 
-  // It breathes while the player thinks, and goes out with the buttons.
-  Run(TurnLight::BREATH_SECONDS / 2);
-  EXPECT_GT(light.transform().localScale.x, 1.0f);
-  EXPECT_LT(light.color.a, TurnLight::PLAYER_COLOR.a);
+  // It stays while the player thinks, and goes out with the buttons.
+  Run(2);
+  EXPECT_TRUE(Light().IsPlayersTurn());
   Press(dealer.callButton);
   EXPECT_FALSE(dealer.foldButton->interactable);
   EXPECT_FALSE(Light().IsPlayersTurn());
