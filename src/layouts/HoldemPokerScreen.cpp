@@ -43,6 +43,9 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 BET_BUTTON{150, LayoutKit::THUMB + 2};
+constexpr float BET_ROW_Y = 676;  // the betting buttons' row, from the reference screen's top
+constexpr Vector2 PLAY_AGAIN{190, LayoutKit::THUMB + 2};
+constexpr float PLAY_AGAIN_MARGIN = 12;
 // The out-of-chips offer's centre, from the bottom left lying down and from the bottom's middle upright.
 constexpr Engine::Anchored OUT_OF_CHIPS_LANDSCAPE{{0, 1}, {237, -98}};
 constexpr Engine::Anchored OUT_OF_CHIPS_PORTRAIT{{0.5f, 1}, {0, -198}};
@@ -93,10 +96,12 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
   GameObject& callPanel = kit.Empty("CallPanel", &bottom);
   d.checkPanel = &checkPanel;
   d.callPanel = &callPanel;
-  auto check = kit.Button("CheckButton", &checkPanel, {880, 676}, BET_BUTTON, green, [&d] { d.HumanPlayerCheck(); });
-  auto call = kit.Button("CallButton", &callPanel, {880, 676}, BET_BUTTON, green, [&d] { d.HumanPlayerCall(); });
-  auto fold = kit.Button("FoldButton", &bottom, {1040, 676}, BET_BUTTON, red, [&d] { d.HumanPlayerFold(); });
-  auto raise = kit.Button("RaiseButton", &bottom, {1200, 676}, BET_BUTTON, gold, [&d] { d.OnRaiseButtonClicked(); });
+  auto check =
+      kit.Button("CheckButton", &checkPanel, {880, BET_ROW_Y}, BET_BUTTON, green, [&d] { d.HumanPlayerCheck(); });
+  auto call = kit.Button("CallButton", &callPanel, {880, BET_ROW_Y}, BET_BUTTON, green, [&d] { d.HumanPlayerCall(); });
+  auto fold = kit.Button("FoldButton", &bottom, {1040, BET_ROW_Y}, BET_BUTTON, red, [&d] { d.HumanPlayerFold(); });
+  auto raise =
+      kit.Button("RaiseButton", &bottom, {1200, BET_ROW_Y}, BET_BUTTON, gold, [&d] { d.OnRaiseButtonClicked(); });
   d.checkButton = check.button, d.checkButtonText = check.caption;
   d.callButton = call.button, d.callButtonText = call.caption;
   d.foldButton = fold.button, d.foldButtonText = fold.caption;
@@ -105,11 +110,14 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
   GameObject& right = kit.Empty("RightCommandsPanel");
   d.rightCommandsPanel = &right;
   auto again = kit.Button(
-      "PlayAgainButton", &right, {1170, 590}, {190, LayoutKit::THUMB + 2}, plain, [&d] { d.StarPokerRound(); }, 24,
-      LayoutKit::SLATE);
+      "PlayAgainButton", &right, {1170, 590}, PLAY_AGAIN, plain, [&d] { d.StarPokerRound(); }, 24, LayoutKit::SLATE);
   d.nextRoundButton = again.button, d.nextRoundButtonText = again.caption;
-  // Upright, beside the player's cards, where the raise sheet never covers it.
-  ScreenArrangement::Place(again.button->gameObject(), {{1, 1}, {-110, -130}}, {{1, 1}, {-130, -435}});
+  // Upright, in the betting buttons' row, left of them: under the thumb, and below whatever the
+  // table shows between the board and the player's seat (a pot's result, the peek hint), however
+  // short the screen.
+  ScreenArrangement::Place(
+      again.button->gameObject(), {{1, 1}, {-110, -130}},
+      {{0, 1}, {PLAY_AGAIN_MARGIN + PLAY_AGAIN.x / 2, BET_ROW_Y - ScreenArrangement::REFERENCE.y}});
 
   GameObject& rankings = kit.Empty("HandRankingsPanel");
   d.handRankingsPanel = &rankings;
@@ -219,10 +227,18 @@ struct Sized {
   Engine::Anchored at;
   Vector2 size;
 };
-void SizeIn(Engine::GameObject& object, Sized landscape, Sized portrait, std::optional<Sized> wide = std::nullopt) {
+Engine::Arrangement& SizeIn(Engine::GameObject& object, Sized landscape, Sized portrait,
+                            std::optional<Sized> wide = std::nullopt) {
   Engine::Arrangement& place = ScreenArrangement::Place(object, landscape.at, portrait.at);
   place.landscapeSize = landscape.size, place.portraitSize = portrait.size;
   if (wide) place.wide = wide->at, place.wideSize = wide->size;
+  place.Apply();
+  return place;
+}
+// An object inside a panel or a button keeps its offsets from its parent's centre: the safe area
+// moves the parent away from a notch, and the object goes with it.
+void KeepWithParent(Engine::Arrangement& place) {
+  place.fromParent = true;
   place.Apply();
 }
 
@@ -240,9 +256,9 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
   d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, RAISE_AMOUNT,
                                 {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   d.raiseAmountText->fit = LayoutKit::AmountFit(TypeScale::FINE);
-  SizeIn(d.raiseAmountText->gameObject(), {{{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT},
-         {{{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
-         Sized{{{}, WIDE_AMOUNT_AT}, WIDE_AMOUNT});
+  KeepWithParent(SizeIn(d.raiseAmountText->gameObject(), {{{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT},
+                        {{{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
+                        Sized{{{}, WIDE_AMOUNT_AT}, WIDE_AMOUNT}));
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
@@ -254,10 +270,10 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
         control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); }, TypeScale::FINE,
         control.gold ? Color::White() : LayoutKit::SLATE);
     const Vector2 wide{control.wideWidth, LayoutKit::THUMB};
-    SizeIn(button.button->gameObject(), {{{}, control.landscape}, small}, {{{}, control.portrait}, thumb},
-           Sized{{{}, control.wide}, wide});
-    SizeIn(button.caption->gameObject(), {{}, small - CAPTION_MARGIN}, {{}, thumb - CAPTION_MARGIN},
-           Sized{{}, wide - CAPTION_MARGIN});
+    KeepWithParent(SizeIn(button.button->gameObject(), {{{}, control.landscape}, small},
+                          {{{}, control.portrait}, thumb}, Sized{{{}, control.wide}, wide}));
+    KeepWithParent(SizeIn(button.caption->gameObject(), {{}, small - CAPTION_MARGIN}, {{}, thumb - CAPTION_MARGIN},
+                          Sized{{}, wide - CAPTION_MARGIN}));
     made.push_back(button);
   }
   d.decreasePotButton = made[0].button, d.decreaseBlindButtonText = made[0].caption;
@@ -366,9 +382,9 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
       &kit.Text("RaiseTotalText", dealer.raisePanel, {}, RAISE_TOTAL,
                 {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   stakes.raiseTotalText->fit = LayoutKit::AmountFit(TypeScale::FINE);
-  SizeIn(stakes.raiseTotalText->gameObject(), {{{}, RAISE_TOTAL_AT}, RAISE_TOTAL},
-         {{{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
-         Sized{{{}, WIDE_TOTAL_AT}, WIDE_TOTAL});
+  KeepWithParent(SizeIn(stakes.raiseTotalText->gameObject(), {{{}, RAISE_TOTAL_AT}, RAISE_TOTAL},
+                        {{{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
+                        Sized{{{}, WIDE_TOTAL_AT}, WIDE_TOTAL}));
   stakes.raiseTotalText->raycastTarget = false;  // a tap near the amount buttons still reaches them
 }
 
@@ -435,7 +451,8 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
   const Color light = Color::FromBytes(245, 240, 225);
   Engine::UIText& arrow =
       kit.Text("PeekHintArrow", &plate.gameObject(), {}, {26, 36}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
-  ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + 22, 0}}, {{}, {-UPRIGHT_PLATE.x / 2 + 22, 0}});
+  KeepWithParent(
+      ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + 22, 0}}, {{}, {-UPRIGHT_PLATE.x / 2 + 22, 0}}));
   arrow.text = "\u25C0";
   hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, -15}, {PLATE.x - 60, 28},
                             {TypeScale::FINE, true, light, Engine::TextAlign::Center});
@@ -465,10 +482,8 @@ void AddKeyCap(LayoutKit& kit, KeyboardShortcuts& keys, const Engine::UIButton& 
   Engine::UIImage& cap = kit.Panel("KeyCap", &object, {}, size, nullptr, Color{0.06f, 0.08f, 0.12f, 0.85f});
   Engine::Arrangement& capPlace =
       ScreenArrangement::Place(cap.gameObject(), corner(landscapeSize), corner(portraitSize));
-  if (sized && sized->wideSize) {
-    capPlace.wide = corner(*sized->wideSize);
-    capPlace.Apply();
-  }
+  if (sized && sized->wideSize) capPlace.wide = corner(*sized->wideSize);
+  KeepWithParent(capPlace);
   cap.raycastTarget = false;
   cap.fillWithoutSprite = true;
   Engine::UIText& text = kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
