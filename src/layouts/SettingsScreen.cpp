@@ -6,6 +6,7 @@
 #include "configuration/Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "presentation/ToggleImage.h"
 #include "screens/PaceSettingsPanel.h"
 #include "screens/SettingsFacade.h"
+#include "screens/TurnBuzzSettingRow.h"
 
 namespace Brimvale {
 
@@ -156,6 +158,26 @@ PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, GameObject& owner) {
   return pace;
 }
 
+// The turn's buzz on a panel of its own, one row high: lying down in the top right corner beside
+// the title, upright over the bottom panels, under the avatar's chooser.
+constexpr Vector2 TURN_BUZZ_PANEL{BOTTOM_PANEL.x, LayoutKit::THUMB + 22};
+constexpr float TURN_BUZZ_MARGIN = 10, TURN_BUZZ_Y = 56;
+
+TurnBuzzSettingRow& BuildTurnBuzzRow(LayoutKit& kit, GameObject& owner) {
+  auto& row = owner.AddComponent<TurnBuzzSettingRow>();
+  const Vector2 at{ScreenArrangement::REFERENCE.x - TURN_BUZZ_MARGIN - TURN_BUZZ_PANEL.x / 2, TURN_BUZZ_Y};
+  Engine::UIImage& panel =
+      kit.Panel("TurnBuzzPanel", nullptr, at, TURN_BUZZ_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  const float aboveBottomPanels = 20 + BOTTOM_PANEL.y + 2 * PORTRAIT_BOTTOM_PANEL_STEP + TURN_BUZZ_MARGIN;
+  ScreenArrangement::Place(panel.gameObject(), {{1, 0}, {at.x - ScreenArrangement::REFERENCE.x, at.y}},
+                           {{0.5f, 1}, {0, -aboveBottomPanels - TURN_BUZZ_PANEL.y / 2}});
+  SwitchRow buzz = BuildSwitchRow(kit, "TurnBuzz", &panel.gameObject(), 0);
+  row.label = buzz.label;
+  row.toggle = buzz.toggle;
+  row.toggle->onValueChanged = [&row](bool) { row.OnTurnBuzzClicked(); };
+  return row;
+}
+
 void BuildBackdrop(LayoutKit& kit) {
   kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
   TableParts(kit).Felt();
@@ -224,6 +246,8 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   fourColours.toggle->onValueChanged = [&facade](bool) { facade.OnFourColourDeckClicked(); };
   facade.fourColourDeckToggle = fourColours.toggle;
   facade.pacePanel = &BuildPaceRows(kit, facadeObject);
+  // A desktop has nothing in the hand to buzz: it offers no such switch.
+  if (Engine::Platform::Current().CanVibrate()) facade.turnBuzzRow = &BuildTurnBuzzRow(kit, facadeObject);
 }
 
 }  // namespace Brimvale

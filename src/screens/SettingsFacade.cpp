@@ -12,6 +12,7 @@
 #include "localization/Localization.h"
 #include "localization/LocalizedStrings.h"
 #include "screens/PaceSettingsPanel.h"
+#include "screens/TurnBuzzSettingRow.h"
 
 namespace Brimvale {
 
@@ -80,6 +81,7 @@ void SettingsFacade::SaveLanguage() {
   iSettings->SetCurrentLanguage(iLocalizationConfiguration->GetCurrentLanguage());
   LocalizeScene();
   if (pacePanel) pacePanel->LocalizeScene();
+  if (turnBuzzRow) turnBuzzRow->LocalizeScene();
 }
 
 void SettingsFacade::OnNextCardDeckClicked() {
