@@ -561,7 +561,7 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
   ScreenArrangement::Place(sheet.gameObject(), {{0, 0.5f}, {MARGIN + SHEET.x / 2, 24}},
                            {{0, 0}, {MARGIN + SHEET.x / 2, 96 + SHEET.y / 2}});
   panel.sheet = &sheet.gameObject();
-  panel.shownX = MARGIN + SHEET.x / 2;
+  panel.shownFromSafeLeft = MARGIN + SHEET.x / 2;
   panel.hiddenX = -SHEET.x / 2;
   panel.titleText = &kit.Text("HandHistoryTitle", panel.sheet, {-40, -SHEET.y / 2 + 44}, {440, 34},
                               {24, true, STAKE_COLOR, Engine::TextAlign::Center});
