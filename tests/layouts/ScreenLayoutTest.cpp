@@ -410,16 +410,16 @@ TEST_P(ScreenLayoutTest, MenuScreensWithTheWalletUpToItsCeiling) {
   }
 }
 
-// The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
-// every card stays on the screen.
 // A phone that can buzz offers one more switch.
 TEST_P(ScreenLayoutTest, SettingsOnAPhoneThatBuzzes) {
   _platform.SetCanVibrate(true);
   Open("Settings");
   ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<SettingsFacade>()->turnBuzzRow);
-  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  ExpectNoNewFaults("settings on a phone that buzzes");
 }
 
+// The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
+// every card stays on the screen.
 TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
   for (const char* screen : {"HoldemPoker", "Help"}) {
     Open(screen, 0);
@@ -442,7 +442,7 @@ TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   dealer.EnableBetControls(true);
   _app.RunFrames(1);
   ASSERT_TRUE(dealer.callButton->interactable);
-  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "calling with the whole wallet";
+  ExpectNoNewFaults("calling with the whole wallet");
 
   dealer.raiseButton->Click();
   dealer.allInButton->Click();
@@ -636,7 +636,7 @@ TEST_P(ScreenLayoutTest, TheNoticeThatNothingIsSavedOnEveryScreenThatShowsIt) {
       const StorageNotice* notice = _app.CurrentScene()->FindObjectOfType<StorageNotice>();
       ASSERT_NE(notice, nullptr);
       ASSERT_TRUE(notice->IsShown());
-      EXPECT_EQ(Faults(), std::vector<std::string>{});
+      ExpectNoNewFaults(std::string("the notice that nothing is saved: ") + StorageNotice::WordsFor(trouble));
     }
     store.SetSaving(SavingState::Saved);
   }
