@@ -29,6 +29,9 @@ class OffscreenPlatform final : public IPlatform, private IRenderer {
   bool PollInput(InputState& state) override;
   void WaitForInput(double) override {}
 
+  // The edges of the surface a phone would hide, in its pixels (see SdlRenderer::SetSafeInsets).
+  void SetSafeInsets(Screen::Insets surfaceInsets) { _renderer.SetSafeInsets(surfaceInsets); }
+
   // Writes what was drawn last as a PNG image; throws std::runtime_error when it cannot.
   void SavePng(const std::filesystem::path& file);
 
