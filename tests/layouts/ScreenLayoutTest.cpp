@@ -220,6 +220,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::Random::Seed(DEAL_SEED);
     Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Time::Now() * 1000); });
     RegisterScreens();
+    Engine::Screen::SetDevice({Shape().pixelRatio, Shape().touch});
     const Devices::Insets insets = Shape().PixelInsets();
     _platform.SetSafeInsets({insets.top, insets.right, insets.bottom, insets.left});
     // Only the frames a check reads are drawn.
@@ -232,6 +233,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::CurrencyFormat::SetLocale("");
     Engine::Preferences::Use(nullptr);
     Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE);
+    Engine::Screen::SetDevice({});
     Engine::TickCount::UseSource(nullptr);
     Engine::Random::UseSource(nullptr);
   }
