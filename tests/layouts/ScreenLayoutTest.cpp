@@ -221,6 +221,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::Random::Seed(DEAL_SEED);
     Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Time::Now() * 1000); });
     RegisterScreens();
+    Engine::Screen::SetDevice({Shape().pixelRatio, Shape().touch});
     const Devices::Insets insets = Shape().PixelInsets();
     _platform.SetSafeInsets({insets.top, insets.right, insets.bottom, insets.left});
     // Only the frames a check reads are drawn.
@@ -233,6 +234,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::CurrencyFormat::SetLocale("");
     Engine::Preferences::Use(nullptr);
     Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE);
+    Engine::Screen::SetDevice({});
     Engine::TickCount::UseSource(nullptr);
     Engine::Random::UseSource(nullptr);
   }
@@ -636,7 +638,7 @@ TEST_P(ScreenLayoutTest, TheNoticeThatNothingIsSavedOnEveryScreenThatShowsIt) {
       const StorageNotice* notice = _app.CurrentScene()->FindObjectOfType<StorageNotice>();
       ASSERT_NE(notice, nullptr);
       ASSERT_TRUE(notice->IsShown());
-      ExpectNoNewFaults(std::string("the notice that nothing is saved: ") + StorageNotice::WordsFor(trouble));
+      ExpectNoNewFaults(std::string("the notice: ") + StorageNotice::WordsFor(trouble));
     }
     store.SetSaving(SavingState::Saved);
   }

@@ -49,6 +49,7 @@ struct PhotoOptions {
   std::filesystem::path folder;
   Brimvale::TurningPlatform::Hold held{{1280, 720}, {}};
   Brimvale::TurningPlatform::Hold turned{{720, 1280}, {}};
+  Engine::Screen::Device device;
   Quellory::Localization::Language language = Quellory::Localization::Language::English;
   std::optional<std::string> locale;
 };
@@ -69,6 +70,7 @@ int TakePhotos(const PhotoOptions& options) {
   Engine::Random::Seed(SEED);
   Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Time::Now() * 1000); });
   Brimvale::RegisterScreens();
+  Engine::Screen::SetDevice(options.device);
   Brimvale::TurningPlatform platform(options.held, options.turned, Engine::Resources::Root() / "Fonts");
   Brimvale::PhotoSession session(platform, options.folder);
   for (const Brimvale::Moment& moment : Brimvale::Moments()) {
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
                const Brimvale::Devices::DeviceShape* shape = Brimvale::Devices::FindDeviceShape(v);
                if (!shape) throw Brimvale::UsageError("--device needs a shape of the device matrix, not '" + v + "'");
                photos.held = HoldOf(*shape);
+               photos.device = {shape->pixelRatio, shape->touch};
                // A desktop's window turned is one resized to stand upright.
                photos.turned = shape->touch ? HoldOf(*Brimvale::Devices::TurnedDeviceShape(*shape))
                                             : Brimvale::TurningPlatform::Hold{
