@@ -452,7 +452,7 @@ ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
 
 // Asked when Back is pressed during a hand: leave it, or stay at the table.
 void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
-  constexpr Vector2 BUTTON{200, LayoutKit::THUMB};
+  const Vector2 BUTTON{200, LayoutKit::Thumb()};
   Engine::UIImage& panel =
       kit.Panel("LeaveHandPanel", nullptr, {640, 400}, {560, 220}, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
