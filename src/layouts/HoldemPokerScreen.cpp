@@ -49,6 +49,12 @@ constexpr float BET_BUTTON_WIDTH = 150, PLAY_AGAIN_WIDTH = 190;
 constexpr float PLAY_AGAIN_MARGIN = 12;
 constexpr float BET_CAPTION = 24;
 
+// The buttons along the top edge (Back, History, Poker Hands), a thumb high under it.
+constexpr float TOP_ROW_MARGIN = 9;
+float TopRowHeight() { return LayoutKit::Thumb(); }
+float TopRowY() { return TOP_ROW_MARGIN + TopRowHeight() / 2; }
+float TopRowBottom() { return TOP_ROW_MARGIN + TopRowHeight(); }
+
 // The betting buttons' row along the bottom edge, a thumb high on a touch screen (80 points on the
 // desktop), and what stands over it: Play Again lying down, the raise sheet upright.
 struct BetRow {
@@ -153,15 +159,15 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row)
   GameObject& rankings = kit.Empty("HandRankingsPanel");
   d.handRankingsPanel = &rankings;
   auto rankingsButton = kit.Button(
-      "HandRankingsButton", &rankings, {1150, 48}, {230, LayoutKit::THUMB}, plain, [&d] { d.OnHandRankingsClicked(); },
-      22, LayoutKit::SLATE);
+      "HandRankingsButton", &rankings, {1150, TopRowY()}, {230, TopRowHeight()}, plain,
+      [&d] { d.OnHandRankingsClicked(); }, 22, LayoutKit::SLATE);
   d.handRankingsButtonText = rankingsButton.caption;
   d.handRankingsButton = rankingsButton.button;
 
   // Back stays on screen in both views: it also closes the hand-rankings view.
   auto back = kit.Button(
-      "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, plain, [&d] { d.OnBackClicked(); }, 22,
-      LayoutKit::SLATE);
+      "BackButton", nullptr, {LayoutKit::BACK_BUTTON_AT.x, TopRowY()}, {LayoutKit::BACK_BUTTON.x, TopRowHeight()},
+      plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
   d.backButtonText = back.caption;
   d.backButton = back.button;
 }
@@ -412,7 +418,7 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   // Under the top buttons upright, clear of History.
   stakes.handText = &kit.Text("HandText", &overlays, {}, {500, 34},
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  ScreenArrangement::Place(stakes.handText->gameObject(), {{0.5f, 0}, {0, 36}}, {{0.5f, 0}, {0, 108}});
+  ScreenArrangement::Place(stakes.handText->gameObject(), {{0.5f, 0}, {0, 36}}, {{0.5f, 0}, {0, TopRowBottom() + 21}});
   stakes.raiseTotalText =
       &kit.Text("RaiseTotalText", dealer.raisePanel, {}, RAISE_TOTAL,
                 {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
@@ -580,14 +586,14 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
   panel.history = &dealer.handHistory;
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   auto open = kit.Button(
-      "HandHistoryButton", &root, {265, 48}, {160, LayoutKit::THUMB}, plain, [&panel] { panel.OnHistoryClicked(); }, 24,
-      LayoutKit::SLATE);
+      "HandHistoryButton", &root, {265, TopRowY()}, {160, TopRowHeight()}, plain,
+      [&panel] { panel.OnHistoryClicked(); }, 24, LayoutKit::SLATE);
   panel.historyButtonText = open.caption;
 
   Engine::UIImage& sheet =
       kit.Panel("HandHistorySheet", &root, {}, SHEET, Engine::Resources::LoadSprite(AssetNames::PANEL));
   ScreenArrangement::Place(sheet.gameObject(), {{0, 0.5f}, {MARGIN + SHEET.x / 2, 24}},
-                           {{0, 0}, {MARGIN + SHEET.x / 2, 96 + SHEET.y / 2}});
+                           {{0, 0}, {MARGIN + SHEET.x / 2, TopRowBottom() + MARGIN + 1 + SHEET.y / 2}});
   panel.sheet = &sheet.gameObject();
   panel.shownFromSafeLeft = MARGIN + SHEET.x / 2;
   panel.hiddenX = -SHEET.x / 2;
