@@ -577,10 +577,12 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
   constexpr Vector2 SHEET{620, 600};
   constexpr float MARGIN = 8;
   constexpr float ROW_HEIGHT = 28;
-  constexpr float BUTTON = LayoutKit::THUMB;
-  constexpr float ROWS_TOP = -SHEET.y / 2 + 82, PAGE_ROW = SHEET.y / 2 - 22 - BUTTON / 2;
+  const float BUTTON = LayoutKit::Thumb();
+  // The rows begin under the title, and under the close button as it grows to a thumb.
+  const float ROWS_TOP = -SHEET.y / 2 + 82 + (BUTTON - LayoutKit::THUMB);
+  const float PAGE_ROW = SHEET.y / 2 - 22 - BUTTON / 2;
   // As many rows as fit between the title and the page buttons.
-  constexpr auto ROWS = static_cast<std::size_t>((PAGE_ROW - BUTTON / 2 - ROWS_TOP) / ROW_HEIGHT);
+  const auto ROWS = static_cast<std::size_t>((PAGE_ROW - BUTTON / 2 - ROWS_TOP) / ROW_HEIGHT);
   GameObject& root = kit.Empty("HandHistoryPanel", &overlays);
   auto& panel = root.AddComponent<HandHistoryPanel>();
   panel.history = &dealer.handHistory;
