@@ -1,5 +1,6 @@
 #include "layouts/HoldemPokerScreen.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -44,15 +45,41 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 BET_BUTTON{150, LayoutKit::THUMB + 2};
-// The out-of-chips offer's centre, from the bottom left lying down and from the bottom's middle upright.
+constexpr float BET_BUTTON_WIDTH = 150, PLAY_AGAIN_WIDTH = 190;
+constexpr float PLAY_AGAIN_MARGIN = 12;
+constexpr float BET_CAPTION = 24;
+
+// The buttons along the top edge (Back, History, Poker Hands), a thumb high under it.
+constexpr float TOP_ROW_MARGIN = 9;
+float TopRowHeight() { return LayoutKit::Thumb(); }
+float TopRowY() { return TOP_ROW_MARGIN + TopRowHeight() / 2; }
+float TopRowBottom() { return TOP_ROW_MARGIN + TopRowHeight(); }
+
+// The betting buttons' row along the bottom edge, a thumb high on a touch screen (80 points on the
+// desktop), and what stands over it: Play Again lying down, the raise sheet upright.
+struct BetRow {
+  static constexpr float BOTTOM_MARGIN = 4, GAP = 10;
+  float height = std::max(LayoutKit::THUMB + 2, LayoutKit::Thumb());
+  float width = BET_BUTTON_WIDTH;
+  // The middle of the nth button from the right edge of the reference screen.
+  float X(int fromRight) const {
+    return ScreenArrangement::REFERENCE.x - GAP / 2 - width / 2 - static_cast<float>(fromRight) * (width + GAP);
+  }
+  // The row's middle on the reference screen, from its top.
+  float Y() const { return ScreenArrangement::REFERENCE.y - BOTTOM_MARGIN - height / 2; }
+  // The row's top edge, from the screen's bottom.
+  float Top() const { return BOTTOM_MARGIN + height; }
+  Vector2 Button() const { return {width, height}; }
+};
+// The out-of-chips offer's centre, from the bottom left lying down and, upright, from the
+// bottom's middle this far over the betting buttons.
 constexpr Engine::Anchored OUT_OF_CHIPS_LANDSCAPE{{0, 1}, {237, -98}};
-constexpr Engine::Anchored OUT_OF_CHIPS_PORTRAIT{{0.5f, 1}, {0, -198}};
+constexpr float OUT_OF_CHIPS_OVER_THE_ROW = 114;
 constexpr Vector2 CAPTION_MARGIN{12, 8};  // a caption's box inside its button
 // Call's two lines: the caption over the amount, which takes the whole face of the button and the
 // regular weight, so that the longest abbreviated amount ("987,6 mil M€") still fits at the least size.
-constexpr Vector2 CALL_CAPTION{BET_BUTTON.x - 16, 30}, CALL_AMOUNT{BET_BUTTON.x - 8, 28};
-constexpr float CALL_CAPTION_Y = -12, CALL_AMOUNT_Y = 17;
+// On the 1280x720 window, in a button 80 points high; a taller one spreads them apart.
+constexpr float CALL_CAPTION_HEIGHT = 30, CALL_AMOUNT_HEIGHT = 28, CALL_CAPTION_Y = -12, CALL_AMOUNT_Y = 17;
 // Lying down, a compact panel in the bottom left corner, under the left seat and beside the
 // player's label; upright, a sheet above the betting buttons with thumb-sized ones in two rows.
 // Either way the board, every seat's cards and the player's label stay in view.
@@ -67,7 +94,7 @@ constexpr Vector2 RAISE_SHEET{720, 250};
 // whole bet beside all in.
 constexpr Vector2 WIDE_RAISE_PANEL{760, 196};
 constexpr Vector2 WIDE_AMOUNT_AT{-163, -41}, WIDE_AMOUNT{176, 30}, WIDE_TOTAL_AT{-202, 41}, WIDE_TOTAL{320, 28};
-constexpr float RAISE_SHEET_BOTTOM = 88;  // from the screen's bottom edge: over the betting buttons
+constexpr float RAISE_SHEET_GAP = 4;  // between the betting buttons and the raise sheet over them upright
 // The sheet's top row: the amount chosen on the left, the whole bet it makes on the right.
 constexpr float RAISE_SHEET_TEXT_X = 170, RAISE_SHEET_TEXT_Y = -86, RAISE_SHEET_TEXT_WIDTH = 320;
 constexpr float RANKINGS_UPRIGHT_VIEW_SIZE = 5.7f;
@@ -87,7 +114,7 @@ void LoadSounds(HoldemPokerDealer& dealer) {
 }
 
 // The betting buttons at the bottom right, play again above them.
-void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
+void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row) {
   Engine::SpritePtr green = Engine::Resources::LoadSprite(AssetNames::BUTTON_GREEN);
   Engine::SpritePtr red = Engine::Resources::LoadSprite(AssetNames::BUTTON_RED);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
@@ -99,10 +126,15 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
   GameObject& callPanel = kit.Empty("CallPanel", &bottom);
   d.checkPanel = &checkPanel;
   d.callPanel = &callPanel;
-  auto check = kit.Button("CheckButton", &checkPanel, {880, 676}, BET_BUTTON, green, [&d] { d.HumanPlayerCheck(); });
-  auto call = kit.Button("CallButton", &callPanel, {880, 676}, BET_BUTTON, green, [&d] { d.HumanPlayerCall(); });
-  auto fold = kit.Button("FoldButton", &bottom, {1040, 676}, BET_BUTTON, red, [&d] { d.HumanPlayerFold(); });
-  auto raise = kit.Button("RaiseButton", &bottom, {1200, 676}, BET_BUTTON, gold, [&d] { d.OnRaiseButtonClicked(); });
+  const float caption = BET_CAPTION;
+  auto check = kit.Button(
+      "CheckButton", &checkPanel, {row.X(2), row.Y()}, row.Button(), green, [&d] { d.HumanPlayerCheck(); }, caption);
+  auto call = kit.Button(
+      "CallButton", &callPanel, {row.X(2), row.Y()}, row.Button(), green, [&d] { d.HumanPlayerCall(); }, caption);
+  auto fold = kit.Button(
+      "FoldButton", &bottom, {row.X(1), row.Y()}, row.Button(), red, [&d] { d.HumanPlayerFold(); }, caption);
+  auto raise = kit.Button(
+      "RaiseButton", &bottom, {row.X(0), row.Y()}, row.Button(), gold, [&d] { d.OnRaiseButtonClicked(); }, caption);
   d.checkButton = check.button, d.checkButtonText = check.caption;
   d.callButton = call.button, d.callButtonText = call.caption;
   d.foldButton = fold.button, d.foldButtonText = fold.caption;
@@ -110,25 +142,32 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d) {
 
   GameObject& right = kit.Empty("RightCommandsPanel");
   d.rightCommandsPanel = &right;
+  const Vector2 againSize{PLAY_AGAIN_WIDTH, row.height};
   auto again = kit.Button(
-      "PlayAgainButton", &right, {1170, 590}, {190, LayoutKit::THUMB + 2}, plain, [&d] { d.StarPokerRound(); }, 24,
+      "PlayAgainButton", &right, {1170, 590}, againSize, plain, [&d] { d.StarPokerRound(); }, caption,
       LayoutKit::SLATE);
   d.nextRoundButton = again.button, d.nextRoundButtonText = again.caption;
-  // Upright, beside the player's cards, where the raise sheet never covers it.
-  ScreenArrangement::Place(again.button->gameObject(), {{1, 1}, {-110, -130}}, {{1, 1}, {-130, -435}});
+  // Lying down, over Raise; upright, in the betting buttons' row, left of them: under the thumb,
+  // and below whatever the table shows between the board and the player's seat (a pot's result,
+  // the peek hint), however short the screen.
+  constexpr float OVER_THE_ROW = 6;
+  ScreenArrangement::Place(
+      again.button->gameObject(),
+      {{1, 1}, {-PLAY_AGAIN_MARGIN - 3 - againSize.x / 2, -row.Top() - OVER_THE_ROW - row.height / 2}},
+      {{0, 1}, {PLAY_AGAIN_MARGIN + againSize.x / 2, row.Y() - ScreenArrangement::REFERENCE.y}});
 
   GameObject& rankings = kit.Empty("HandRankingsPanel");
   d.handRankingsPanel = &rankings;
   auto rankingsButton = kit.Button(
-      "HandRankingsButton", &rankings, {1150, 48}, {230, LayoutKit::THUMB}, plain, [&d] { d.OnHandRankingsClicked(); },
-      22, LayoutKit::SLATE);
+      "HandRankingsButton", &rankings, {1150, TopRowY()}, {230, TopRowHeight()}, plain,
+      [&d] { d.OnHandRankingsClicked(); }, 22, LayoutKit::SLATE);
   d.handRankingsButtonText = rankingsButton.caption;
   d.handRankingsButton = rankingsButton.button;
 
   // Back stays on screen in both views: it also closes the hand-rankings view.
   auto back = kit.Button(
-      "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, plain, [&d] { d.OnBackClicked(); }, 22,
-      LayoutKit::SLATE);
+      "BackButton", nullptr, {LayoutKit::BACK_BUTTON_AT.x, TopRowY()}, {LayoutKit::BACK_BUTTON.x, TopRowHeight()},
+      plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
   d.backButtonText = back.caption;
   d.backButton = back.button;
 }
@@ -225,14 +264,22 @@ struct Sized {
   Engine::Anchored at;
   Vector2 size;
 };
-void SizeIn(Engine::GameObject& object, Sized landscape, Sized portrait, std::optional<Sized> wide = std::nullopt) {
+Engine::Arrangement& SizeIn(Engine::GameObject& object, Sized landscape, Sized portrait,
+                            std::optional<Sized> wide = std::nullopt) {
   Engine::Arrangement& place = ScreenArrangement::Place(object, landscape.at, portrait.at);
   place.landscapeSize = landscape.size, place.portraitSize = portrait.size;
   if (wide) place.wide = wide->at, place.wideSize = wide->size;
   place.Apply();
+  return place;
+}
+// An object inside a panel or a button keeps its offsets from its parent's centre: the safe area
+// moves the parent away from a notch, and the object goes with it.
+void KeepWithParent(Engine::Arrangement& place) {
+  place.fromParent = true;
+  place.Apply();
 }
 
-void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
+void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row) {
   Engine::UIImage& panel =
       kit.Panel("RaisePanel", nullptr, {640, 400}, RAISE_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
@@ -241,14 +288,14 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
     return Engine::Anchored{{0, 1}, {RAISE_PANEL_MARGIN + size.x / 2, -RAISE_PANEL_MARGIN - size.y / 2}};
   };
   SizeIn(*p, {corner(RAISE_PANEL), RAISE_PANEL},
-         {{{0.5f, 1}, {0, -RAISE_SHEET_BOTTOM - RAISE_SHEET.y / 2}}, RAISE_SHEET},
+         {{{0.5f, 1}, {0, -row.Top() - RAISE_SHEET_GAP - RAISE_SHEET.y / 2}}, RAISE_SHEET},
          Sized{corner(WIDE_RAISE_PANEL), WIDE_RAISE_PANEL});
   d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, RAISE_AMOUNT,
                                 {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   d.raiseAmountText->fit = LayoutKit::AmountFit(TypeScale::FINE);
-  SizeIn(d.raiseAmountText->gameObject(), {{{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT},
-         {{{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
-         Sized{{{}, WIDE_AMOUNT_AT}, WIDE_AMOUNT});
+  KeepWithParent(SizeIn(d.raiseAmountText->gameObject(), {{{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT},
+                        {{{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
+                        Sized{{{}, WIDE_AMOUNT_AT}, WIDE_AMOUNT}));
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
@@ -260,10 +307,10 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d) {
         control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); }, TypeScale::FINE,
         control.gold ? Color::White() : LayoutKit::SLATE);
     const Vector2 wide{control.wideWidth, LayoutKit::THUMB};
-    SizeIn(button.button->gameObject(), {{{}, control.landscape}, small}, {{{}, control.portrait}, thumb},
-           Sized{{{}, control.wide}, wide});
-    SizeIn(button.caption->gameObject(), {{}, small - CAPTION_MARGIN}, {{}, thumb - CAPTION_MARGIN},
-           Sized{{}, wide - CAPTION_MARGIN});
+    KeepWithParent(SizeIn(button.button->gameObject(), {{{}, control.landscape}, small},
+                          {{{}, control.portrait}, thumb}, Sized{{{}, control.wide}, wide}));
+    KeepWithParent(SizeIn(button.caption->gameObject(), {{}, small - CAPTION_MARGIN}, {{}, thumb - CAPTION_MARGIN},
+                          Sized{{}, wide - CAPTION_MARGIN}));
     made.push_back(button);
   }
   d.decreasePotButton = made[0].button, d.decreaseBlindButtonText = made[0].caption;
@@ -339,7 +386,8 @@ constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01
 constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
 const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
 
-void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays) {
+void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays,
+                 const BetRow& row) {
   auto& stakes = owner.AddComponent<StakesDisplay>();
   stakes.dealer = &dealer;
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
@@ -359,23 +407,25 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.inPlayText->fit = LayoutKit::AmountFit(TABLE_TEXT);
   TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184}, TableParts::NearBoard({640, 184}), 0.1f);
   // Call tells on the button what a press puts in: its caption on the upper line, the amount under it.
-  dealer.callButtonText->size = CALL_CAPTION;
-  dealer.callButtonText->gameObject().transform().localPosition = {0, CALL_CAPTION_Y, 0};
-  stakes.callAmountText = &kit.Text("CallAmountText", &dealer.callButton->gameObject(), {0, CALL_AMOUNT_Y}, CALL_AMOUNT,
-                                    {TypeScale::FINE, false, STAKE_COLOR, Engine::TextAlign::Center});
+  const float spread = row.height / (LayoutKit::THUMB + 2);
+  dealer.callButtonText->size = {row.width - 16, CALL_CAPTION_HEIGHT};
+  dealer.callButtonText->gameObject().transform().localPosition = {0, CALL_CAPTION_Y * spread, 0};
+  stakes.callAmountText =
+      &kit.Text("CallAmountText", &dealer.callButton->gameObject(), {0, CALL_AMOUNT_Y * spread},
+                {row.width - 8, CALL_AMOUNT_HEIGHT}, {TypeScale::FINE, false, STAKE_COLOR, Engine::TextAlign::Center});
   stakes.callAmountText->fit = LayoutKit::AmountFit(TypeScale::FINE);
   stakes.callAmountText->raycastTarget = false;
   // Under the top buttons upright, clear of History.
   stakes.handText = &kit.Text("HandText", &overlays, {}, {500, 34},
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
-  ScreenArrangement::Place(stakes.handText->gameObject(), {{0.5f, 0}, {0, 36}}, {{0.5f, 0}, {0, 108}});
+  ScreenArrangement::Place(stakes.handText->gameObject(), {{0.5f, 0}, {0, 36}}, {{0.5f, 0}, {0, TopRowBottom() + 21}});
   stakes.raiseTotalText =
       &kit.Text("RaiseTotalText", dealer.raisePanel, {}, RAISE_TOTAL,
                 {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   stakes.raiseTotalText->fit = LayoutKit::AmountFit(TypeScale::FINE);
-  SizeIn(stakes.raiseTotalText->gameObject(), {{{}, RAISE_TOTAL_AT}, RAISE_TOTAL},
-         {{{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
-         Sized{{{}, WIDE_TOTAL_AT}, WIDE_TOTAL});
+  KeepWithParent(SizeIn(stakes.raiseTotalText->gameObject(), {{{}, RAISE_TOTAL_AT}, RAISE_TOTAL},
+                        {{{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
+                        Sized{{{}, WIDE_TOTAL_AT}, WIDE_TOTAL}));
   stakes.raiseTotalText->raycastTarget = false;  // a tap near the amount buttons still reaches them
 }
 
@@ -408,7 +458,7 @@ ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
 
 // Asked when Back is pressed during a hand: leave it, or stay at the table.
 void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
-  constexpr Vector2 BUTTON{200, LayoutKit::THUMB};
+  const Vector2 BUTTON{200, LayoutKit::Thumb()};
   Engine::UIImage& panel =
       kit.Panel("LeaveHandPanel", nullptr, {640, 400}, {560, 220}, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
@@ -442,7 +492,8 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
   const Color light = Color::FromBytes(245, 240, 225);
   Engine::UIText& arrow =
       kit.Text("PeekHintArrow", &plate.gameObject(), {}, {26, 36}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
-  ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + 22, 0}}, {{}, {-UPRIGHT_PLATE.x / 2 + 22, 0}});
+  KeepWithParent(
+      ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + 22, 0}}, {{}, {-UPRIGHT_PLATE.x / 2 + 22, 0}}));
   arrow.text = "\u25C0";
   hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, -15}, {PLATE.x - 60, 28},
                             {TypeScale::FINE, true, light, Engine::TextAlign::Center});
@@ -472,10 +523,8 @@ void AddKeyCap(LayoutKit& kit, KeyboardShortcuts& keys, const Engine::UIButton& 
   Engine::UIImage& cap = kit.Panel("KeyCap", &object, {}, size, nullptr, Color{0.06f, 0.08f, 0.12f, 0.85f});
   Engine::Arrangement& capPlace =
       ScreenArrangement::Place(cap.gameObject(), corner(landscapeSize), corner(portraitSize));
-  if (sized && sized->wideSize) {
-    capPlace.wide = corner(*sized->wideSize);
-    capPlace.Apply();
-  }
+  if (sized && sized->wideSize) capPlace.wide = corner(*sized->wideSize);
+  KeepWithParent(capPlace);
   cap.raycastTarget = false;
   cap.fillWithoutSprite = true;
   Engine::UIText& text = kit.Text("KeyCapText", &cap.gameObject(), {0, 0}, size,
@@ -528,25 +577,27 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
   constexpr Vector2 SHEET{620, 600};
   constexpr float MARGIN = 8;
   constexpr float ROW_HEIGHT = 28;
-  constexpr float BUTTON = LayoutKit::THUMB;
-  constexpr float ROWS_TOP = -SHEET.y / 2 + 82, PAGE_ROW = SHEET.y / 2 - 22 - BUTTON / 2;
+  const float BUTTON = LayoutKit::Thumb();
+  // The rows begin under the title, and under the close button as it grows to a thumb.
+  const float ROWS_TOP = -SHEET.y / 2 + 82 + (BUTTON - LayoutKit::THUMB);
+  const float PAGE_ROW = SHEET.y / 2 - 22 - BUTTON / 2;
   // As many rows as fit between the title and the page buttons.
-  constexpr auto ROWS = static_cast<std::size_t>((PAGE_ROW - BUTTON / 2 - ROWS_TOP) / ROW_HEIGHT);
+  const auto ROWS = static_cast<std::size_t>((PAGE_ROW - BUTTON / 2 - ROWS_TOP) / ROW_HEIGHT);
   GameObject& root = kit.Empty("HandHistoryPanel", &overlays);
   auto& panel = root.AddComponent<HandHistoryPanel>();
   panel.history = &dealer.handHistory;
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   auto open = kit.Button(
-      "HandHistoryButton", &root, {265, 48}, {160, LayoutKit::THUMB}, plain, [&panel] { panel.OnHistoryClicked(); }, 24,
-      LayoutKit::SLATE);
+      "HandHistoryButton", &root, {265, TopRowY()}, {160, TopRowHeight()}, plain,
+      [&panel] { panel.OnHistoryClicked(); }, 24, LayoutKit::SLATE);
   panel.historyButtonText = open.caption;
 
   Engine::UIImage& sheet =
       kit.Panel("HandHistorySheet", &root, {}, SHEET, Engine::Resources::LoadSprite(AssetNames::PANEL));
   ScreenArrangement::Place(sheet.gameObject(), {{0, 0.5f}, {MARGIN + SHEET.x / 2, 24}},
-                           {{0, 0}, {MARGIN + SHEET.x / 2, 96 + SHEET.y / 2}});
+                           {{0, 0}, {MARGIN + SHEET.x / 2, TopRowBottom() + MARGIN + 1 + SHEET.y / 2}});
   panel.sheet = &sheet.gameObject();
-  panel.shownX = MARGIN + SHEET.x / 2;
+  panel.shownFromSafeLeft = MARGIN + SHEET.x / 2;
   panel.hiddenX = -SHEET.x / 2;
   panel.titleText = &kit.Text("HandHistoryTitle", panel.sheet, {-40, -SHEET.y / 2 + 44}, {440, 34},
                               {24, true, STAKE_COLOR, Engine::TextAlign::Center});
@@ -611,10 +662,11 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   dealer.moneyWonTemplate = &parts.MoneyTextTemplate();
   dealer.turnLight = &BuildTurnLight(kit, dealer, dealerObject);
   LoadSounds(dealer);
-  BuildCommandPanels(kit, dealer);
-  BuildRaisePanel(kit, dealer);
+  const BetRow betRow;
+  BuildCommandPanels(kit, dealer, betRow);
+  BuildRaisePanel(kit, dealer, betRow);
   dealer.tableOverlaysPanel = &kit.Empty("TableOverlaysPanel");
-  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel);
+  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel, betRow);
   dealer.resultBanner = &BuildResultBanner(kit, *dealer.tableOverlaysPanel);
   dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
@@ -625,7 +677,8 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   // Beside the table, clear of every seat, the board and the controls, so the hand the bots play
   // stays in view and in reach: lying down in the corner left of the player's seat, upright between
   // the player's seat and the betting buttons.
-  OutOfChipsOffer::Build(kit, OUT_OF_CHIPS_LANDSCAPE, OUT_OF_CHIPS_PORTRAIT).dealer = &dealer;
+  OutOfChipsOffer::Build(kit, OUT_OF_CHIPS_LANDSCAPE, {{0.5f, 1}, {0, -betRow.Top() - OUT_OF_CHIPS_OVER_THE_ROW}})
+      .dealer = &dealer;
   StorageNoticeLayout::OnTable(kit);
 }
 

@@ -1,9 +1,12 @@
 #include "layouts/LayoutKit.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/UIButton.h"
@@ -17,6 +20,11 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;
+
+float LayoutKit::Thumb() {
+  if (!Engine::Screen::CurrentDevice().touch) return THUMB;
+  return std::max(THUMB, Engine::Screen::PointsForCss(THUMB_CSS));
+}
 
 Engine::TextFit LayoutKit::AmountFit(float minSize) { return {minSize, Engine::CurrencyFormat::Abbreviate}; }
 

@@ -55,9 +55,12 @@ class LayoutKit {
                          float captionSize = 24, Engine::Color tint = Engine::Color::White());
   // An amount label's fit: it shrinks down to minSize, then abbreviates its amount ("$987.6B").
   static Engine::TextFit AmountFit(float minSize);
-  // The least side of anything tapped: 44 density-independent pixels when a phone's 412-pixel
-  // side holds the screen's 720 points.
+  // The least side of anything tapped on the desktop's 1280x720 window, in points.
   static constexpr float THUMB = 78;
+  static constexpr float THUMB_CSS = 44;
+  // The least side of anything tapped on this screen: a finger needs 44 CSS pixels on every touch
+  // screen, more points than THUMB where a point is small.
+  static float Thumb();
   // Back, in the top left corner of every screen that has one.
   static constexpr Engine::Vector2 BACK_BUTTON_AT{95, 48};
   static constexpr Engine::Vector2 BACK_BUTTON{160, THUMB};

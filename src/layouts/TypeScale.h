@@ -2,9 +2,9 @@
 
 namespace Brimvale {
 
-// The sizes of the screens' texts, in screen points. A phone's 412-pixel side holds the
-// screen's 720 points, so a point there is 0.57 dp: the least size, 21 points, still reads
-// 12 dp, and no text is set or shrunk below it.
+// The sizes of the screens' texts, in screen points, as the desktop's 1280x720 window shows them.
+// On a small screen a point is less than a CSS pixel, so no text is set or shrunk below Least():
+// 12 CSS pixels, whatever the device, and never less than FINE.
 struct TypeScale {
   static constexpr float FINE = 21;     // notes, switch labels, and the floor of every fitted text
   static constexpr float CAPTION = 24;  // buttons' captions and the rows of a panel
@@ -12,6 +12,12 @@ struct TypeScale {
   static constexpr float HEADING = 30;  // an offer's main line, the wallet
   static constexpr float TITLE = 42;    // a screen's name
   static constexpr float DISPLAY = 46;  // Play
+  static constexpr float LEAST_CSS = 12;
+
+  // The least size of any text on this screen, in points.
+  static float Least();
+  // A size of the scale, raised to the least that reads on this screen.
+  static float Readable(float points);
 };
 
 }  // namespace Brimvale

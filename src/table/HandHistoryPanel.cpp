@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
@@ -60,9 +61,11 @@ std::vector<std::string> HandHistoryPanel::ShownLines() const {
   return shown;
 }
 
+float HandHistoryPanel::ShownX() const { return Engine::Screen::SafeArea().x + shownFromSafeLeft; }
+
 void HandHistoryPanel::Slide() {
   float& x = sheet->transform().localPosition.x;
-  const float target = _open ? shownX : hiddenX;
+  const float target = _open ? ShownX() : hiddenX;
   const float step = SLIDE_SPEED * Engine::Time::DeltaTime();
   x = x < target ? std::min(target, x + step) : std::max(target, x - step);
   if (!_open && x == hiddenX) sheet->SetActive(false);

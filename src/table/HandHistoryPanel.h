@@ -27,7 +27,10 @@ class HandHistoryPanel : public Engine::ComponentOf<HandHistoryPanel> {
   // Provided by the table screen's layout: the sheet, its lines from the top and the page controls.
   const HandHistory* history = nullptr;
   Engine::GameObject* sheet = nullptr;
-  float shownX = 0, hiddenX = 0;
+  // Shown, the sheet's centre stands shownFromSafeLeft points from the safe area's left edge, clear of a
+  // notch; hidden, at hiddenX, off the screen's left edge.
+  float shownFromSafeLeft = 0, hiddenX = 0;
+  float ShownX() const;
   Engine::UIText *titleText = nullptr, *pageText = nullptr, *historyButtonText = nullptr;
   std::vector<Engine::UIText*> lineTexts;
   Engine::UIButton *previousPageButton = nullptr, *nextPageButton = nullptr;

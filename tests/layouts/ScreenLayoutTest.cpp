@@ -1,11 +1,16 @@
-// Every screen laid out as it is drawn, with the real font, in English with dollars and in
-// Spanish with euros, with wallets far beyond what fits: no text leaves its box or plate, no two
-// texts in sight overlap, and nothing is drawn beyond the screen's edges.
+// Every screen laid out as it is drawn, with the real font, on every shape of the device matrix
+// (devices/DeviceMatrix.json) with its pixel ratio and safe-area insets, in English with dollars
+// and in Spanish with euros, with wallets far beyond what fits: no text leaves its box or plate,
+// no two texts in sight overlap, nothing is drawn beyond the screen's edges, texts and controls
+// keep to the safe area, texts are readable and, on a touch screen, targets take a thumb; every
+// control in sight takes its own tap, and a whole hand and the next are played by taps alone.
+// Faults listed in devices/KnownLayoutFaults.txt are reported and pass; any other fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -14,9 +19,12 @@
 #include <utility>
 #include <vector>
 
+#include "DeviceMatrix.h"
+#include "KnownLayoutFaults.h"
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
 #include "configuration/AdvertisingConfiguration.h"
+#include "configuration/GameSpeed.h"
 #include "configuration/PlayerStatistics.h"
 #include "configuration/Settings.h"
 #include "engine/ads/AdvertOverlay.h"
@@ -70,21 +78,28 @@ const Engine::Money HUGE_WALLET = Engine::Money::Parse("987654321098");
 const Engine::Money BIG_BOT_WALLET = Engine::Money(160000000);
 
 struct Setting {
+  const Devices::DeviceShape* shape;
   Language language;
   const char* locale;
-  int width = 1280, height = 720;  // the window, in pixels taken as density-independent points
 };
 
-std::string NameOf(const Setting& s) {
-  return std::string(s.language == Language::English ? "EnglishDollars" : "SpanishEuros") + "At" +
-         std::to_string(s.width) + "x" + std::to_string(s.height);
-}
+std::string LanguageName(Language language) { return language == Language::English ? "English" : "Spanish"; }
+std::string NameOf(const Setting& s) { return s.shape->name + LanguageName(s.language); }
 // A failing case says which it is in words, not in the bytes of its setting.
 void PrintTo(const Setting& s, std::ostream* out) { *out << NameOf(s); }
 
-// Thumb-sized and readable on a phone's window, whichever way it is held.
-constexpr float MIN_TARGET_DP = 44;
-constexpr float MIN_TEXT_DP = 12;
+std::vector<Setting> EveryShapeInBothLanguages() {
+  std::vector<Setting> settings;
+  for (const Devices::DeviceShape& shape : Devices::DeviceMatrix()) {
+    settings.push_back({&shape, Language::English, "en_US"});
+    settings.push_back({&shape, Language::Spanish, "es_ES"});
+  }
+  return settings;
+}
+
+// Thumb-sized on a touch screen and readable on any, in CSS pixels.
+constexpr float MIN_TARGET_CSS = 44;
+constexpr float MIN_TEXT_CSS = 12;
 
 bool Inside(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
@@ -130,9 +145,10 @@ std::string Size(const Rect& rect) {
   return std::to_string(static_cast<int>(rect.width)) + "x" + std::to_string(static_cast<int>(rect.height));
 }
 
-// Everything wrong with one drawn frame, one line per fault; dpPerPoint is the window's
-// density-independent pixels per logical point, zero to leave sizes unchecked.
-std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPerPoint) {
+// Everything wrong with one drawn frame, one line per fault; cssPerPoint is the screen's CSS
+// pixels per logical point, zero to leave sizes unchecked.
+std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float cssPerPoint) {
+  const Rect safe = Engine::Screen::SafeArea();
   const Rect screen{0, 0, Engine::Screen::Width(), Engine::Screen::Height()};
   struct Drawn {
     const Engine::TextCommand* text;
@@ -164,8 +180,11 @@ std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPer
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Engine::TextCommand& text = *texts[i].text;
     Rect ink = Ink(text);
-    if (!Inside(ink, screen)) faults.push_back("off screen: " + Describe(text));
-    if (dpPerPoint > 0 && text.style.size * dpPerPoint < MIN_TEXT_DP - 0.05f)
+    if (!Inside(ink, screen))
+      faults.push_back("off screen: " + Describe(text));
+    else if (!Inside(ink, safe))
+      faults.push_back("outside the safe area: " + Describe(text));
+    if (cssPerPoint > 0 && text.style.size * cssPerPoint < MIN_TEXT_CSS - 0.05f)
       faults.push_back("too small to read: " + Describe(text));
     Rect box{text.box.x, text.box.y - LINE_SLACK, text.box.width, text.box.height + 2 * LINE_SLACK};
     if (!Inside(ink, box)) faults.push_back("out of its box: " + Describe(text));
@@ -180,6 +199,10 @@ std::vector<std::string> LayoutFaults(const Engine::DrawList& frame, float dpPer
   }
   return faults;
 }
+
+// What lies over the screen's own controls at a moment: with a panel open, the controls under it
+// are meant to be out of reach.
+enum class Over { Nothing, Panel };
 
 class ScreenLayoutTest : public testing::TestWithParam<Setting> {
  protected:
@@ -198,6 +221,11 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::Random::Seed(DEAL_SEED);
     Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Time::Now() * 1000); });
     RegisterScreens();
+    Engine::Screen::SetDevice({Shape().pixelRatio, Shape().touch});
+    const Devices::Insets insets = Shape().PixelInsets();
+    _platform.SetSafeInsets({insets.top, insets.right, insets.bottom, insets.left});
+    // Only the frames a check reads are drawn.
+    _app.SetRendering(false);
   }
   ~ScreenLayoutTest() override {
     Quellory::Localization::Localization::GetLocalization().SetCurrentLanguage(Language::English);
@@ -206,11 +234,13 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::CurrencyFormat::SetLocale("");
     Engine::Preferences::Use(nullptr);
     Engine::Screen::SetSize(Engine::Screen::DEFAULT_SIZE);
+    Engine::Screen::SetDevice({});
     Engine::TickCount::UseSource(nullptr);
     Engine::Random::UseSource(nullptr);
   }
 
   static Quellory::Configuration::Settings& Settings() { return Quellory::Configuration::Settings::GetSettings(); }
+  static const Devices::DeviceShape& Shape() { return *GetParam().shape; }
 
   void Open(const std::string& screen, double seconds = 1) {
     _app.OpenScreen(screen);
@@ -220,29 +250,66 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     Engine::Input::InjectTap(Engine::Camera::Main()->WorldToScreenPoint(world));
     _app.RunFrames(2);
   }
+  // A finger's tap at the centre of the control's target.
+  void TapControl(const Engine::GameObject& control) {
+    Engine::Input::InjectTap(TargetOf(control).value_or(Rect{}).Center());
+    _app.RunFrames(2);
+  }
   static Engine::Vector3 CardAt(HoldemPokerDealer& dealer, int seat) {
     return dynamic_cast<Card&>(*dealer.GetSeat(seat).FirstCard()).transform().Position();
   }
-  // Whether the window is a phone's, whose sizes are checked.
-  static bool PhoneSized() { return std::min(GetParam().width, GetParam().height) <= 480; }
-  static float DpPerPoint() { return static_cast<float>(GetParam().width) / Engine::Screen::Width(); }
-  std::vector<std::string> Faults() const {
-    std::vector<std::string> faults = LayoutFaults(_app.LastDrawList(), PhoneSized() ? DpPerPoint() : 0);
-    for (const std::string& fault : TargetFaults()) faults.push_back(fault);
+  // The next frame, drawn.
+  const Engine::DrawList& DrawnFrame() {
+    _app.SetRendering(true);
+    _app.RunFrames(1);
+    _app.SetRendering(false);
+    return _app.LastDrawList();
+  }
+  static float CssPerPoint() { return static_cast<float>(Shape().width) / Engine::Screen::Width(); }
+
+  // Everything wrong with the screen as the next frame draws it.
+  std::vector<std::string> Faults(Over over = Over::Nothing) {
+    std::vector<std::string> faults = LayoutFaults(DrawnFrame(), CssPerPoint());
+    for (const std::string& fault : TargetFaults(over)) faults.push_back(fault);
     return faults;
   }
-  // Controls in reach (not under a panel) that share ground, where a tap could land on the wrong
-  // one, and on a phone those smaller than a thumb.
-  std::vector<std::string> TargetFaults() const {
+  // The faults of the moment that devices/KnownLayoutFaults.txt does not list fail the test; those
+  // it lists are reported.
+  void ExpectNoNewFaults(const std::string& moment, Over over = Over::Nothing) {
+    ExpectNoNewFaults(moment, Faults(over));
+  }
+  void ExpectNoNewFaults(const std::string& moment, const std::vector<std::string>& faults) {
+    std::vector<std::string> unknown;
+    for (const std::string& words : faults) {
+      LayoutFault fault{Shape().name, LanguageName(GetParam().language), _app.CurrentScene()->Name(), moment, words};
+      if (KnownLayoutFaults::OfThisBuild().Lists(fault))
+        std::cout << "known layout fault: " << fault.Describe() << "\n";
+      else
+        unknown.push_back(fault.Describe());
+    }
+    EXPECT_EQ(unknown, std::vector<std::string>{}) << moment;
+  }
+
+  // Controls in sight that a tap at their centre does not reach, controls in reach (not under a
+  // panel) that share ground, where a tap could land on the wrong one, controls outside the safe
+  // area, and on a touch screen those smaller than a thumb.
+  std::vector<std::string> TargetFaults(Over over) const {
     std::vector<std::pair<Engine::GameObject*, Rect>> inReach;
     std::vector<std::string> faults;
+    const Rect safe = Engine::Screen::SafeArea();
     for (Engine::GameObject* control : Controls()) {
       std::optional<Rect> target = TargetOf(*control);
       if (!target || !control->ActiveInHierarchy()) continue;
-      if (PhoneSized() && std::min(target->width, target->height) * DpPerPoint() < MIN_TARGET_DP - 0.05f)
+      if (Shape().touch && std::min(target->width, target->height) * CssPerPoint() < MIN_TARGET_CSS - 0.05f)
         faults.push_back("too small to tap: " + control->Name() + " " + Size(*target));
-      Engine::Vector2 centre{target->x + target->width / 2, target->y + target->height / 2};
-      if (ControlAt(centre) == control) inReach.emplace_back(control, *target);
+      if (!Inside(control->GetComponent<Engine::UIImage>()->ScreenRect(), safe))
+        faults.push_back("outside the safe area: " + control->Name());
+      Engine::Vector2 centre = target->Center();
+      Engine::GameObject* reached = ControlAt(centre);
+      if (reached == control)
+        inReach.emplace_back(control, *target);
+      else if (over == Over::Nothing && IsInteractable(*control))
+        faults.push_back("covered: " + control->Name() + " (a tap at its centre reaches " + HitAt(centre) + ")");
       if (const Engine::UIText* text = TextTakingTapsOf(*control, centre); text && IsInteractable(*control))
         faults.push_back("a text takes the taps of " + control->Name() + ": " + text->gameObject().Name());
     }
@@ -266,6 +333,11 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     for (Engine::GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->Parent())
       if (o->GetComponent<Engine::UIButton>() || o->GetComponent<Engine::UIToggle>()) return o;
     return nullptr;
+  }
+  // The name of what a tap at the point lands on.
+  std::string HitAt(Engine::Vector2 point) const {
+    Engine::UIElement* hit = Engine::EventSystem::Raycast(*_app.CurrentScene(), point);
+    return hit ? hit->gameObject().Name() : "nothing";
   }
 
   // A text of no control that takes the taps meant for the control at the point: with the texts
@@ -308,7 +380,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
   // At the start, the middle and the end of their 1.5 seconds.
   void ExpectNoFaultsAsTheMessagesFloat(const std::string& what) {
     for (int step = 0; step < 3; ++step) {
-      EXPECT_EQ(Faults(), std::vector<std::string>{}) << what << ", step " << step;
+      ExpectNoNewFaults(what + ", step " + std::to_string(step));
       _app.RunSeconds(0.7);
     }
   }
@@ -323,7 +395,7 @@ class ScreenLayoutTest : public testing::TestWithParam<Setting> {
     return dealer;
   }
 
-  Engine::OffscreenPlatform _platform{GetParam().width, GetParam().height, Engine::Resources::Root() / "Fonts",
+  Engine::OffscreenPlatform _platform{Shape().PixelWidth(), Shape().PixelHeight(), Engine::Resources::Root() / "Fonts",
                                       Engine::OffscreenPlatform::Drawing::Nothing};
   Engine::Application _app{_platform};
 };
@@ -332,30 +404,31 @@ TEST_P(ScreenLayoutTest, MenuScreensWithTheWalletUpToItsCeiling) {
   for (const Engine::Money& wallet :
        {HUGE_WALLET, Engine::Money(Quellory::Configuration::Settings::MAX_WALLET_AMOUNT)}) {
     Settings().SetCurrentWallet(wallet);
-    for (const char* screen : {"Lobby", "Store", "Settings"}) {
+    const std::string held = wallet == HUGE_WALLET ? " with a huge wallet" : " with the wallet at its ceiling";
+    for (const auto& [screen, moment] : {std::pair{"Lobby", "lobby"}, {"Store", "store"}, {"Settings", "settings"}}) {
       Open(screen);
-      EXPECT_EQ(Faults(), std::vector<std::string>{}) << screen << " with " << wallet.ToString();
+      ExpectNoNewFaults(moment + held);
     }
   }
 }
 
-// The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
-// every card stays on the screen.
 // A phone that can buzz offers one more switch.
 TEST_P(ScreenLayoutTest, SettingsOnAPhoneThatBuzzes) {
   _platform.SetCanVibrate(true);
   Open("Settings");
   ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<SettingsFacade>()->turnBuzzRow);
-  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  ExpectNoNewFaults("settings on a phone that buzzes");
 }
 
+// The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
+// every card stays on the screen.
 TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
   for (const char* screen : {"HoldemPoker", "Help"}) {
     Open(screen, 0);
     std::vector<std::string> offScreen;
     for (int step = 0; step < 30; ++step) {
       _app.RunSeconds(0.1);
-      for (std::string& fault : LayoutFaults(_app.LastDrawList(), 0))
+      for (std::string& fault : LayoutFaults(DrawnFrame(), 0))
         if (fault.starts_with("off screen")) offScreen.push_back(std::move(fault));
     }
     EXPECT_EQ(offScreen, std::vector<std::string>{}) << screen;
@@ -364,31 +437,33 @@ TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
 
 TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
-  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  ExpectNoNewFaults("the player's turn with huge wallets");
 
   // Call's second line at its longest: a bet beyond the wallet, which Call meets with all of it.
   dealer.CurrentAskingBet = dealer.Human()->Wallet() * Engine::Money(2);
   dealer.EnableBetControls(true);
   _app.RunFrames(1);
   ASSERT_TRUE(dealer.callButton->interactable);
-  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "calling with the whole wallet";
+  ExpectNoNewFaults("calling with the whole wallet");
 
   dealer.raiseButton->Click();
   dealer.allInButton->Click();
   _app.RunFrames(1);
-  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "raise panel";
+  ExpectNoNewFaults("raise panel at all in");
 
   // The panel's rows stay off its frame's border.
   Rect panel = dealer.raisePanel->GetComponent<Engine::UIImage>()->ScreenRect();
   constexpr float BORDER = 18;
   Rect inner{panel.x + BORDER, panel.y + BORDER, panel.width - 2 * BORDER, panel.height - 2 * BORDER};
+  std::vector<std::string> onTheBorder;
   for (Engine::UIButton* button : {dealer.okButton, dealer.cancelButton, dealer.allInButton, dealer.decreasePotButton})
-    EXPECT_TRUE(Inside(button->gameObject().GetComponent<Engine::UIImage>()->ScreenRect(), inner))
-        << button->gameObject().Name();
+    if (!Inside(button->gameObject().GetComponent<Engine::UIImage>()->ScreenRect(), inner))
+      onTheBorder.push_back("on the panel's border: " + button->gameObject().Name());
+  ExpectNoNewFaults("raise panel at all in", onTheBorder);
 
   dealer.OnHandRankingsClicked();
   _app.RunFrames(1);
-  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "hand rankings";
+  ExpectNoNewFaults("hand rankings");
 }
 
 // The dealer button beside each seat in turn, every seat with a bet of the round before it: the
@@ -403,14 +478,14 @@ TEST_P(ScreenLayoutTest, TheDealerButtonBesideEachSeatCoversNoText) {
   }
   for (int seat = 0; seat < 5; ++seat) {
     dealer.GetSeat(seat).AssignDealButton(*dealer.dealButton);
-    _app.RunFrames(1);
-    const std::vector<const Engine::QuadCommand*> token = _app.LastDrawList().QuadsFrom("DealButton");
+    const Engine::DrawList& frame = DrawnFrame();
+    const std::vector<const Engine::QuadCommand*> token = frame.QuadsFrom("DealButton");
     ASSERT_EQ(token.size(), 1u);
-    for (const auto& command : _app.LastDrawList().commands) {
-      if (const auto* text = std::get_if<Engine::TextCommand>(&command)) {
-        EXPECT_FALSE(Overlap(Ink(*text), Bounds(*token[0]))) << "seat " << seat << ": " << Describe(*text);
-      }
-    }
+    std::vector<std::string> covered;
+    for (const auto& command : frame.commands)
+      if (const auto* text = std::get_if<Engine::TextCommand>(&command); text && Overlap(Ink(*text), Bounds(*token[0])))
+        covered.push_back("under the dealer button: " + Describe(*text));
+    ExpectNoNewFaults("the dealer button beside seat " + std::to_string(seat), covered);
   }
 }
 
@@ -418,13 +493,13 @@ TEST_P(ScreenLayoutTest, PeekMessagesOfTheTopSeatsAndOfEmptyPockets) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
   for (int seat : {0, 4}) Tap(CardAt(dealer, seat));
   Tap(dealer.communityCards->Pocket5->transform().Position());
-  ASSERT_EQ(_app.LastDrawList().TextsFrom("FloatingText").size(), 3u) << "three peeks, three prices";
+  ASSERT_EQ(DrawnFrame().TextsFrom("FloatingText").size(), 3u) << "three peeks, three prices";
   ExpectNoFaultsAsTheMessagesFloat("prices floating");
   _app.RunSeconds(1);
 
   dealer.Human()->SetWallet(Engine::Money(0));
   for (int seat : {1, 3}) Tap(CardAt(dealer, seat));
-  ASSERT_EQ(_app.LastDrawList().TextsFrom("FloatingText").size(), 2u) << "two refusals";
+  ASSERT_EQ(DrawnFrame().TextsFrom("FloatingText").size(), 2u) << "two refusals";
   ExpectNoFaultsAsTheMessagesFloat("not enough chips");
 }
 
@@ -435,7 +510,7 @@ TEST_P(ScreenLayoutTest, TableStatesOverTheHand) {
   ASSERT_TRUE(dealer.peekHint->IsShown()) << "the first deal shows the peek hint";
   Engine::Input::InjectKey(Engine::Key::Down);
   _app.RunFrames(2);
-  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "key caps";
+  ExpectNoNewFaults("key caps");
 
   using L = LocalizedStrings;
   const std::string half = Engine::CurrencyFormat::Format(HUGE_WALLET / Engine::Money(2));
@@ -452,7 +527,7 @@ TEST_P(ScreenLayoutTest, TableStatesOverTheHand) {
   for (const auto& banner : banners) {
     dealer.resultBanner->Show(banner);
     _app.RunFrames(1);
-    EXPECT_EQ(Faults(), std::vector<std::string>{}) << banner[0];
+    ExpectNoNewFaults(banner.size() == 3 ? "result of a split side pot" : "result of a main pot");
   }
   dealer.resultBanner->Hide();
 
@@ -465,17 +540,15 @@ TEST_P(ScreenLayoutTest, TableStatesOverTheHand) {
   dealer.OnBackClicked();
   _app.RunFrames(1);
   ASSERT_TRUE(dealer.leaveHandPanel->ActiveSelf());
-  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "leave question";
+  ExpectNoNewFaults("leave question", Over::Panel);
   dealer.OnStayClicked();
 
-  // A few hands played undrawn, folding at every turn, fill the history.
-  _app.SetRendering(false);
+  // A few hands played, folding at every turn, fill the history.
   for (int frame = 0; frame < 20000 && dealer.HandNumber() < 4; ++frame) {
     if (dealer.foldButton->interactable) dealer.foldButton->Click();
     if (dealer.nextRoundButton->interactable) dealer.nextRoundButton->Click();
     _app.RunFrames(1);
   }
-  _app.SetRendering(true);
   auto& history = *_app.CurrentScene()->FindObjectOfType<HandHistoryPanel>();
   history.OnHistoryClicked();
   _app.RunSeconds(0.5);
@@ -483,16 +556,16 @@ TEST_P(ScreenLayoutTest, TableStatesOverTheHand) {
   // The sheet lies over the seats on its side on purpose: its own texts are checked.
   const auto sheetFaults = [&] {
     std::vector<std::string> faults;
-    for (std::string& fault : Faults())
+    for (std::string& fault : Faults(Over::Panel))
       if (fault.find("HandHistory") != std::string::npos && fault.find("WalletText") == std::string::npos &&
           fault.find("ActionText") == std::string::npos)
         faults.push_back(std::move(fault));
     return faults;
   };
-  EXPECT_EQ(sheetFaults(), std::vector<std::string>{}) << "hand history";
+  ExpectNoNewFaults("hand history", sheetFaults());
   while (history.Page() + 1 < history.PageCount()) history.OnNextPageClicked();
   _app.RunFrames(1);
-  EXPECT_EQ(sheetFaults(), std::vector<std::string>{}) << "hand history, oldest page";
+  ExpectNoNewFaults("hand history, oldest page", sheetFaults());
 }
 
 // The offer stands beside the table while the computer players play on: nothing else the table
@@ -503,7 +576,7 @@ TEST_P(ScreenLayoutTest, TableOfferingChipsToAPlayerWithoutAny) {
   Open("HoldemPoker", 8);
   auto& offer = *_app.CurrentScene()->FindObjectOfType<OutOfChipsPanel>();
   ASSERT_TRUE(offer.IsShown());
-  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  ExpectNoNewFaults("the out-of-chips offer at the table", Over::Panel);
 
   auto& dealer = *_app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>();
   const Rect panel = offer.panel->GetComponent<Engine::UIImage>()->ScreenRect();
@@ -532,14 +605,14 @@ TEST_P(ScreenLayoutTest, TableOfferingChipsToAPlayerWithoutAny) {
   Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
   Settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
   _app.RunFrames(1);
-  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "both timers counting down";
+  ExpectNoNewFaults("the out-of-chips offer with both timers counting down", Over::Panel);
 }
 
 TEST_P(ScreenLayoutTest, HelpWithTheHandListAndTheTutorial) {
   Open("Help", 12);
   auto& dealer = *_app.CurrentScene()->FindObjectOfType<HelpDealer>();
   ASSERT_TRUE(dealer.playerHelp->ActiveSelf());
-  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  ExpectNoNewFaults("help asking to peek at a card");
   auto& botCard = dynamic_cast<Card&>(*dealer.seats[0]->FirstCard());
   Tap(botCard.transform().Position());
   ASSERT_TRUE(botCard.IsFlipped()) << "the peek did not happen";
@@ -565,7 +638,7 @@ TEST_P(ScreenLayoutTest, TheNoticeThatNothingIsSavedOnEveryScreenThatShowsIt) {
       const StorageNotice* notice = _app.CurrentScene()->FindObjectOfType<StorageNotice>();
       ASSERT_NE(notice, nullptr);
       ASSERT_TRUE(notice->IsShown());
-      EXPECT_EQ(Faults(), std::vector<std::string>{});
+      ExpectNoNewFaults(std::string("the notice: ") + StorageNotice::WordsFor(trouble));
     }
     store.SetSaving(SavingState::Saved);
   }
@@ -578,12 +651,9 @@ TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
     const char* screen;
     double seconds;  // played after the screen opens
     std::function<void()> reach;
+    Over over = Over::Panel;
   };
-  auto tapControl = [this](const Engine::GameObject& control) {
-    Rect target = control.GetComponent<Engine::UIImage>()->ScreenRect();
-    Engine::Input::InjectTap({target.x + target.width / 2, target.y + target.height / 2});
-    _app.RunFrames(2);
-  };
+  auto tapControl = [this](const Engine::GameObject& control) { TapControl(control); };
   auto tapRoot = [&](const char* name) {
     Engine::GameObject* control = _app.CurrentScene()->FindObject(name);
     ASSERT_NE(control, nullptr) << name;
@@ -607,7 +677,8 @@ TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
        [&] {
          Settings().SetLastTimeWatchedAd(Engine::WallClock::NowTicks());
          Open("Lobby");
-       }},
+       },
+       Over::Nothing},
       {"the house advert over the lobby", "Lobby", 1,
        [&] {
          Engine::Advertisement::Show("rewardedVideo");
@@ -618,18 +689,21 @@ TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
        [&] {
          Settings().SetLastTimeGotFreeChips(Engine::WallClock::NowTicks());
          Open("Store");
-       }},
-      {"tutorial seating the players", "Help", 0.4, [] {}},
+       },
+       Over::Nothing},
+      {"tutorial seating the players", "Help", 0.4, [] {}, Over::Nothing},
       {"tutorial after a bot's card is peeked", "Help", 12,
        [&] {
          Tap(dynamic_cast<Card&>(*tutorial().seats[4]->FirstCard()).transform().Position());
          _app.RunSeconds(2);  // the price has floated away
-       }},
+       },
+       Over::Nothing},
       {"tutorial after the river is peeked", "Help", 12,
        [&] {
          Tap(dynamic_cast<Card&>(*tutorial().seats[1]->SecondCard()).transform().Position());
          Tap(tutorial().communityCards->Pocket5->transform().Position());
-       }},
+       },
+       Over::Nothing},
   };
   for (const State& state : states) {
     Quellory::Configuration::PlayerStatistics statistics;
@@ -642,16 +716,64 @@ TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
     Settings().SetLastTimeWatchedAd(0), Settings().SetLastTimeGotFreeChips(0);  // both offers ready
     Open(state.screen, state.seconds);
     state.reach();
-    EXPECT_EQ(Faults(), std::vector<std::string>{}) << state.name;
+    ExpectNoNewFaults(state.name, state.over);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguagesAndOrientations, ScreenLayoutTest,
-                         testing::Values(Setting{Language::English, "en_US"}, Setting{Language::Spanish, "es_ES"},
-                                         Setting{Language::English, "en_US", 915, 412},
-                                         Setting{Language::Spanish, "es_ES", 915, 412},
-                                         Setting{Language::English, "en_US", 412, 915},
-                                         Setting{Language::Spanish, "es_ES", 412, 915}),
+// A whole hand played by a finger's taps at the centres of the controls, as the player sees them:
+// the raise panel opened, used and closed, check or call to the hand's end, and Play Again
+// starting the next hand. Each moment on the way is checked; a tap that does not lead on ends
+// the hand with a fault naming the control.
+TEST_P(ScreenLayoutTest, AWholeHandAndTheNextByTapsAlone) {
+  Settings().SetCurrentGameSpeed(Quellory::Configuration::GameSpeed::Fastest);
+  Open("HoldemPoker", 0.5);  // the controls set up for the deal
+  auto& dealer = *_app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>();
+  auto playersTurn = [&] { return dealer.foldButton->interactable && dealer.raiseButton->interactable; };
+  auto handOver = [&] { return dealer.nextRoundButton->interactable; };
+  // Plays until it comes; false, with the fault, when it does not within a minute of game time.
+  auto until = [&](const std::string& moment, const std::string& what, const std::function<bool()>& reached) {
+    for (int frame = 0; frame < 3600 && !reached(); ++frame) _app.RunFrames(1);
+    if (reached()) return true;
+    ExpectNoNewFaults(moment, {"stuck: " + what});
+    return false;
+  };
+  auto tapUntil = [&](const std::string& moment, Engine::UIButton* button, const std::string& then,
+                      const std::function<bool()>& reached) {
+    TapControl(button->gameObject());
+    return until(moment, "a tap on " + button->gameObject().Name() + " " + then, reached);
+  };
+
+  if (!until("the player's turn", "the player's turn never comes", playersTurn)) return;
+  ExpectNoNewFaults("the player's turn");
+  if (!tapUntil("the player's turn", dealer.raiseButton, "opens no raise panel",
+                [&] { return dealer.raisePanel->ActiveInHierarchy(); }))
+    return;
+  ExpectNoNewFaults("raise panel open");
+  const std::string amount = dealer.raiseAmountText->text;
+  if (!tapUntil("raise panel open", dealer.increasePotButton, "leaves the amount as it was",
+                [&] { return dealer.raiseAmountText->text != amount; }))
+    return;
+  ExpectNoNewFaults("raise panel used");
+  if (!tapUntil("raise panel used", dealer.okButton, "does not raise",
+                [&] { return !dealer.raisePanel->ActiveInHierarchy() && !playersTurn(); }))
+    return;
+  for (int turn = 0; turn < 20 && !handOver(); ++turn) {
+    if (!until("the hand played on", "neither the player's turn nor the hand's end comes",
+               [&] { return playersTurn() || handOver(); }))
+      return;
+    if (handOver()) break;
+    Engine::UIButton* answer = dealer.checkButton->interactable ? dealer.checkButton : dealer.callButton;
+    if (!tapUntil("the player's turn", answer, "does not answer the bet", [&] { return !playersTurn(); })) return;
+  }
+  ASSERT_TRUE(handOver()) << "twenty turns and the hand goes on";
+  ExpectNoNewFaults("hand over");
+  const int hand = dealer.HandNumber();
+  if (!tapUntil("hand over", dealer.nextRoundButton, "deals no next hand", [&] { return dealer.HandNumber() > hand; }))
+    return;
+  ExpectNoNewFaults("next hand");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShapeInBothLanguages, ScreenLayoutTest, testing::ValuesIn(EveryShapeInBothLanguages()),
                          [](const testing::TestParamInfo<Setting>& testCase) { return NameOf(testCase.param); });
 
 }  // namespace

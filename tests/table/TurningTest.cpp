@@ -104,7 +104,7 @@ TEST_F(TurningTest, TurningKeepsTheHandHistoryOpenAndAPotsResultShowing) {
     Run(0.5);
     EXPECT_TRUE(history.IsOpen());
     EXPECT_TRUE(history.sheet->ActiveInHierarchy());
-    EXPECT_FLOAT_EQ(history.sheet->transform().localPosition.x, history.shownX) << "slid in, at " << size.x;
+    EXPECT_FLOAT_EQ(history.sheet->transform().localPosition.x, history.ShownX()) << "slid in, at " << size.x;
     EXPECT_EQ(history.ShownLines(), rows) << "the same page";
     EXPECT_EQ(d.resultBanner->ShownLines(), result);
     const Engine::Rect plate = d.resultBanner->plate->ScreenRect();

@@ -52,8 +52,7 @@ void PhotoSession::PressKey(Engine::Key key) {
 }
 
 void PhotoSession::Turn() {
-  OptionValues::WindowSize window = _platform.Window();
-  _platform.Resize({window.height, window.width});
+  _platform.Turn();
   Frame();
 }
 

@@ -42,7 +42,7 @@ class PhotoSession {
   void Tap(const ICard* card);
   void Tap(Engine::Vector3 world);
   void PressKey(Engine::Key key);
-  // Turns the window a quarter round: width and height trade places.
+  // Turns the device a quarter round: width and height trade places, and its insets turn with it.
   void Turn();
 
   // Draws the screen as it is now and saves it as the next numbered photo.

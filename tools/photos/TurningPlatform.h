@@ -6,19 +6,28 @@
 
 #include "commandline/OptionValues.h"
 #include "engine/core/Platform.h"
+#include "engine/render/Screen.h"
 #include "platform/sdl/OffscreenPlatform.h"
 
 namespace Brimvale {
 
-// The offscreen renderer of a window that can be turned: each window size draws on its own
-// surface, kept for the whole run so that the pictures already drawn on it stay valid.
+// The offscreen renderer of a window that can be turned: each way the window is held draws on its
+// own surface, kept for the whole run so that the pictures already drawn on it stay valid.
 class TurningPlatform final : public Engine::IPlatform {
  public:
-  TurningPlatform(OptionValues::WindowSize window, std::filesystem::path fontFolder);
+  // One way of holding the device: its screen in pixels and the edges of it that a notch or a
+  // home bar hides, in the same pixels.
+  struct Hold {
+    OptionValues::WindowSize window;
+    Engine::Screen::Insets insets;
+  };
 
-  // The window now has this size; the logical screen takes its shape at once.
-  void Resize(OptionValues::WindowSize window);
-  OptionValues::WindowSize Window() const { return _current->window; }
+  TurningPlatform(Hold held, Hold turned, std::filesystem::path fontFolder);
+
+  // Turns the device a quarter round, to the other way of holding it; the logical screen takes its
+  // shape and safe area at once.
+  void Turn();
+  OptionValues::WindowSize Window() const { return _current->hold.window; }
   void SavePng(const std::filesystem::path& file) { _current->platform.SavePng(file); }
 
   Engine::IRenderer& Renderer() override { return _current->platform.Renderer(); }
@@ -34,14 +43,16 @@ class TurningPlatform final : public Engine::IPlatform {
 
  private:
   struct Surface {
-    Surface(OptionValues::WindowSize size, const std::filesystem::path& fontFolder)
-        : window(size), platform(size.width, size.height, fontFolder) {}
-    OptionValues::WindowSize window;
+    Surface(Hold held, const std::filesystem::path& fontFolder)
+        : hold(held), platform(held.window.width, held.window.height, fontFolder) {
+      platform.SetSafeInsets(held.insets);
+    }
+    Hold hold;
     Engine::OffscreenPlatform platform;
   };
+  void Use(Surface& surface);
 
-  std::filesystem::path _fontFolder;
-  std::vector<std::unique_ptr<Surface>> _surfaces;
+  Surface _held, _turned;
   Surface* _current = nullptr;
 };
 

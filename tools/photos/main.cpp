@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "DeviceMatrix.h"
 #include "Moments.h"
 #include "PhotoSession.h"
 #include "TurningPlatform.h"
@@ -33,6 +34,9 @@ rankings, the question Back asks during a hand, a showdown with side pots, the h
 pot, a hand turned the other way round and back, the key caps, and the panel of a player out of chips.
 
   --window WxH          window size in pixels (default: 1280x720)
+  --device NAME         a shape of the device matrix (devices/DeviceMatrix.json), such as
+                        NotchedPhone390x844Upright: its screen in device pixels with its notch
+                        and home bar; turned, the photos take the same device held the other way
   --language NAME       English or Spanish texts (default: English)
   --locale NAME         the locale for amounts, such as en_US or es_ES
   --help                show this help
@@ -43,10 +47,18 @@ constexpr std::uint64_t SEED = 11;
 
 struct PhotoOptions {
   std::filesystem::path folder;
-  Brimvale::OptionValues::WindowSize window{1280, 720};
+  Brimvale::TurningPlatform::Hold held{{1280, 720}, {}};
+  Brimvale::TurningPlatform::Hold turned{{720, 1280}, {}};
+  Engine::Screen::Device device;
   Quellory::Localization::Language language = Quellory::Localization::Language::English;
   std::optional<std::string> locale;
 };
+
+// The shape's screen in its device's own pixels, as the phone draws it.
+Brimvale::TurningPlatform::Hold HoldOf(const Brimvale::Devices::DeviceShape& shape) {
+  const Brimvale::Devices::Insets insets = shape.PixelInsets();
+  return {{shape.PixelWidth(), shape.PixelHeight()}, {insets.top, insets.right, insets.bottom, insets.left}};
+}
 
 int TakePhotos(const PhotoOptions& options) {
   std::filesystem::create_directories(options.folder);
@@ -58,7 +70,8 @@ int TakePhotos(const PhotoOptions& options) {
   Engine::Random::Seed(SEED);
   Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Time::Now() * 1000); });
   Brimvale::RegisterScreens();
-  Brimvale::TurningPlatform platform(options.window, Engine::Resources::Root() / "Fonts");
+  Engine::Screen::SetDevice(options.device);
+  Brimvale::TurningPlatform platform(options.held, options.turned, Engine::Resources::Root() / "Fonts");
   Brimvale::PhotoSession session(platform, options.folder);
   for (const Brimvale::Moment& moment : Brimvale::Moments()) {
     moment.reach(session);
@@ -73,9 +86,24 @@ int main(int argc, char** argv) {
   PhotoOptions photos;
   Brimvale::OptionParser options;
   options
-      .Value(
-          "--window",
-          [&](const std::string& v) { photos.window = Brimvale::OptionValues::Window("--window", v, MAX_WINDOW_SIDE); })
+      .Value("--window",
+             [&](const std::string& v) {
+               Brimvale::OptionValues::WindowSize window =
+                   Brimvale::OptionValues::Window("--window", v, MAX_WINDOW_SIDE);
+               photos.held = {window, {}};
+               photos.turned = {{window.height, window.width}, {}};
+             })
+      .Value("--device",
+             [&](const std::string& v) {
+               const Brimvale::Devices::DeviceShape* shape = Brimvale::Devices::FindDeviceShape(v);
+               if (!shape) throw Brimvale::UsageError("--device needs a shape of the device matrix, not '" + v + "'");
+               photos.held = HoldOf(*shape);
+               photos.device = {shape->pixelRatio, shape->touch};
+               // A desktop's window turned is one resized to stand upright.
+               photos.turned = shape->touch ? HoldOf(*Brimvale::Devices::TurnedDeviceShape(*shape))
+                                            : Brimvale::TurningPlatform::Hold{
+                                                  {photos.held.window.height, photos.held.window.width}, {}};
+             })
       .Value("--language",
              [&](const std::string& v) {
                auto language = Quellory::Localization::LanguageNamed(v);

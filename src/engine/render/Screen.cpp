@@ -10,6 +10,7 @@ struct State {
   Screen::Fit fit{Screen::DEFAULT_SIZE, {}};
   int revision = 0;
   float pixelsPerPoint = 1;
+  Screen::Device device;
 };
 
 State& Current() {
@@ -68,6 +69,15 @@ float Screen::PixelsPerPoint() { return Current().pixelsPerPoint; }
 
 void Screen::SetPixelsPerPoint(float pixels) {
   if (pixels > 0) Current().pixelsPerPoint = pixels;
+}
+
+Screen::Device Screen::CurrentDevice() { return Current().device; }
+
+void Screen::SetDevice(Device device) {
+  State& state = Current();
+  if (device.pixelRatio <= 0 || state.device == device) return;
+  state.device = device;
+  ++state.revision;
 }
 
 }  // namespace Engine

@@ -58,6 +58,19 @@ class Screen {
   static float PixelsPerPoint();
   static void SetPixelsPerPoint(float pixels);
 
+  // What the screen is: how many of its pixels make one CSS pixel (a browser's devicePixelRatio),
+  // and whether a finger rather than a mouse points at it. A window on a desktop is the default.
+  struct Device {
+    float pixelRatio = 1;
+    bool touch = false;
+    friend bool operator==(const Device&, const Device&) = default;
+  };
+  static Device CurrentDevice();
+  static void SetDevice(Device device);
+  // Sizes a player reads and taps are measured in CSS pixels, the same on every device.
+  static float CssPixelsPerPoint() { return PixelsPerPoint() / CurrentDevice().pixelRatio; }
+  static float PointsForCss(float cssPixels) { return cssPixels / CssPixelsPerPoint(); }
+
  private:
   static void Use(const Fit& fit);
 };

@@ -32,6 +32,9 @@ class OffscreenPlatform final : public IPlatform, private IRenderer {
   bool CanVibrate() const override { return _canVibrate; }
   void SetCanVibrate(bool can) { _canVibrate = can; }
 
+  // The edges of the surface a phone would hide, in its pixels (see SdlRenderer::SetSafeInsets).
+  void SetSafeInsets(Screen::Insets surfaceInsets) { _renderer.SetSafeInsets(surfaceInsets); }
+
   // Writes what was drawn last as a PNG image; throws std::runtime_error when it cannot.
   void SavePng(const std::filesystem::path& file);
 

@@ -22,9 +22,9 @@ Vector2 OutputSize(SDL_Renderer* renderer) {
 }
 
 // The logical screen takes the output's shape, so it fills the window; only shapes beyond 4:3 to 21:9 get bars.
-Letterbox FitLetterbox(SDL_Renderer* renderer) {
+Letterbox FitLetterbox(SDL_Renderer* renderer, Screen::Insets outputInsets) {
   Vector2 output = OutputSize(renderer);
-  Screen::FitWindow(output);
+  Screen::FitWindow(output, outputInsets);
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   if (!window) return Letterbox(Screen::Size(), output);
   int width = 0, height = 0;
@@ -33,17 +33,25 @@ Letterbox FitLetterbox(SDL_Renderer* renderer) {
 }
 
 // The output's pixels (more than the window's points on a high-density display) set the screen's pixels per point.
-Letterbox ReadLetterbox(SDL_Renderer* renderer) {
-  Letterbox letterbox = FitLetterbox(renderer);
+Letterbox ReadLetterbox(SDL_Renderer* renderer, Screen::Insets outputInsets) {
+  Letterbox letterbox = FitLetterbox(renderer, outputInsets);
   Screen::SetPixelsPerPoint(letterbox.Scale());
   return letterbox;
 }
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontFolder)
-    : _renderer(renderer), _fonts(fontFolder), _texts(renderer, _fonts), _letterbox(ReadLetterbox(renderer)) {}
+    : _renderer(renderer),
+      _fonts(fontFolder),
+      _texts(renderer, _fonts),
+      _letterbox(ReadLetterbox(renderer, _safeInsets)) {}
 
-void SdlRenderer::RefreshLetterbox() { _letterbox = ReadLetterbox(_renderer); }
+void SdlRenderer::RefreshLetterbox() { _letterbox = ReadLetterbox(_renderer, _safeInsets); }
+
+void SdlRenderer::SetSafeInsets(Screen::Insets outputInsets) {
+  _safeInsets = outputInsets;
+  RefreshLetterbox();
+}
 
 Vector2 SdlRenderer::MeasureText(const std::string& text, float size, bool bold) {
   SdlTextCache::Line line = _texts.Measure(text, TextMetrics::RasterPixels(size), bold);

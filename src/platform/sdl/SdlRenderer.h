@@ -8,6 +8,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/Screen.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -32,6 +33,9 @@ class SdlRenderer {
   // Reads the output and window sizes again (after a resize).
   void RefreshLetterbox();
   const Letterbox& CurrentLetterbox() const { return _letterbox; }
+  // The edges of the output that the device hides (a notch, a home bar), in output pixels: the
+  // screen keeps its controls clear of them. None unless set.
+  void SetSafeInsets(Screen::Insets outputInsets);
 
  private:
   void DrawQuad(const QuadCommand& quad);
@@ -45,6 +49,7 @@ class SdlRenderer {
   std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
   SdlFonts _fonts;
   SdlTextCache _texts;
+  Screen::Insets _safeInsets;
   Letterbox _letterbox;
   SDL_Rect _viewportPixels{};
 

@@ -7,6 +7,7 @@
 extern "C" {
 void brimvale_output_pixels(float* size);
 void brimvale_safe_insets(float* insets);
+void brimvale_device(float* device);
 void brimvale_begin_frame();
 void brimvale_scissor(int x, int y, int width, int height);
 void brimvale_draw_triangles(int texture, int blend, const void* vertices, int count);

@@ -24,9 +24,11 @@ float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
 const Letterbox& WebRenderer::RefreshLetterbox() {
-  float output[2] = {1, 1}, insets[4] = {0, 0, 0, 0};
+  float output[2] = {1, 1}, insets[4] = {0, 0, 0, 0}, device[2] = {1, 0};
   brimvale_output_pixels(output);
   brimvale_safe_insets(insets);
+  brimvale_device(device);
+  Screen::SetDevice({device[0], device[1] > 0});
   Vector2 pixels{std::max(output[0], 1.f), std::max(output[1], 1.f)};
   // The logical screen takes the canvas's shape, so the game fills the page in either orientation.
   Screen::FitWindow(pixels, {insets[0], insets[1], insets[2], insets[3]});

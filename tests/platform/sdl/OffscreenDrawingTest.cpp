@@ -175,3 +175,16 @@ TEST_F(OffscreenDrawingTest, DrawingNothingMeasuresTextsAsDrawingDoesAndLeavesNo
 }
 
 }  // namespace
+
+// A notched phone's insets, given in the surface's pixels, reach the screen as points: the safe
+// area that controls keep to leaves out the notch and the home bar, and stays there frame after frame.
+TEST_F(OffscreenDrawingTest, TheSurfacesInsetsBecomeTheScreensSafeArea) {
+  OffscreenPlatform platform(1170, 2532, FONTS, OffscreenPlatform::Drawing::Nothing);
+  ASSERT_EQ(Screen::SafeInsets(), Screen::Insets{}) << "no insets until the device gives them";
+  platform.SetSafeInsets({141, 0, 102, 0});
+  platform.Renderer().Render(DrawList{});
+  const Screen::Fit expected = Screen::FitFor({1170, 2532}, {141, 0, 102, 0});
+  EXPECT_EQ(Screen::SafeInsets(), expected.insets);
+  EXPECT_GT(Screen::SafeInsets().top, 0);
+  EXPECT_GT(Screen::SafeInsets().bottom, 0);
+}

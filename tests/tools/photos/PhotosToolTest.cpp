@@ -72,4 +72,24 @@ TEST(PhotosToolTest, EveryMomentIsAPictureOfTheAskedWindowShowingSomethingNew) {
   }
 }
 
+// A shape of the device matrix is photographed in its device's own pixels; a name not in the
+// matrix is refused.
+TEST(PhotosToolTest, ADeviceOfTheMatrixIsPhotographedInItsOwnPixels) {
+  Brimvale::Testing::TemporaryFolder folder;
+  const PhotoRun run = RunPhotos("--device Phone320x480Sideways " + (folder / "photos").string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const auto& entry : fs::directory_iterator(folder / "photos")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    Picture picture(entry.path());
+    ASSERT_TRUE(picture.Loaded());
+    // 480 by 320 CSS pixels at two device pixels each.
+    EXPECT_EQ(picture.Width(), 960);
+    EXPECT_EQ(picture.Height(), 640);
+  }
+
+  const PhotoRun unknown = RunPhotos("--device Phone1x1 " + (folder / "other").string());
+  EXPECT_NE(unknown.exitCode, 0);
+  EXPECT_NE(unknown.output.find("--device needs a shape of the device matrix"), std::string::npos) << unknown.output;
+}
+
 }  // namespace
