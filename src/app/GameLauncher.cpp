@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -84,9 +83,7 @@ void GameLauncher::SetUpServices(const LaunchOptions& options) {
   Quellory::Configuration::AdvertisingConfiguration::SetGameId(AdvertisingGameId(options));
   Engine::Advertisement::Use(std::make_shared<Engine::LocalAdvertService>(HouseAdvert::Options()));
   if (options.seed) {
-    Engine::Random::Seed(*options.seed);
-    // Each shuffle's own generator draws its seed from the seeded one, so the seed deals the same cards.
-    Engine::TickCount::UseSource([] { return static_cast<std::int64_t>(Engine::Random::Range(0, INT_MAX)); });
+    Engine::Random::SeedEveryDraw(*options.seed);
   } else {
     Engine::Random::SeedFromClock();
   }

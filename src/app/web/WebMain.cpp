@@ -50,7 +50,7 @@ std::vector<std::vector<std::string>> ExpendableRecords() {
 
 void Start(const Brimvale::LaunchOptions& options) {
   if (options.seed) {
-    Engine::Random::Seed(*options.seed);
+    Engine::Random::SeedEveryDraw(*options.seed);
   } else {
     Engine::Random::SeedFromClock();
   }

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 
 namespace Engine {
@@ -80,6 +81,11 @@ float SeededRandom::Range(float lo, float hi) {
 void Random::Seed(std::uint64_t seed) { SharedSource() = std::make_unique<SeededRandom>(seed); }
 
 void Random::SeedFromClock() { Seed(ClockSeed()); }
+
+void Random::SeedEveryDraw(std::uint64_t seed) {
+  Seed(seed);
+  TickCount::UseSource([] { return static_cast<std::int64_t>(Random::Range(0, INT_MAX)); });
+}
 
 void Random::UseSource(std::unique_ptr<IRandomSource> source) {
   SharedSource() = source ? std::move(source) : std::make_unique<SeededRandom>(ClockSeed());

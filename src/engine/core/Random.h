@@ -36,6 +36,9 @@ class Random {
   static float Range(float lo, float hi) { return Source().Range(lo, hi); }
   static void Seed(std::uint64_t seed);
   static void SeedFromClock();
+  // Seeds the shared generator and draws each shuffle's seed from it too, so that one seed deals
+  // and plays the same game on every run.
+  static void SeedEveryDraw(std::uint64_t seed);
   // nullptr returns to a generator seeded from the clock.
   static void UseSource(std::unique_ptr<IRandomSource> source);
   static IRandomSource& Source();
