@@ -152,10 +152,14 @@ void Scene::StartComponents() {
 void Scene::UpdateComponents() {
   // Components created during this frame's clicks start here, before their first Update.
   std::size_t count = _components.size();
+  bool someUpdateNothing = false;
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = _components[i];
-    if (!component->_updatesNothing && StartIfNew(*component)) component->Update();
+    if (!StartIfNew(*component)) continue;
+    component->Update();
+    someUpdateNothing = someUpdateNothing || component->_updatesNothing;
   }
+  if (someUpdateNothing) std::erase_if(_components, [](const Component* c) { return c->_updatesNothing; });
 }
 
 void Scene::StartRoutine(Component& owner, Routine routine) {

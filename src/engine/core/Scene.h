@@ -97,7 +97,8 @@ class Scene {
   std::string _name;
   bool _awake = false;
   std::vector<std::shared_ptr<GameObject>> _roots;
-  // Every component of the screen; pointers leave the list before their objects are freed.
+  // Every component of the screen that may still update: pointers leave the list before their
+  // objects are freed, and once an update has shown that it does nothing.
   std::vector<Component*> _components;
   // Those not started yet, in the same order: the start pass of every frame looks only at them.
   std::vector<Component*> _unstarted;
