@@ -96,7 +96,20 @@ constexpr Vector2 WIDE_RAISE_PANEL{760, 196};
 constexpr Vector2 WIDE_AMOUNT_AT{-163, -41}, WIDE_AMOUNT{176, 30}, WIDE_TOTAL_AT{-202, 41}, WIDE_TOTAL{320, 28};
 constexpr float RAISE_SHEET_GAP = 4;  // between the betting buttons and the raise sheet over them upright
 // The sheet's top row: the amount chosen on the left, the whole bet it makes on the right.
-constexpr float RAISE_SHEET_TEXT_X = 170, RAISE_SHEET_TEXT_Y = -86, RAISE_SHEET_TEXT_WIDTH = 320;
+constexpr float RAISE_SHEET_TEXT_X = 170, RAISE_SHEET_TEXT_WIDTH = 320;
+// Upright, the sheet keeps its height, clear of the player's seat: as its buttons grow to a thumb
+// they take up its margins, the lower row toward the bottom edge and the texts toward the top; it
+// grows only where two thumb-high rows and the texts no longer fit inside its frame.
+struct RaiseSheetRows {
+  static constexpr float FRAME = 18;  // the sheet's drawn border, which no button may cross
+  static constexpr float ROW_GAP = 8, TEXT_ROW = 30;
+  float thumb = LayoutKit::Thumb();
+  float grow = thumb - LayoutKit::THUMB;
+  Vector2 Size() const { return {RAISE_SHEET.x, std::max(RAISE_SHEET.y, 2 * FRAME + 2 * thumb + ROW_GAP + TEXT_ROW)}; }
+  float Lower() const { return Size().y / 2 - std::max(FRAME, 22 - grow) - thumb / 2; }
+  float Upper() const { return Lower() - thumb - ROW_GAP; }
+  float Texts() const { return std::max(Upper() - thumb / 2 - (25 - grow / 2), 15 - Size().y / 2); }
+};
 constexpr float RANKINGS_UPRIGHT_VIEW_SIZE = 5.7f;
 constexpr float RANKINGS_VIEW_X = 100;  // the hand-rankings view lies far off the table
 
@@ -280,6 +293,7 @@ void KeepWithParent(Engine::Arrangement& place) {
 }
 
 void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row) {
+  const RaiseSheetRows rows;
   Engine::UIImage& panel =
       kit.Panel("RaisePanel", nullptr, {640, 400}, RAISE_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
   GameObject* p = &panel.gameObject();
@@ -288,27 +302,28 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row) {
     return Engine::Anchored{{0, 1}, {RAISE_PANEL_MARGIN + size.x / 2, -RAISE_PANEL_MARGIN - size.y / 2}};
   };
   SizeIn(*p, {corner(RAISE_PANEL), RAISE_PANEL},
-         {{{0.5f, 1}, {0, -row.Top() - RAISE_SHEET_GAP - RAISE_SHEET.y / 2}}, RAISE_SHEET},
+         {{{0.5f, 1}, {0, -row.Top() - RAISE_SHEET_GAP - rows.Size().y / 2}}, rows.Size()},
          Sized{corner(WIDE_RAISE_PANEL), WIDE_RAISE_PANEL});
   d.raiseAmountText = &kit.Text("RaiseAmountText", p, {}, RAISE_AMOUNT,
                                 {24, true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   d.raiseAmountText->fit = LayoutKit::AmountFit(TypeScale::FINE);
   KeepWithParent(SizeIn(d.raiseAmountText->gameObject(), {{{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT},
-                        {{{}, {-RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
+                        {{{}, {-RAISE_SHEET_TEXT_X, rows.Texts()}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
                         Sized{{{}, WIDE_AMOUNT_AT}, WIDE_AMOUNT}));
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
   std::vector<LayoutKit::CaptionedButton> made;
   for (const RaiseControl& control : RAISE_CONTROLS) {
-    const Vector2 small{control.landscapeWidth, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, LayoutKit::THUMB};
+    const Vector2 small{control.landscapeWidth, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, rows.thumb};
+    const Vector2 upright{control.portrait.x, control.portrait.y < 0 ? rows.Upper() : rows.Lower()};
     auto handler = control.handler;
     auto button = kit.Button(
         control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); }, TypeScale::FINE,
         control.gold ? Color::White() : LayoutKit::SLATE);
     const Vector2 wide{control.wideWidth, LayoutKit::THUMB};
-    KeepWithParent(SizeIn(button.button->gameObject(), {{{}, control.landscape}, small},
-                          {{{}, control.portrait}, thumb}, Sized{{{}, control.wide}, wide}));
+    KeepWithParent(SizeIn(button.button->gameObject(), {{{}, control.landscape}, small}, {{{}, upright}, thumb},
+                          Sized{{{}, control.wide}, wide}));
     KeepWithParent(SizeIn(button.caption->gameObject(), {{}, small - CAPTION_MARGIN}, {{}, thumb - CAPTION_MARGIN},
                           Sized{{}, wide - CAPTION_MARGIN}));
     made.push_back(button);
@@ -424,7 +439,7 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
                 {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
   stakes.raiseTotalText->fit = LayoutKit::AmountFit(TypeScale::FINE);
   KeepWithParent(SizeIn(stakes.raiseTotalText->gameObject(), {{{}, RAISE_TOTAL_AT}, RAISE_TOTAL},
-                        {{{}, {RAISE_SHEET_TEXT_X, RAISE_SHEET_TEXT_Y}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
+                        {{{}, {RAISE_SHEET_TEXT_X, RaiseSheetRows{}.Texts()}}, {RAISE_SHEET_TEXT_WIDTH, 30}},
                         Sized{{{}, WIDE_TOTAL_AT}, WIDE_TOTAL}));
   stakes.raiseTotalText->raycastTarget = false;  // a tap near the amount buttons still reaches them
 }

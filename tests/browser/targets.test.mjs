@@ -162,7 +162,8 @@ async function photograph(phone, name) {
     window.brimvale.setDrawing(true);
     requestAnimationFrame(() => requestAnimationFrame(drawn));
   }));
-  await phone.screenshot(name);
+  const picture = await phone.screenshot(name);
+  assert.ok(picture.colours > 500, `${name}: a drawn screen has many colours, not ${picture.colours}`);
   await phone.page.evaluate(() => window.brimvale.setDrawing(false));
 }
 
