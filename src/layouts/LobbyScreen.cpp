@@ -70,7 +70,7 @@ void BuildMenu(LayoutKit& kit, LobbyManager& lobby) {
             name, nullptr, at, size, plain, [&lobby, handler] { (lobby.*handler)(); }, captionSize, LayoutKit::SLATE)
         .caption;
   };
-  const float topRow = LayoutKit::BACK_BUTTON_AT.y;
+  const float topRow = LayoutKit::BackButtonAt().y;
   lobby.settingsText = button("SettingsButton", {20 + CORNER_BUTTON.x / 2, topRow}, CORNER_BUTTON, TypeScale::FINE,
                               &LobbyManager::OnSettingsClicked);
   lobby.helpText = button("HelpButton", {1260 - CORNER_BUTTON.x / 2, topRow}, CORNER_BUTTON, TypeScale::FINE,
@@ -110,7 +110,7 @@ void BuildStatistics(LayoutKit& kit, LobbyManager& lobby) {
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   // Its button beside Help, built first so that the curtain dims it too.
   const float statisticsX = 1260 - CORNER_BUTTON.x - TOP_ROW_GAP - STATISTICS_BUTTON.x / 2;
-  auto opener = kit.Button("StatisticsButton", nullptr, {statisticsX, LayoutKit::BACK_BUTTON_AT.y}, STATISTICS_BUTTON,
+  auto opener = kit.Button("StatisticsButton", nullptr, {statisticsX, LayoutKit::BackButtonAt().y}, STATISTICS_BUTTON,
                            plain, nullptr, TypeScale::FINE, LayoutKit::SLATE);
   lobby.statisticsText = opener.caption;
   GameObject& curtain = Curtain(kit, "StatisticsPanel");

@@ -59,7 +59,7 @@ void StoreScreen::Build(Engine::Scene& scene) {
   ScreenArrangement::CentredFromBottomUpright(*wallet.gameObject().Parent(), UPRIGHT_WALLET);
 
   auto back = kit.Button(
-      "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON,
+      "BackButton", nullptr, LayoutKit::BackButtonAt(), LayoutKit::BackButtonSize(),
       Engine::Resources::LoadSprite(AssetNames::BUTTON), [&store] { store.OnBackClicked(); }, TypeScale::FINE,
       LayoutKit::SLATE);
   store.backText = back.caption;
