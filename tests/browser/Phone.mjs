@@ -1,17 +1,18 @@
 // Plays the browser build as a phone does: Debian's chromium through playwright-core, a phone
-// screen (915 by 412 CSS pixels at 2.625 device pixels each, sideways or upright) with touch, and
-// taps at the points where the game itself says its objects are.
+// screen of the device matrix (by default 915 by 412 CSS pixels at 2.625 device pixels each,
+// sideways or upright) with touch, and taps at the points where the game itself says its objects are.
 import { chromium } from 'playwright-core';
 import { mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startServer } from '../../src/platform/web/StaticServer.mjs';
+import { contextOf, shapeNamed } from './Devices.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 export const SITE = process.env.BRIMVALE_SITE || join(HERE, '../../build-web/site');
 export const SCREENSHOTS = process.env.BRIMVALE_SCREENSHOTS || join(HERE, '../../build-web/screenshots');
-export const PHONE = { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
-export const UPRIGHT = { ...PHONE, viewport: { width: 412, height: 915 } };
+export const PHONE = contextOf(shapeNamed('Phone412x915Sideways'));
+export const UPRIGHT = contextOf(shapeNamed('Phone412x915Upright'));
 export const STORAGE_PREFIX = 'BrimvaleHoldem.';
 const WAIT_MS = 30000;
 
@@ -42,10 +43,23 @@ export class Phone {
     return phone;
   }
 
+  // A shape of the device matrix: its viewport, pixel ratio, touch or mouse, and the safe-area
+  // insets its notch and home bar give the page from the start.
+  static async openAs(session, shape, query = '', setUp = null) {
+    const context = await session.browser.newContext(contextOf(shape));
+    if (setUp) await context.addInitScript(setUp);
+    const phone = new Phone(session, context, await context.newPage());
+    phone.touch = shape.touch;
+    await phone.setSafeAreaInsets(shape.insets);
+    await phone.load(query);
+    return phone;
+  }
+
   constructor(session, context, page) {
     this.session = session;
     this.context = context;
     this.page = page;
+    this.touch = true;
     this.problems = [];
     this.warnings = [];
     page.on('pageerror', (error) => this.problems.push('page error: ' + error.message));
@@ -176,10 +190,12 @@ export class Phone {
     return handle.jsonValue();
   }
 
+  // A finger's tap, or on a device without touch a click, at the point where the game shows it.
   async tap(path) {
     const point = await this.pointOf(path);
     if (!point) throw new Error(`${path} is not on the screen (${await this.screenName()})`);
-    await this.page.touchscreen.tap(point.x, point.y);
+    if (!this.touch) await this.page.mouse.click(point.x, point.y);
+    else await this.page.touchscreen.tap(point.x, point.y);
   }
 
   async tapWhenEnabled(path) {

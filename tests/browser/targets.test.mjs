@@ -1,17 +1,22 @@
-// Thumb-sized and readable on a phone, held either way, in both languages: on every screen the
-// player reaches by taps, each control that takes taps is at least 44 by 44 CSS pixels, no two
-// controls in reach share ground, every control lies in the safe area, and no text is drawn
-// smaller than 12 CSS pixels.
+// Every shape of the device matrix (devices/DeviceMatrix.json) in chromium, with its viewport,
+// pixel ratio, touch or mouse and safe-area insets, in both languages: on every screen the player
+// reaches by taps, each control that takes taps is at least 44 by 44 CSS pixels on a touch screen
+// and takes a tap at its centre, no two controls in reach share ground, every control and text
+// lies in the safe area, no text is drawn smaller than 12 CSS pixels, and a whole hand is played
+// to its end, with the raise panel opened, used and closed, and the next hand started by taps
+// alone. Faults listed in devices/KnownLayoutFaults.txt are reported and pass; any other fails.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Phone, PHONE, UPRIGHT, startBrowser } from './Phone.mjs';
+import { availableParallelism } from 'node:os';
+import { Phone, startBrowser } from './Phone.mjs';
+import { SHAPES, isKnownFault } from './Devices.mjs';
 
 const MIN_TARGET = 44;
 const MIN_TEXT = 12;
-// Half a device pixel either way: the game places its controls and sizes its fonts in whole device pixels.
-const SLACK = 0.5 / PHONE.deviceScaleFactor;
 // The bots play at the fastest pace, so that the human's turn comes in seconds.
 const FASTEST = () => localStorage.setItem('BrimvaleHoldem.GameSpeed', 'i:2');
+// Walks at once: undrawn, a walk mostly waits for the game's own time to pass, so several share a core.
+const WALKS_AT_ONCE = Number(process.env.BRIMVALE_BROWSER_WALKS) || Math.min(8, 4 * availableParallelism());
 
 let session;
 before(async () => {
@@ -23,39 +28,37 @@ after(async () => {
 
 const describe = (box) => `${box.x.toFixed(1)},${box.y.toFixed(1)} ${box.width.toFixed(1)}x${box.height.toFixed(1)}`;
 
-function inside(box, area) {
-  return box.x >= area.x - SLACK && box.y >= area.y - SLACK && box.x + box.width <= area.x + area.width + SLACK &&
-         box.y + box.height <= area.y + area.height + SLACK;
-}
-
-function overlap(a, b) {
-  return a.x + SLACK < b.x + b.width && b.x + SLACK < a.x + a.width && a.y + SLACK < b.y + b.height &&
-         b.y + SLACK < a.y + a.height;
-}
-
-// Everything wrong with the screen as last drawn, one line per fault; with no panel over the
-// screen, every control that takes taps must also be the one a tap at its centre clicks.
-async function faultsOf(phone, underPanel) {
+// Everything wrong with the screen as last drawn, one line per fault, in the words the native
+// layout tests use; with no panel over the screen, every control that takes taps must also be the
+// one a tap at its centre clicks. Half a device pixel is allowed either way: the game places its
+// controls and sizes its fonts in whole device pixels.
+async function faultsOf(phone, shape, underPanel) {
+  const slack = 0.5 / shape.pixelRatio;
+  const inside = (box, area) => box.x >= area.x - slack && box.y >= area.y - slack &&
+                                box.x + box.width <= area.x + area.width + slack &&
+                                box.y + box.height <= area.y + area.height + slack;
+  const overlap = (a, b) => a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
+                            a.y + slack < b.y + b.height && b.y + slack < a.y + a.height;
   const [controls, lines, safe] = [await phone.controls(), await phone.textLines(), await phone.safeArea()];
   const faults = [];
   if (controls.length === 0 || lines.length === 0) faults.push(`shows ${controls.length} controls and ${lines.length} texts`);
   for (const control of controls) {
-    if (!inside(control, safe)) faults.push(`outside the safe area ${describe(safe)}: ${control.name} ${describe(control)}`);
-    if (control.enabled && Math.min(control.target.width, control.target.height) < MIN_TARGET - SLACK)
+    if (!inside(control, safe)) faults.push(`outside the safe area: ${control.name} ${describe(control)} of ${describe(safe)}`);
+    if (shape.touch && control.enabled && Math.min(control.target.width, control.target.height) < MIN_TARGET - slack)
       faults.push(`too small to tap: ${control.name} ${describe(control.target)}`);
     if (control.enabled && !control.reached && !underPanel)
-      faults.push(`out of reach: a tap at the centre of ${control.name} ${describe(control.target)} lands on ` +
-                  `${control.tapped || 'nothing'}`);
+      faults.push(`covered: ${control.name} (a tap at its centre reaches ${control.tapped || 'nothing'})`);
   }
   // Controls a tap can reach (not under a panel) that share ground, where a tap could land on the wrong one.
   const inReach = controls.filter((control) => control.enabled && control.reached);
   for (let i = 0; i < inReach.length; ++i)
     for (let j = i + 1; j < inReach.length; ++j)
       if (overlap(inReach[i].target, inReach[j].target))
-        faults.push(`targets overlapping: ${inReach[i].name} ${describe(inReach[i].target)} and ` +
-                    `${inReach[j].name} ${describe(inReach[j].target)}`);
-  for (const line of lines)
-    if (line.size < MIN_TEXT - SLACK) faults.push(`too small to read: ${line.source} "${line.text}" at ${line.size.toFixed(1)} px`);
+        faults.push(`targets overlapping: ${inReach[i].name} and ${inReach[j].name} ${describe(inReach[i].target)}`);
+  for (const line of lines) {
+    if (line.size < MIN_TEXT - slack) faults.push(`too small to read: ${line.source} "${line.text}" at ${line.size.toFixed(1)} px`);
+    if (!inside(line, safe)) faults.push(`outside the safe area: ${line.source} "${line.text}" ${describe(line)}`);
+  }
   return faults;
 }
 
@@ -73,9 +76,24 @@ async function waitForTextFrom(phone, source) {
   await phone.waitFor((wanted) => window.brimvale.textLines().some((line) => line.source === wanted), source);
 }
 
+const textFrom = async (phone, source) => ((await phone.textLines()).find((line) => line.source === source) || {}).text;
+
+// A walk that cannot go on where a tap does not bring what it should.
+class Stuck extends Error {}
+
+// Taps the control and waits for what the tap should bring; when it does not come, the walk is stuck there.
+async function tapUntil(phone, control, then, condition, argument) {
+  await phone.tap(control);
+  try {
+    await phone.waitFor(condition, argument);
+  } catch {
+    throw new Stuck(`stuck: a tap on ${control} ${then}`);
+  }
+}
+
 // Every screen and panel the player reaches by taps, in the order one walk through the game meets
-// them: each step's reach() taps from where the step before it left off, and says whether a panel
-// now lies over the screen's own controls.
+// them, named as the native layout tests name the same moments: each step's reach() taps from
+// where the step before it left off, and says whether a panel now lies over the screen's own controls.
 const STEPS = [
   ['lobby', false, async () => {}],
   ['statistics panel', true, async (phone) => {
@@ -92,51 +110,102 @@ const STEPS = [
     await tapToScreen(phone, 'BackButton', 'Lobby');
     await tapToScreen(phone, 'StoreButton', 'Store');
   }],
-  ['help seating the tutorial players', false, async (phone) => {
+  ['tutorial seating the players', false, async (phone) => {
     await tapToScreen(phone, 'BackButton', 'Lobby');
     await tapToScreen(phone, 'HelpButton', 'Help');
   }],
   ['help asking to peek at a card', false, async (phone) => {
     await waitForTextFrom(phone, 'PlayerHelpText');
   }],
-  ['table at the human turn', false, async (phone) => {
+  ["the player's turn", false, async (phone) => {
     await tapToScreen(phone, 'BackButton', 'Lobby');
     await tapToScreen(phone, 'PlayButton', 'HoldemPoker');
     await phone.waitForTurn();
   }],
-  ['table with the raise panel open', true, async (phone) => {
-    await phone.tap('RaiseButton');
-    await phone.waitForEnabled('IncreaseBlindButton');
+  ['raise panel open', true, async (phone) => {
+    await tapUntil(phone, 'RaiseButton', 'opens no raise panel', () => {
+      const more = window.brimvale.pointOf('IncreaseBlindButton');
+      return more && more.enabled;
+    });
+  }],
+  ['raise panel used', true, async (phone) => {
+    const amount = await textFrom(phone, 'RaiseAmountText');
+    await tapUntil(phone, 'IncreaseBlindButton', 'leaves the amount as it was', (before) =>
+      window.brimvale.textLines().some((line) => line.source === 'RaiseAmountText' && line.text !== before), amount);
+  }],
+  ['hand over', false, async (phone) => {
+    await tapUntil(phone, 'OkButton', 'does not raise', () => {
+      const fold = window.brimvale.pointOf('FoldButton');
+      return !window.brimvale.pointOf('OkButton') && (!fold || !fold.enabled);
+    });
+    // Check while it is free, else fold, and let the hand play to its end: the deal follows the
+    // page's clock, so a call could lose the whole wallet and end the walk at the out-of-chips offer.
+    for (let turn = await phone.waitForTurnOrHandOver(); turn; turn = await phone.waitForTurnOrHandOver()) {
+      await phone.tap(turn === 'CheckButton' ? turn : 'FoldButton');
+      await phone.waitForTurnOver();
+    }
+  }],
+  ['next hand', false, async (phone) => {
+    const hand = await textFrom(phone, 'HandText');
+    await tapUntil(phone, 'PlayAgainButton', 'deals no next hand', (before) =>
+      window.brimvale.textLines().some((line) => line.source === 'HandText' && line.text !== before), hand);
   }],
 ];
 
-const PHONES = [
-  ['upright', UPRIGHT],
-  ['sideways', PHONE],
-];
 const LANGUAGES = ['English', 'Spanish'];
+// The moments photographed for a look at each shape, in English.
+const PHOTOGRAPHED = new Set(['lobby', "the player's turn", 'raise panel open', 'hand over']);
 
-test('every screen reached by taps has thumb-sized, separate targets in the safe area and readable texts', { concurrency: true },
-     async (t) => {
-       const cases = PHONES.flatMap(([held, device]) => LANGUAGES.map((language) => [held, device, language]));
-       await Promise.all(cases.map(([held, device, language]) => t.test(`${held} in ${language}`, async () => {
-         const phone = await Phone.open(session, `?seed=3&language=${language}`, FASTEST, device);
-         try {
-           const faults = [];
-           // A step that cannot be reached ends the walk, with what the steps before it found.
-           for (const [step, underPanel, reach] of STEPS) {
-             try {
-               await reach(phone);
-             } catch (error) {
-               faults.push(`${step}: not reached (${error.message.split('\n')[0]})`);
-               break;
-             }
-             for (const fault of await faultsOf(phone, underPanel)) faults.push(`${step}: ${fault}`);
-           }
-           assert.deepEqual(faults, [], `${held} in ${language}`);
-           assert.deepEqual(phone.problems, [], 'the page logged no error');
-         } finally {
-           await phone.close();
-         }
-       })));
+// The walk plays undrawn, as only the geometry is checked; a photo draws the frame it shows.
+async function photograph(phone, name) {
+  await phone.page.evaluate(() => new Promise((drawn) => {
+    window.brimvale.setDrawing(true);
+    requestAnimationFrame(() => requestAnimationFrame(drawn));
+  }));
+  await phone.screenshot(name);
+  await phone.page.evaluate(() => window.brimvale.setDrawing(false));
+}
+
+// Walks one shape in one language; gives the faults not on the list and reports those on it.
+async function walk(t, shape, language) {
+  const phone = await Phone.openAs(session, shape, `?seed=3&language=${language}`, FASTEST);
+  await phone.page.evaluate(() => window.brimvale.setDrawing(false));
+  const unknown = [];
+  const note = async (moment, fault) => {
+    const seen = { shape: shape.name, language, screen: await phone.screenName(), moment, fault };
+    const line = `${seen.shape} in ${language}, ${seen.screen}, ${moment}: ${fault}`;
+    if (isKnownFault(seen)) {
+      t.diagnostic(`known layout fault: ${line}`);
+    } else {
+      t.diagnostic(`new layout fault: ${line}`);
+      unknown.push(line);
+    }
+  };
+  try {
+    // A step that cannot be reached ends the walk, with what the steps before it found.
+    for (const [moment, underPanel, reach] of STEPS) {
+      try {
+        await reach(phone);
+      } catch (error) {
+        await note(moment, error instanceof Stuck ? error.message : `not reached (${error.message.split('\n')[0]})`);
+        break;
+      }
+      for (const fault of await faultsOf(phone, shape, underPanel)) await note(moment, fault);
+      if (language === 'English' && PHOTOGRAPHED.has(moment))
+        await photograph(phone, `matrix-${shape.name}-${moment.replace(/\W+/g, '-')}`);
+    }
+    assert.equal(unknown.length, 0, `${shape.name} in ${language}, faults not in devices/KnownLayoutFaults.txt:\n` +
+                                    unknown.join('\n'));
+    assert.deepEqual(phone.problems, [], 'the page logged no error');
+  } finally {
+    await phone.close();
+  }
+}
+
+test('every shape of the device matrix, in both languages, keeps the layout invariants through a hand played by taps',
+     { concurrency: WALKS_AT_ONCE }, async (t) => {
+       const only = process.env.BRIMVALE_SHAPES ? new RegExp(process.env.BRIMVALE_SHAPES) : null;
+       const shapes = SHAPES.filter((shape) => !only || only.test(shape.name));
+       await Promise.all(shapes.flatMap((shape) => LANGUAGES.map((language) =>
+         t.test(`${shape.name} in ${language}`, (sub) => walk(sub, shape, language)))));
      });

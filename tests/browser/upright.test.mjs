@@ -3,6 +3,7 @@
 import { after, afterEach, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Phone, PHONE, UPRIGHT, startBrowser } from './Phone.mjs';
+import { shapeNamed } from './Devices.mjs';
 
 let session;
 let phone;
@@ -143,23 +144,21 @@ test('turning the phone mid-hand and back keeps every card, label and chip, and 
 });
 
 // A notch at the top and a home bar at the bottom upright; sideways, the notch at a side.
-const NOTCHED = [
-  ['upright', UPRIGHT.viewport, { top: 47, bottom: 34 }],
-  ['sideways', PHONE.viewport, { left: 47, right: 47, bottom: 21 }],
-];
+const NOTCHED = ['NotchedPhone390x844Upright', 'NotchedPhone390x844Sideways'].map(shapeNamed);
 
 test('controls keep inside the safe area of a notched phone while the felt reaches the edges', async () => {
-  phone = await Phone.open(session, '', FASTEST, UPRIGHT);
-  for (const [name, viewport, insets] of NOTCHED) {
+  phone = await Phone.openAs(session, NOTCHED[0], '', FASTEST);
+  for (const shape of NOTCHED) {
+    const { name, insets } = shape, viewport = { width: shape.width, height: shape.height };
     await phone.turn(viewport.width, viewport.height);
     await phone.setSafeAreaInsets(insets);
-    const safe = { x: insets.left || 0, y: insets.top || 0,
-                   width: viewport.width - (insets.left || 0) - (insets.right || 0),
-                   height: viewport.height - (insets.top || 0) - (insets.bottom || 0) };
+    const safe = { x: insets.left, y: insets.top, width: viewport.width - insets.left - insets.right,
+                   height: viewport.height - insets.top - insets.bottom };
+    // Each edge within a pixel: the game rounds its insets outwards to whole points.
     await phone.waitFor((wanted) => {
       const area = window.brimvale.safeArea();
-      return Math.abs(area.y - wanted.y) < 1 && Math.abs(area.height - wanted.height) < 1 &&
-             Math.abs(area.x - wanted.x) < 1 && Math.abs(area.width - wanted.width) < 1;
+      return Math.abs(area.y - wanted.y) < 1 && Math.abs(area.y + area.height - wanted.y - wanted.height) < 1 &&
+             Math.abs(area.x - wanted.x) < 1 && Math.abs(area.x + area.width - wanted.x - wanted.width) < 1;
     }, safe);
     for (const screen of ['Lobby', 'HoldemPoker']) {
       if (screen === 'HoldemPoker') {

@@ -168,6 +168,11 @@ EMSCRIPTEN_KEEPALIVE void BrimvaleRedraw() {
   if (platform) platform->Redraw();
 }
 
+// For the page's tests: whether frames reach the canvas (see WebPlatform::SetDrawing).
+EMSCRIPTEN_KEEPALIVE void BrimvaleSetDrawing(int drawing) {
+  if (platform) platform->SetDrawing(drawing != 0);
+}
+
 // For the page's tests: where an object of the open screen ("PlayButton", "Seat3/Pocket1") is, in
 // backing-store pixels (a widget's centre or an object's place on the table), and whether it takes
 // taps (a button that is not interactable does not). False when it is not shown.

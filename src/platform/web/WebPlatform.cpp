@@ -65,9 +65,18 @@ bool WebPlatform::PollInput(InputState& state) {
 }
 
 void WebPlatform::Render(const DrawList& list) {
-  _renderer.Draw(list);
+  // Undrawn, the screen still takes the canvas's shape, so the frame's geometry is the drawn one's.
+  if (_drawing)
+    _renderer.Draw(list);
+  else
+    _renderer.RefreshLetterbox();
   _shown = list;
   _redraw = false;
+}
+
+void WebPlatform::SetDrawing(bool drawing) {
+  _drawing = drawing;
+  if (drawing) Redraw();
 }
 
 void WebPlatform::DrawAgain() { Render(DrawList(_shown)); }

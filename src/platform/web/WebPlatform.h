@@ -30,6 +30,10 @@ class WebPlatform final : public IPlatform, private IRenderer {
   void Redraw() { _redraw = true; }
   bool NeedsRedraw() const { return _redraw; }
   void DrawAgain();
+  // Whether frames reach the canvas (they do unless told otherwise): the page's tests that read
+  // only where things lie and how large they are leave it as it was, and the game plays on
+  // without the cost of drawing every frame. Turned back on, the next frame is drawn.
+  void SetDrawing(bool drawing);
   const Letterbox& CurrentLetterbox() { return _renderer.RefreshLetterbox(); }
 
  private:
@@ -40,6 +44,7 @@ class WebPlatform final : public IPlatform, private IRenderer {
   WebInput _input;
   DrawList _shown;
   bool _redraw = false;
+  bool _drawing = true;
 };
 
 }  // namespace Engine

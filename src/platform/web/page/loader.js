@@ -397,6 +397,12 @@
       }
     },
     framesDrawn: () => Module._BrimvaleFramesDrawn(),
+    // Whether frames reach the canvas: a test that reads only the geometry plays undrawn, and
+    // turns drawing back on for a screenshot, which the next frame then shows.
+    setDrawing(drawing) {
+      Module._BrimvaleSetDrawing(drawing ? 1 : 0);
+      if (drawing) requestFrame();
+    },
   };
   const devicePixelsPerCssPixel = () => canvas.width / canvas.getBoundingClientRect().width;
   // The lines the game writes for the tests, each cut into its tab-separated fields.
