@@ -166,7 +166,7 @@ void HelpScreen::Build(Engine::Scene& scene) {
   dealer.backButtonText = kit.Button(
                                  "BackButton", nullptr, LayoutKit::BackButtonAt(), LayoutKit::BackButtonSize(),
                                  Engine::Resources::LoadSprite(AssetNames::BUTTON),
-                                 [&dealer] { dealer.OnBackClicked(); }, TypeScale::FINE, LayoutKit::SLATE)
+                                 [&dealer] { dealer.OnBackClicked(); }, TypeScale::Least(), LayoutKit::SLATE)
                               .caption;
 }
 
