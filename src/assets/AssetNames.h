@@ -39,6 +39,7 @@ inline constexpr const char* CHIP = "Textures/Table/Chip";
 inline constexpr const char* CHIP_STACK = "Textures/Table/ChipStack";
 inline constexpr const char* POT = "Textures/Table/Pot";
 inline constexpr const char* SEAT_PLATE = "Textures/Table/SeatPlate";
+inline constexpr const char* TURN_GLOW = "Textures/Table/TurnGlow";
 
 inline constexpr const char* BUTTON = "Textures/UI/Button";
 inline constexpr const char* BUTTON_GREEN = "Textures/UI/ButtonGreen";

@@ -117,6 +117,8 @@ IPaceSettings& Settings::GetIPaceSettings() { return GetSettings(); }
 
 IHintSettings& Settings::GetIHintSettings() { return GetSettings(); }
 
+IVibrationSettings& Settings::GetIVibrationSettings() { return GetSettings(); }
+
 Language Settings::CurrentLanguage() const {
   switch (const std::int32_t value = StoredEntry::Int(CURRENT_LANGUAGE, static_cast<std::int32_t>(DEFAULT_LANGUAGE))) {
     case static_cast<std::int32_t>(Language::English):
@@ -203,6 +205,10 @@ void Settings::SetIsAutoDealEnabled(bool enabled) { Store().SetInt(Key(AUTO_DEAL
 bool Settings::IsPeekHintShown() const { return StoredEntry::Int(PEEK_HINT_SHOWN, OFF) == ON; }
 
 void Settings::SetIsPeekHintShown(bool shown) { Store().SetInt(Key(PEEK_HINT_SHOWN), shown ? ON : OFF); }
+
+bool Settings::IsTurnVibrationEnabled() const { return Store().GetInt(Key(VIBRATE_ON_TURN), ON) == ON; }
+
+void Settings::SetIsTurnVibrationEnabled(bool enabled) { Store().SetInt(Key(VIBRATE_ON_TURN), enabled ? ON : OFF); }
 
 std::int32_t Settings::CycleNextCardDeck() {
   UpdateCardDeck(+1);

@@ -8,6 +8,7 @@
 #include "configuration/IHintSettings.h"
 #include "configuration/IPaceSettings.h"
 #include "configuration/ISettings.h"
+#include "configuration/IVibrationSettings.h"
 
 namespace Quellory::Configuration {
 
@@ -18,7 +19,8 @@ class Settings final : public ISettings,
                        public ICardDeckSettings,
                        public IAvatarSettings,
                        public IPaceSettings,
-                       public IHintSettings {
+                       public IHintSettings,
+                       public IVibrationSettings {
  public:
   static constexpr std::string_view CURRENT_LANGUAGE = "CurrentLanguage";
   static constexpr std::string_view ARE_SOUND_EFFECS_ENABLED = "AreSoundEffectsEnabled";
@@ -32,6 +34,7 @@ class Settings final : public ISettings,
   static constexpr std::string_view FAST_FORWARD_AFTER_FOLD = "FastForwardAfterFold";
   static constexpr std::string_view AUTO_DEAL_NEXT_HAND = "AutoDealNextHand";
   static constexpr std::string_view PEEK_HINT_SHOWN = "PeekHintShown";
+  static constexpr std::string_view VIBRATE_ON_TURN = "VibrateOnTurn";
 
   static constexpr Quellory::Localization::Language DEFAULT_LANGUAGE = Quellory::Localization::Language::English;
   static constexpr std::int32_t ON = 1;
@@ -53,6 +56,7 @@ class Settings final : public ISettings,
   static IAvatarSettings& GetIAvatarSettings();
   static IPaceSettings& GetIPaceSettings();
   static IHintSettings& GetIHintSettings();
+  static IVibrationSettings& GetIVibrationSettings();
 
   // Whole chips from none up to MAX_WALLET_AMOUNT: the only amounts play can make.
   static bool IsPlayableAmount(const Engine::Money& amount);
@@ -89,6 +93,9 @@ class Settings final : public ISettings,
   void SetIsAutoDealEnabled(bool enabled) override;
   bool IsPeekHintShown() const override;
   void SetIsPeekHintShown(bool shown) override;
+  // A flag like the sound's; absent, on.
+  bool IsTurnVibrationEnabled() const override;
+  void SetIsTurnVibrationEnabled(bool enabled) override;
 
   std::int32_t CycleNextCardDeck() override;
   std::int32_t CyclePreviousCardDeck() override;

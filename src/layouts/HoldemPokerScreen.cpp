@@ -32,7 +32,9 @@
 #include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
 #include "table/ResultBanner.h"
+#include "table/Seat.h"
 #include "table/StakesDisplay.h"
+#include "table/TurnLight.h"
 
 namespace Brimvale {
 
@@ -47,6 +49,10 @@ constexpr Vector2 BET_BUTTON{150, LayoutKit::THUMB + 2};
 constexpr Engine::Anchored OUT_OF_CHIPS_LANDSCAPE{{0, 1}, {237, -98}};
 constexpr Engine::Anchored OUT_OF_CHIPS_PORTRAIT{{0.5f, 1}, {0, -198}};
 constexpr Vector2 CAPTION_MARGIN{12, 8};  // a caption's box inside its button
+// Call's two lines: the caption over the amount, which takes the whole face of the button and the
+// regular weight, so that the longest abbreviated amount ("987,6 mil M€") still fits at the least size.
+constexpr Vector2 CALL_CAPTION{BET_BUTTON.x - 16, 30}, CALL_AMOUNT{BET_BUTTON.x - 8, 28};
+constexpr float CALL_CAPTION_Y = -12, CALL_AMOUNT_Y = 17;
 // Lying down, a compact panel in the bottom left corner, under the left seat and beside the
 // player's label; upright, a sheet above the betting buttons with thumb-sized ones in two rows.
 // Either way the board, every seat's cards and the player's label stay in view.
@@ -352,12 +358,13 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.inPlayText->maxWidth = IN_PLAY_WIDTH;
   stakes.inPlayText->fit = LayoutKit::AmountFit(TABLE_TEXT);
   TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184}, TableParts::NearBoard({640, 184}), 0.1f);
-  // Over the check or call button lying down, clear of the player's cards; upright, beside the
-  // player's plate, above the raise sheet.
-  stakes.toCallText =
-      &kit.Text("ToCallText", dealer.callPanel, {}, {280, 34}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
-  stakes.toCallText->fit = LayoutKit::AmountFit(TypeScale::FINE);
-  ScreenArrangement::Place(stakes.toCallText->gameObject(), {{1, 1}, {-365, -120}}, {{1, 1}, {-145, -362}});
+  // Call tells on the button what a press puts in: its caption on the upper line, the amount under it.
+  dealer.callButtonText->size = CALL_CAPTION;
+  dealer.callButtonText->gameObject().transform().localPosition = {0, CALL_CAPTION_Y, 0};
+  stakes.callAmountText = &kit.Text("CallAmountText", &dealer.callButton->gameObject(), {0, CALL_AMOUNT_Y}, CALL_AMOUNT,
+                                    {TypeScale::FINE, false, STAKE_COLOR, Engine::TextAlign::Center});
+  stakes.callAmountText->fit = LayoutKit::AmountFit(TypeScale::FINE);
+  stakes.callAmountText->raycastTarget = false;
   // Under the top buttons upright, clear of History.
   stakes.handText = &kit.Text("HandText", &overlays, {}, {500, 34},
                               {22, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
@@ -567,6 +574,19 @@ void BuildHandHistory(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& ove
                              {TypeScale::FINE, true, Color::FromBytes(245, 240, 225), Engine::TextAlign::Center});
 }
 
+// A light under each seat's portrait, wide enough to ring it while it stands grown for its turn,
+// under the seat's plate and cards so that nothing it lights is hidden.
+constexpr float TURN_LIGHT_SIZE = 2.6f;
+
+TurnLight& BuildTurnLight(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner) {
+  auto& light = owner.AddComponent<TurnLight>();
+  Engine::SpritePtr glow = Engine::Resources::LoadSprite(AssetNames::TURN_GLOW);
+  for (std::size_t seat = 0; seat < light.lights.size(); ++seat)
+    light.lights[seat] = &kit.FlatSprite("TurnLight", &dealer.seats[seat]->gameObject(), glow,
+                                         {TURN_LIGHT_SIZE, TURN_LIGHT_SIZE}, {0, 0.015f, 0}, -1);
+  return light;
+}
+
 }  // namespace
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
@@ -589,6 +609,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   dealer.potText = &parts.PotLabel();
   dealer.floatingTextTemplate = &parts.FloatingTextTemplate();
   dealer.moneyWonTemplate = &parts.MoneyTextTemplate();
+  dealer.turnLight = &BuildTurnLight(kit, dealer, dealerObject);
   LoadSounds(dealer);
   BuildCommandPanels(kit, dealer);
   BuildRaisePanel(kit, dealer);

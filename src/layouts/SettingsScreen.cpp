@@ -7,6 +7,7 @@
 #include "configuration/Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,7 @@
 #include "presentation/WrappedLabel.h"
 #include "screens/PaceSettingsPanel.h"
 #include "screens/SettingsFacade.h"
+#include "screens/TurnBuzzSettingRow.h"
 
 namespace Brimvale {
 
@@ -55,7 +57,9 @@ constexpr float PORTRAIT_SECOND_CHOOSER_Y = 690;
 constexpr Vector2 BOTTOM_PANEL{400, 180};
 constexpr float PANEL_INSET = 18;       // the frame's border
 constexpr float BOTTOM_PANEL_GAP = 20;  // upright, between the panels standing along the bottom
-constexpr float TITLE_GAP = 10;         // upright, from Back's lower edge to the choosers
+constexpr float TITLE_GAP = 10;
+constexpr Vector2 TURN_BUZZ_PANEL{BOTTOM_PANEL.x, LayoutKit::THUMB + 22};
+constexpr float TURN_BUZZ_MARGIN = 10, TURN_BUZZ_Y = 56;  // upright, from Back's lower edge to the choosers
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
 
@@ -82,7 +86,17 @@ struct Sizes {
   float firstRowY =
       std::max(PORTRAIT_FIRST_CHOOSER_Y, LayoutKit::BackButtonAt().y + thumb / 2 + TITLE_GAP + CHOOSER_SIZE.y / 2);
   float secondRowY = firstRowY + CHOOSER_SIZE.y + BOTTOM_PANEL_GAP;
-  float thirdRowY = secondRowY + (CHOOSER_SIZE.y + bottomPanel.y) / 2 + BOTTOM_PANEL_GAP;
+  // The turn's buzz, where the device can buzz: lying down in the top right corner, the choosers
+  // below it; in the columns under the table's speed, beside the avatar's chooser.
+  bool turnBuzz = Engine::Platform::Current().CanVibrate();
+  Vector2 turnBuzzPanel{bottomPanel.x, thumb + TURN_BUZZ_PANEL.y - LayoutKit::THUMB};
+  float turnBuzzY = TURN_BUZZ_Y + (turnBuzzPanel.y - TURN_BUZZ_PANEL.y) / 2;
+  float chooserY =
+      std::max(CHOOSER_Y, (turnBuzz ? turnBuzzY + turnBuzzPanel.y / 2 : 0) + TITLE_GAP + CHOOSER_SIZE.y / 2);
+  float speedY = secondRowY + (bottomPanel.y - CHOOSER_SIZE.y) / 2;
+  float columnTurnBuzzY = speedY + (bottomPanel.y + turnBuzzPanel.y) / 2 + BOTTOM_PANEL_GAP;
+  float thirdRowY = std::max(secondRowY + CHOOSER_SIZE.y / 2, turnBuzz ? columnTurnBuzzY + turnBuzzPanel.y / 2 : 0) +
+                    BOTTOM_PANEL_GAP + bottomPanel.y / 2;
   float fine = TypeScale::Least();
 
   float RowWidth() const { return bottomPanel.x - 2 * PANEL_INSET; }
@@ -104,10 +118,10 @@ struct Chooser {
 
 Chooser BuildChooser(LayoutKit& kit, const Sizes& sizes, const std::string& name, float x, Vector2 portrait,
                      void (SettingsFacade::*previous)(), void (SettingsFacade::*next)(), SettingsFacade& facade) {
-  Engine::UIImage& panel = kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE,
+  Engine::UIImage& panel = kit.Panel(name + "Panel", nullptr, {x, sizes.chooserY}, CHOOSER_SIZE,
                                      Engine::Resources::LoadSprite(AssetNames::PANEL));
   Engine::Arrangement& arrangement = ScreenArrangement::Place(
-      panel.gameObject(), ScreenArrangement::NearestEdges({x, CHOOSER_Y}), {{0.5f, 0}, portrait});
+      panel.gameObject(), ScreenArrangement::NearestEdges({x, sizes.chooserY}), {{0.5f, 0}, portrait});
   arrangement.landscapeSize = CHOOSER_SIZE;
   arrangement.portraitSize = Vector2{sizes.columnWidth, CHOOSER_SIZE.y};
   arrangement.Apply();
@@ -182,8 +196,7 @@ GameObject* BuildBottomPanel(LayoutKit& kit, const Sizes& sizes, const std::stri
 PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, const Sizes& sizes, GameObject& owner) {
   auto& pace = owner.AddComponent<PaceSettingsPanel>();
 
-  GameObject* speed =
-      BuildBottomPanel(kit, sizes, "GameSpeedPanel", BOTTOM_SIDE_X, 2, {sizes.columnX, sizes.secondRowY});
+  GameObject* speed = BuildBottomPanel(kit, sizes, "GameSpeedPanel", BOTTOM_SIDE_X, 2, {sizes.columnX, sizes.speedY});
   // The heading above the button, the pair centred in the panel as on the desktop.
   const float speedGrowth = sizes.bottomPanel.y - BOTTOM_PANEL.y;
   pace.gameSpeedText = &kit.Text("GameSpeedText", speed, {0, -48 - speedGrowth / 4}, {sizes.RowWidth(), 36},
@@ -206,6 +219,26 @@ PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, const Sizes& sizes, GameObject&
   pace.autoDealToggle = autoDeal.toggle;
   pace.autoDealToggle->onValueChanged = [&pace](bool) { pace.OnAutoDealClicked(); };
   return pace;
+}
+
+// The turn's buzz on a panel of its own, one row high: lying down in the top right corner beside
+// the title, upright over the bottom panels, under the avatar's chooser (see Sizes).
+
+TurnBuzzSettingRow& BuildTurnBuzzRow(LayoutKit& kit, const Sizes& sizes, GameObject& owner) {
+  auto& row = owner.AddComponent<TurnBuzzSettingRow>();
+  const Vector2 size = sizes.turnBuzzPanel;
+  const Vector2 at{ScreenArrangement::REFERENCE.x - TURN_BUZZ_MARGIN - size.x / 2, sizes.turnBuzzY};
+  Engine::UIImage& panel =
+      kit.Panel("TurnBuzzPanel", nullptr, at, size, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  const float aboveBottomPanels = BOTTOM_PANEL_GAP + 3 * sizes.bottomPanel.y + 2 * BOTTOM_PANEL_GAP + TURN_BUZZ_MARGIN;
+  const Engine::Anchored upright = sizes.columns ? Engine::Anchored{{0.5f, 0}, {sizes.columnX, sizes.columnTurnBuzzY}}
+                                                 : Engine::Anchored{{0.5f, 1}, {0, -aboveBottomPanels - size.y / 2}};
+  ScreenArrangement::Place(panel.gameObject(), {{1, 0}, {at.x - ScreenArrangement::REFERENCE.x, at.y}}, upright);
+  SwitchRow buzz = BuildSwitchRow(kit, sizes, "TurnBuzz", &panel.gameObject(), 0);
+  row.label = buzz.label;
+  row.toggle = buzz.toggle;
+  row.toggle->onValueChanged = [&row](bool) { row.OnTurnBuzzClicked(); };
+  return row;
 }
 
 void BuildBackdrop(LayoutKit& kit) {
@@ -281,6 +314,8 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   fourColours.toggle->onValueChanged = [&facade](bool) { facade.OnFourColourDeckClicked(); };
   facade.fourColourDeckToggle = fourColours.toggle;
   facade.pacePanel = &BuildPaceRows(kit, sizes, facadeObject);
+  // A desktop has nothing in the hand to buzz: it offers no such switch.
+  if (sizes.turnBuzz) facade.turnBuzzRow = &BuildTurnBuzzRow(kit, sizes, facadeObject);
 }
 
 }  // namespace Brimvale

@@ -73,7 +73,7 @@
   KEY(SPEED_FASTEST)                 \
   KEY(FAST_FORWARD_AFTER_FOLD)       \
   KEY(AUTO_DEAL_NEXT_HAND)           \
-  KEY(TO_CALL)                       \
+  KEY(VIBRATE_ON_TURN)               \
   KEY(TOTAL_IN_PLAY)                 \
   KEY(RAISE_TOTAL)                   \
   KEY(HAND_NUMBER)                   \

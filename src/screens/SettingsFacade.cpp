@@ -13,6 +13,7 @@
 #include "localization/LocalizedStrings.h"
 #include "presentation/WrappedLabel.h"
 #include "screens/PaceSettingsPanel.h"
+#include "screens/TurnBuzzSettingRow.h"
 
 namespace Brimvale {
 
@@ -81,6 +82,7 @@ void SettingsFacade::SaveLanguage() {
   iSettings->SetCurrentLanguage(iLocalizationConfiguration->GetCurrentLanguage());
   LocalizeScene();
   if (pacePanel) pacePanel->LocalizeScene();
+  if (turnBuzzRow) turnBuzzRow->LocalizeScene();
 }
 
 void SettingsFacade::OnNextCardDeckClicked() {

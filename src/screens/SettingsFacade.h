@@ -25,6 +25,7 @@ class ILocalizationConfiguration;
 namespace Brimvale {
 
 class PaceSettingsPanel;
+class TurnBuzzSettingRow;
 class WrappedLabel;
 
 // The settings screen's controller: language, card back, avatar and sound
@@ -50,6 +51,8 @@ class SettingsFacade : public Engine::ComponentOf<SettingsFacade> {
   Engine::AudioClipPtr clickSound;
   // The rows for the table's pace, captioned again when the language changes.
   PaceSettingsPanel* pacePanel = nullptr;
+  // The switch of the turn's buzz, captioned again likewise; only a device that can buzz offers it.
+  TurnBuzzSettingRow* turnBuzzRow = nullptr;
 
   float volumeHighRange = 0.6f;
 

@@ -48,6 +48,7 @@ class PeekHint;
 class PokerDeck;
 class ResultBanner;
 class Seat;
+class TurnLight;
 
 // The controller of the table screen: owns the seats, the deck, the board, the
 // pots and the players, and runs every hand as a chain of timed routines.
@@ -114,6 +115,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // What the table tells over its view (the hand, the results, the hint), hidden with the view.
   Engine::GameObject* tableOverlaysPanel = nullptr;
   PeekHint* peekHint = nullptr;
+  TurnLight* turnLight = nullptr;
   // The question Back asks during a hand, with its two answers.
   Engine::GameObject* leaveHandPanel = nullptr;
   Engine::UIText *leaveHandQuestionText = nullptr, *leaveHandNoteText = nullptr, *leaveButtonText = nullptr,

@@ -8,6 +8,7 @@
 #include "players/IPlayer.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
+#include "table/TurnLight.h"
 
 namespace Brimvale {
 
@@ -173,7 +174,9 @@ Routine HoldemPokerDealer::FinishHumanPlayerTurn() {
   }
 }
 
+// A computer player's seat lights as its turn begins; the player's lights with the betting buttons.
 Routine HoldemPokerDealer::PlayerBeginTurnAnimation() {
+  if (!IsHumanPlayer(GetPlayer(CurrentBettingSeat))) turnLight->Light(CurrentBettingSeat);
   float grown = SCALE_MIN;
   do {
     float step = Engine::Time::DeltaTime() * SCALE_SPEED * SCALE_DELTA;
@@ -193,6 +196,7 @@ Routine HoldemPokerDealer::PlayerEndTurnAnimation() {
     GetSeat(CurrentBettingSeat).IncreasePlayerSize(step);
     co_await NextFrame{};
   } while (grown > SCALE_MIN);
+  turnLight->Out();
 }
 
 }  // namespace Brimvale

@@ -12,6 +12,8 @@
 #include "table/HoldemPokerDealer.h"
 #include "table/PeekHint.h"
 #include "table/Seat.h"
+#include "table/TurnBuzz.h"
+#include "table/TurnLight.h"
 
 namespace Brimvale {
 
@@ -30,6 +32,13 @@ void HoldemPokerDealer::EnableBetControls(bool enable) {
   foldButtonWithCaption->Enabled(enable);
   raiseButtonWithCaption->Enabled(enable);
   raisePanel->SetActive(false);
+  // The player's seat lights with the buttons, and goes out with them when the turn is played.
+  if (enable) {
+    turnLight->LightPlayersTurn(MAIN_SEAT_2);
+    TurnBuzz::Give();
+  } else {
+    turnLight->Out();
+  }
 }
 
 void HoldemPokerDealer::EndHumanTurn(PlayAction action) {

@@ -35,7 +35,7 @@ std::string StreetName(TableStreet street) {
 void StakesDisplay::Update() {
   ShowBets();
   ShowInPlay();
-  ShowToCall();
+  ShowCallAmount();
   ShowRaiseTotal();
   ShowHand();
 }
@@ -58,15 +58,14 @@ void StakesDisplay::ShowInPlay() const {
       inPlay > Money(0) ? LocalizedStrings::Format(LocalizedStrings::TOTAL_IN_PLAY(), Chips(inPlay)) : "";
 }
 
-// Only while the human faces a bet: never more than the chips the human has.
-void StakesDisplay::ShowToCall() const {
+// Only while the human faces a bet: the bet still to match, or the whole wallet when it cannot.
+void StakesDisplay::ShowCallAmount() const {
   if (!dealer->callButton->interactable) {
-    toCallText->text.clear();
+    callAmountText->text.clear();
     return;
   }
   const IPlayer& human = *dealer->Human();
-  const Money toCall = Money::Min(dealer->CurrentAskingBet - human.CurrentBet(), human.Wallet());
-  toCallText->text = LocalizedStrings::Format(LocalizedStrings::TO_CALL(), Chips(toCall));
+  callAmountText->text = Chips(Money::Min(dealer->CurrentAskingBet - human.CurrentBet(), human.Wallet()));
 }
 
 // The human's whole bet of the round once the raise is made: the call, the raise, at most all in.

@@ -17,7 +17,7 @@ class HoldemPokerDealer;
 class ResultBanner;
 
 // What is at stake, at a glance: each seat's bet of the round as a chip stack with its
-// amount, the chips in play this hand beside the pot, the human's amount to call, the
+// amount, the chips in play this hand beside the pot, what the Call button puts in, the
 // total a raise will make, and the hand's number and street. Read from the table every frame.
 class StakesDisplay : public Engine::ComponentOf<StakesDisplay> {
  public:
@@ -26,7 +26,8 @@ class StakesDisplay : public Engine::ComponentOf<StakesDisplay> {
   std::array<Engine::GameObject*, SeatRing::SEAT_COUNT> betStacks{};
   std::array<Engine::WorldText*, SeatRing::SEAT_COUNT> betTexts{};
   Engine::WorldText* inPlayText = nullptr;
-  Engine::UIText* toCallText = nullptr;
+  // The Call button's second line, under its caption.
+  Engine::UIText* callAmountText = nullptr;
   Engine::UIText* raiseTotalText = nullptr;
   Engine::UIText* handText = nullptr;
   // The hand's number gives way to a pot's result where both would show.
@@ -37,7 +38,7 @@ class StakesDisplay : public Engine::ComponentOf<StakesDisplay> {
  private:
   void ShowBets() const;
   void ShowInPlay() const;
-  void ShowToCall() const;
+  void ShowCallAmount() const;
   void ShowRaiseTotal() const;
   void ShowHand() const;
 };

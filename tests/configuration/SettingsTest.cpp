@@ -291,6 +291,17 @@ TEST_F(SettingsTest, ThePeekHintIsUnseenUntilMarkedShown) {
   EXPECT_TRUE(_settings.IsPeekHintShown());
 }
 
+TEST_F(SettingsTest, TheTurnBuzzIsOnUntilSwitchedOffAndStoredLikeAFlag) {
+  EXPECT_TRUE(_settings.IsTurnVibrationEnabled());
+  _settings.SetIsTurnVibrationEnabled(false);
+  EXPECT_EQ(_store->GetInt("VibrateOnTurn", -1), 0);
+  EXPECT_FALSE(_settings.IsTurnVibrationEnabled());
+  _store->SetInt("VibrateOnTurn", 2);
+  EXPECT_FALSE(_settings.IsTurnVibrationEnabled()) << "only 1 reads as on";
+  _settings.SetIsTurnVibrationEnabled(true);
+  EXPECT_EQ(_store->GetInt("VibrateOnTurn", -1), 1);
+}
+
 TEST_F(SettingsTest, CardDecksCycleThroughAllFifteenAndWrap) {
   _settings.SetCurrentCardDeck(14);
   EXPECT_EQ(_settings.CycleNextCardDeck(), 0);

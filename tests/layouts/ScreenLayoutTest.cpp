@@ -55,6 +55,7 @@
 #include "screens/HelpDealer.h"
 #include "screens/HouseAdvert.h"
 #include "screens/OutOfChipsPanel.h"
+#include "screens/SettingsFacade.h"
 #include "screens/StatisticsPanel.h"
 #include "screens/StorageNotice.h"
 #include "table/HandHistoryPanel.h"
@@ -413,6 +414,14 @@ TEST_P(ScreenLayoutTest, MenuScreensWithTheWalletUpToItsCeiling) {
 
 // The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
 // every card stays on the screen.
+// A phone that can buzz offers one more switch.
+TEST_P(ScreenLayoutTest, SettingsOnAPhoneThatBuzzes) {
+  _platform.SetCanVibrate(true);
+  Open("Settings");
+  ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<SettingsFacade>()->turnBuzzRow);
+  ExpectNoNewFaults("settings with the turn's buzz");
+}
+
 TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
   for (const char* screen : {"HoldemPoker", "Help"}) {
     Open(screen, 0);
@@ -429,6 +438,13 @@ TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
 TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
   ExpectNoNewFaults("the player's turn with huge wallets");
+
+  // Call's second line at its longest: a bet beyond the wallet, which Call meets with all of it.
+  dealer.CurrentAskingBet = dealer.Human()->Wallet() * Engine::Money(2);
+  dealer.EnableBetControls(true);
+  _app.RunFrames(1);
+  ASSERT_TRUE(dealer.callButton->interactable);
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "calling with the whole wallet";
 
   dealer.raiseButton->Click();
   dealer.allInButton->Click();

@@ -19,7 +19,6 @@ constexpr Language LANGUAGES[] = {Language::English, Language::Spanish};
 const std::map<std::string_view, std::size_t> FORMAT_KEYS = {{"WATCH_AD_IN", 1},
                                                              {"FREE_CHIPS_IN", 1},
                                                              {"GET_FREE_CHIPS", 1},
-                                                             {"TO_CALL", 1},
                                                              {"TOTAL_IN_PLAY", 1},
                                                              {"RAISE_TOTAL", 1},
                                                              {"HAND_NUMBER", 1},

@@ -1,11 +1,15 @@
 // What is at stake through a hand with a side pot: the bets in front of the seats,
-// the chips in play, the human's amount to call, the total of a raise, and the
+// the chips in play, what the Call button puts in, the total of a raise, and the
 // hand's number and street.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/money/CurrencyFormat.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
 #include "table/SidePotHandFixture.h"
 #include "table/StakesDisplay.h"
 
@@ -28,8 +32,26 @@ class StakesTest : public SidePotHandFixture {
     return bets;
   }
   std::string InPlay() const { return Stakes().inPlayText->text; }
-  std::string ToCall() const {
-    return Stakes().toCallText->gameObject().ActiveInHierarchy() ? Stakes().toCallText->text : "";
+  // The lines the Call button shows, top to bottom, while it is on the screen; none while it is not.
+  std::vector<std::string> CallButtonLines() const {
+    const Engine::GameObject& button = Dealer().callButton->gameObject();
+    std::vector<const Engine::UIText*> lines;
+    for (const auto& child : button.Children())
+      if (const auto* text = child->GetComponent<Engine::UIText>(); text && !text->text.empty()) lines.push_back(text);
+    std::sort(lines.begin(), lines.end(),
+              [](const auto* a, const auto* b) { return a->ScreenRect().y < b->ScreenRect().y; });
+    std::vector<std::string> shown;
+    if (!button.ActiveInHierarchy()) return shown;
+    for (const Engine::UIText* line : lines) {
+      EXPECT_TRUE(Inside(line->ScreenRect(), button.GetComponent<Engine::UIImage>()->ScreenRect())) << line->text;
+      shown.push_back(line->text);
+    }
+    return shown;
+  }
+  std::vector<std::string> CallShowing(const Money& amount) const { return {"Call", Chips(amount)}; }
+  static bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
   }
   std::string HandShown() const { return Stakes().handText->text; }
   // The display reads the table each frame: one more frame shows what the last one changed.
@@ -49,10 +71,11 @@ TEST_F(StakesTest, BetsTotalsAndTheAmountToCallFollowAHandWithASidePot) {
   EXPECT_EQ(Bets(), (std::vector<std::string>{Chips(40), Chips(20), "", Chips(700), Chips(300)}));
   EXPECT_EQ(PotLabel(), Chips(0));
   EXPECT_EQ(InPlay(), "In play " + Chips(1060));
-  EXPECT_EQ(ToCall(), "To call " + Chips(700));
+  EXPECT_EQ(CallButtonLines(), CallShowing(700));
   Press(dealer.callButton);
+  _app.app.Frame(STEP);
   EXPECT_EQ(Bets()[HUMAN_SEAT], Chips(700));
-  EXPECT_EQ(ToCall(), "") << "the turn is over";
+  EXPECT_EQ(CallButtonLines(), std::vector<std::string>{"Call"}) << "the turn is over: the caption alone";
 
   // The flop: the bets went into a main and a side pot; seat 0 bets 100.
   ASSERT_TRUE(RunUntilHumansTurnShown());
@@ -61,7 +84,7 @@ TEST_F(StakesTest, BetsTotalsAndTheAmountToCallFollowAHandWithASidePot) {
   EXPECT_EQ(PotLabel(), Chips(2420));
   EXPECT_EQ(Bets(), (std::vector<std::string>{Chips(100), "", "", "", ""}));
   EXPECT_EQ(InPlay(), "In play " + Chips(2520));
-  EXPECT_EQ(ToCall(), "To call " + Chips(100));
+  EXPECT_EQ(CallButtonLines(), CallShowing(100));
 
   // The raise panel tells the whole bet the raise makes: the call plus the raise.
   Press(dealer.raiseButton);
@@ -80,7 +103,7 @@ TEST_F(StakesTest, BetsTotalsAndTheAmountToCallFollowAHandWithASidePot) {
     EXPECT_EQ(HandShown(), std::string("Hand 1  \u00b7  ") + street);
     EXPECT_EQ(Bets(), std::vector<std::string>(5, ""));
     EXPECT_EQ(InPlay(), "In play " + Chips(2620));
-    EXPECT_EQ(ToCall(), "") << "facing no bet, the human checks";
+    EXPECT_EQ(CallButtonLines(), std::vector<std::string>{}) << "facing no bet, the human checks";
     Press(dealer.checkButton);
   }
   ASSERT_TRUE(RunUntil([&] { return dealer.Street() == TableStreet::Showdown; }));
@@ -98,12 +121,15 @@ TEST_F(StakesTest, BetsTotalsAndTheAmountToCallFollowAHandWithASidePot) {
   EXPECT_EQ(HandShown(), "Hand 2  \u00b7  Pre-flop");
 }
 
-TEST_F(StakesTest, TheAmountToCallIsNeverMoreThanTheHumansChips) {
+// Short of the bet, Call puts in the whole wallet, and says so: its caption stays.
+TEST_F(StakesTest, CallShowsTheWholeWalletWhenItCannotCoverTheBet) {
   HoldemPokerDealer& dealer = OpenTable(5000, 4);
   Script(1, {Move::Raise(7000)});
   ASSERT_TRUE(RunUntilHumansTurnShown());
   ASSERT_GT(dealer.CurrentAskingBet, Money(5000));
-  EXPECT_EQ(ToCall(), "To call " + Chips(4960)) << "the big blind of 40 is in already";
+  EXPECT_EQ(CallButtonLines(), CallShowing(4960)) << "the big blind of 40 is in already";
+  Press(dealer.callButton);
+  EXPECT_EQ(Human().Wallet(), Money(0)) << "the amount shown is what went in";
 }
 
 // The hand-rankings view shows the rankings alone: what the table tells over it goes with the table.

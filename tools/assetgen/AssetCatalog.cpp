@@ -56,6 +56,7 @@ std::vector<AssetJob> AssetCatalog::All() {
   jobs.push_back(Picture(Names::CHIP_STACK, 96, 96, TableArtPainter::ChipStack));
   jobs.push_back(Picture(Names::POT, 160, 112, TableArtPainter::Pot));
   jobs.push_back(Picture(Names::SEAT_PLATE, 220, 70, TableArtPainter::SeatPlate));
+  jobs.push_back(Picture(Names::TURN_GLOW, 192, 192, TableArtPainter::TurnGlow));
 
   const int bw = InterfaceArtPainter::BUTTON_WIDTH;
   const int bh = InterfaceArtPainter::BUTTON_HEIGHT;

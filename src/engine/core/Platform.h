@@ -21,6 +21,10 @@ class IPlatform {
   virtual bool PollInput(InputState& state) = 0;
   // Sleeps until input arrives or the timeout passes (real-time backends only).
   virtual void WaitForInput(double timeoutSeconds) = 0;
+  // A short buzz in the player's hand, where the device has one to give: a phone or a tablet.
+  // A desktop has none, and neither has a backend that says nothing.
+  virtual bool CanVibrate() const { return false; }
+  virtual void Vibrate(int milliseconds) { static_cast<void>(milliseconds); }
 };
 
 // The backend in use, for the engine's own services.

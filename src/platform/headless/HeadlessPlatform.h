@@ -27,6 +27,11 @@ class HeadlessPlatform final : public IPlatform, private IRenderer {
   void PlayClip(const AudioClip& clip, float volume) override;
   bool PollInput(InputState& state) override;
   void WaitForInput(double) override {}
+  // No device of its own: a test says whether it holds one that can buzz, and counts the buzzes asked for.
+  bool CanVibrate() const override { return _canVibrate; }
+  void Vibrate(int) override { ++_vibrations; }
+  void SetCanVibrate(bool can) { _canVibrate = can; }
+  int Vibrations() const { return _vibrations; }
 
   // The latest sounds, oldest first: at most SOUNDS_KEPT of them.
   const std::deque<PlayedSound>& PlayedSounds() const { return _played; }
@@ -37,6 +42,8 @@ class HeadlessPlatform final : public IPlatform, private IRenderer {
   Vector2 MeasureText(const std::string& text, float size, bool bold) override;
 
   std::deque<PlayedSound> _played;
+  bool _canVibrate = false;
+  int _vibrations = 0;
 };
 
 }  // namespace Engine

@@ -28,6 +28,9 @@ class OffscreenPlatform final : public IPlatform, private IRenderer {
   void PlayClip(const AudioClip&, float) override {}
   bool PollInput(InputState& state) override;
   void WaitForInput(double) override {}
+  // No device in the hand; a photo or a layout test may stand for a phone that can buzz.
+  bool CanVibrate() const override { return _canVibrate; }
+  void SetCanVibrate(bool can) { _canVibrate = can; }
 
   // The edges of the surface a phone would hide, in its pixels (see SdlRenderer::SetSafeInsets).
   void SetSafeInsets(Screen::Insets surfaceInsets) { _renderer.SetSafeInsets(surfaceInsets); }
@@ -51,6 +54,7 @@ class OffscreenPlatform final : public IPlatform, private IRenderer {
   SdlRenderer _renderer;
   SilentAudio _audio;
   Drawing _drawing;
+  bool _canVibrate = false;
 };
 
 }  // namespace Engine

@@ -25,6 +25,8 @@ int brimvale_language(char* buffer, int capacity);
 int brimvale_format_currency(const char* decimal, const char* locale, char* buffer, int capacity);
 double brimvale_now_milliseconds();
 double brimvale_local_milliseconds();
+int brimvale_can_vibrate();
+void brimvale_vibrate(int milliseconds);
 }
 
 namespace Engine::Browser {

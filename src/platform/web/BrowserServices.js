@@ -373,4 +373,15 @@ mergeInto(LibraryManager.library, {
     var now = new Date();
     return now.getTime() - now.getTimezoneOffset() * 60000;
   },
+
+  // A finger for the pointer and a vibration motor to ask: a phone or a tablet. A desktop's browser
+  // may know the call too, but has nothing in the hand to buzz.
+  brimvale_can_vibrate: function () {
+    var coarse = typeof matchMedia === 'function' && matchMedia('(pointer: coarse)').matches;
+    return coarse && typeof navigator.vibrate === 'function' ? 1 : 0;
+  },
+
+  brimvale_vibrate: function (milliseconds) {
+    if (typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
+  },
 });

@@ -59,6 +59,10 @@ void WebPlatform::PlayClip(const AudioClip& clip, float volume) {
   if (auto* sound = dynamic_cast<const WebSound*>(clip.data.get())) brimvale_play_clip(sound->id, volume);
 }
 
+bool WebPlatform::CanVibrate() const { return brimvale_can_vibrate() != 0; }
+
+void WebPlatform::Vibrate(int milliseconds) { brimvale_vibrate(milliseconds); }
+
 bool WebPlatform::PollInput(InputState& state) {
   state = _input.NextFrame(_renderer.RefreshLetterbox());
   return true;

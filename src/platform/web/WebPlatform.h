@@ -22,6 +22,9 @@ class WebPlatform final : public IPlatform, private IRenderer {
   void PlayClip(const AudioClip& clip, float volume) override;
   bool PollInput(InputState& state) override;
   void WaitForInput(double) override {}
+  // A phone's or a tablet's browser that can buzz; a desktop's (a mouse for its pointer) cannot.
+  bool CanVibrate() const override;
+  void Vibrate(int milliseconds) override;
 
   void QueuePointer(const WebInput::PointerEvent& event) { _input.Queue(event); }
   bool HasQueuedInput() const { return _input.HasQueued(); }

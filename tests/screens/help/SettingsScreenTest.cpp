@@ -230,6 +230,33 @@ TEST_F(SettingsScreenTest, ThePaceRowsSaveEachTapAndShowTheSavedChoice) {
   EXPECT_FALSE(Object("AutoDealToggle").GetComponent<Engine::UIToggle>()->IsOn());
 }
 
+// A phone or a tablet that can buzz offers the switch, on by default; switching it on buzzes once.
+TEST_F(SettingsScreenTest, TheTurnBuzzSwitchIsOfferedOnlyWhereTheDeviceCanBuzz) {
+  Open();
+  EXPECT_EQ(Facade().turnBuzzRow, nullptr);
+  EXPECT_THROW(Object("TurnBuzzToggle"), std::logic_error) << "a desktop has nothing in the hand to buzz";
+
+  app.platform.SetCanVibrate(true);
+  Open();
+  const auto toggle = [&] { return Object("TurnBuzzToggle").GetComponent<Engine::UIToggle>(); };
+  EXPECT_TRUE(toggle()->IsOn());
+  EXPECT_EQ(Object("TurnBuzzText").GetComponent<Engine::UIText>()->text, "Vibrate on my turn");
+  EXPECT_EQ(app.platform.Vibrations(), 0) << "showing the saved choice buzzes nothing";
+  Tap("TurnBuzzToggle");
+  EXPECT_FALSE(Settings().IsTurnVibrationEnabled());
+  EXPECT_EQ(app.platform.Vibrations(), 0) << "switching it off is still";
+  Tap("TurnBuzzToggle");
+  EXPECT_TRUE(Settings().IsTurnVibrationEnabled());
+  EXPECT_EQ(app.platform.Vibrations(), 1) << "switching it on gives a taste of it";
+  EXPECT_TRUE(SoundsPlayed().empty());
+
+  Tap("NextLanguageButton");
+  EXPECT_EQ(Object("TurnBuzzText").GetComponent<Engine::UIText>()->text, "Vibrar en mi turno");
+  Settings().SetIsTurnVibrationEnabled(false);
+  Open();
+  EXPECT_FALSE(toggle()->IsOn()) << "the saved choice";
+}
+
 TEST_F(SettingsScreenTest, BackGoesToTheLobby) {
   Open();
   Tap("BackButton");

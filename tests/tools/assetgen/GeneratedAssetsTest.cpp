@@ -107,6 +107,7 @@ const PictureSize FIXED_PICTURES[] = {
     {Names::CHIP, 64, 64, true},
     {Names::CHIP_STACK, 96, 96, true},
     {Names::SEAT_PLATE, 220, 70, true},
+    {Names::TURN_GLOW, 192, 192, true},
     {Names::POT, 160, 112, true},
     {Names::BUTTON, 300, 84, true},
     {Names::BUTTON_GREEN, 300, 84, true},

@@ -217,4 +217,19 @@ void TableArtPainter::SeatPlate(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The light round the seat whose turn it is: a bright ring in a soft halo over a faint wash, white
+// so that the table tints it; the portrait covers the middle.
+void TableArtPainter::TurnGlow(cairo_t* cr) {
+  const double c = 96;
+  Drawing::SetRadialGradient(cr, c, c, 0, 94,
+                             {{0, Color::Hex(0xFFFFFF, 0.2)},
+                              {0.52, Color::Hex(0xFFFFFF, 0.2)},
+                              {0.62, Color::Hex(0xFFFFFF, 0.7)},
+                              {0.68, Color::Hex(0xFFFFFF, 1.0)},
+                              {0.78, Color::Hex(0xFFFFFF, 1.0)},
+                              {0.86, Color::Hex(0xFFFFFF, 0.45)},
+                              {1, Color::Hex(0xFFFFFF, 0.0)}});
+  cairo_paint(cr);
+}
+
 }  // namespace Brimvale::AssetGen

@@ -17,6 +17,7 @@ class TableArtPainter {
   static void ChipStack(cairo_t* cr);     // 96 × 96
   static void Pot(cairo_t* cr);           // 160 × 112
   static void SeatPlate(cairo_t* cr);     // 220 × 70
+  static void TurnGlow(cairo_t* cr);      // 192 × 192
 };
 
 }  // namespace Brimvale::AssetGen
