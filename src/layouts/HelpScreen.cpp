@@ -164,9 +164,9 @@ void HelpScreen::Build(Engine::Scene& scene) {
   BuildHandRankings(kit, layout);
   BuildPlayerHelp(kit, layout, dealer);
   dealer.backButtonText = kit.Button(
-                                 "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON,
+                                 "BackButton", nullptr, LayoutKit::BackButtonAt(), LayoutKit::BackButtonSize(),
                                  Engine::Resources::LoadSprite(AssetNames::BUTTON),
-                                 [&dealer] { dealer.OnBackClicked(); }, TypeScale::FINE, LayoutKit::SLATE)
+                                 [&dealer] { dealer.OnBackClicked(); }, TypeScale::Least(), LayoutKit::SLATE)
                               .caption;
 }
 

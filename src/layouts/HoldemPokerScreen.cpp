@@ -179,8 +179,8 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row)
 
   // Back stays on screen in both views: it also closes the hand-rankings view.
   auto back = kit.Button(
-      "BackButton", nullptr, {LayoutKit::BACK_BUTTON_AT.x, TopRowY()}, {LayoutKit::BACK_BUTTON.x, TopRowHeight()},
-      plain, [&d] { d.OnBackClicked(); }, 22, LayoutKit::SLATE);
+      "BackButton", nullptr, LayoutKit::BackButtonAt(), LayoutKit::BackButtonSize(), plain, [&d] { d.OnBackClicked(); },
+      22, LayoutKit::SLATE);
   d.backButtonText = back.caption;
   d.backButton = back.button;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/ScreenArrangement.h"
+#include "presentation/WrappedLabel.h"
 
 namespace Brimvale {
 
@@ -25,6 +26,17 @@ float LayoutKit::Thumb() {
   if (!Engine::Screen::CurrentDevice().touch) return THUMB;
   return std::max(THUMB, Engine::Screen::PointsForCss(THUMB_CSS));
 }
+
+namespace {
+constexpr float BACK_BUTTON_WIDTH = 160;
+constexpr Vector2 BACK_BUTTON_MARGIN{15, 9};  // from the screen's left and top edges
+}  // namespace
+
+Vector2 LayoutKit::BackButtonAt() {
+  return {BACK_BUTTON_MARGIN.x + BACK_BUTTON_WIDTH / 2, BACK_BUTTON_MARGIN.y + Thumb() / 2};
+}
+
+Vector2 LayoutKit::BackButtonSize() { return {BACK_BUTTON_WIDTH, Thumb()}; }
 
 Engine::TextFit LayoutKit::AmountFit(float minSize) { return {minSize, Engine::CurrencyFormat::Abbreviate}; }
 
@@ -88,6 +100,19 @@ Engine::UIText& LayoutKit::Text(const std::string& name, GameObject* parent, Vec
   text.size = size;
   text.style = style;
   return text;
+}
+
+WrappedLabel& LayoutKit::WrappedText(const std::string& name, GameObject* parent, Vector2 center, Vector2 rowSize,
+                                     int rows, float rowHeight, Engine::TextStyle style) {
+  GameObject& object = Empty(name + "Label", parent, {center.x, center.y, 0});
+  auto& label = object.AddComponent<WrappedLabel>();
+  label.rowHeight = rowHeight;
+  for (int row = 0; row < rows; ++row) {
+    Engine::UIText& text = Text(name, &object, {0, 0}, rowSize, style);
+    text.fit.minSize = style.size;
+    label.rows.push_back(&text);
+  }
+  return label;
 }
 
 LayoutKit::CaptionedButton LayoutKit::Button(const std::string& name, GameObject* parent, Vector2 center, Vector2 size,

@@ -21,6 +21,8 @@ class WorldText;
 
 namespace Brimvale {
 
+class WrappedLabel;
+
 // Small builders shared by the screens' layouts: objects lying on the table,
 // labels, and interface panels, buttons and texts, all placed in screen points.
 class LayoutKit {
@@ -46,6 +48,10 @@ class LayoutKit {
                          Engine::Vector2 size, Engine::SpritePtr sprite, Engine::Color color = Engine::Color::White());
   Engine::UIText& Text(const std::string& name, Engine::GameObject* parent, Engine::Vector2 center,
                        Engine::Vector2 size, Engine::TextStyle style);
+  // A text broken between words into up to `rows` rows of the box's size, rowHeight apart, centred
+  // on center; every row keeps the style's size, down to the fit's least.
+  WrappedLabel& WrappedText(const std::string& name, Engine::GameObject* parent, Engine::Vector2 center,
+                            Engine::Vector2 rowSize, int rows, float rowHeight, Engine::TextStyle style);
   struct CaptionedButton {
     Engine::UIButton* button;
     Engine::UIText* caption;
@@ -61,9 +67,9 @@ class LayoutKit {
   // The least side of anything tapped on this screen: a finger needs 44 CSS pixels on every touch
   // screen, more points than THUMB where a point is small.
   static float Thumb();
-  // Back, in the top left corner of every screen that has one.
-  static constexpr Engine::Vector2 BACK_BUTTON_AT{95, 48};
-  static constexpr Engine::Vector2 BACK_BUTTON{160, THUMB};
+  // Back, in the top left corner of every screen that has one, a thumb high.
+  static Engine::Vector2 BackButtonAt();
+  static Engine::Vector2 BackButtonSize();
   // The tint that gives the neutral button image the game's slate blue.
   static constexpr Engine::Color SLATE{0.32f, 0.42f, 0.62f, 1};
 

@@ -25,14 +25,14 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr Vector2 CORNER_BUTTON{170, LayoutKit::THUMB};
+constexpr float CORNER_BUTTON_WIDTH = 170;
 constexpr Vector2 PLAY_BUTTON{420, 100};
 constexpr Vector2 STORE_BUTTON{300, LayoutKit::THUMB};
 constexpr Vector2 CHIPS_BUTTON{440, 106};
 constexpr float CHIPS_COIN_SIDE = 60;
 constexpr Vector2 STATISTICS_PANEL{720, 540};
 constexpr Vector2 UPRIGHT_STATISTICS_PANEL{690, 540};
-constexpr Vector2 STATISTICS_BUTTON{200, LayoutKit::THUMB};
+constexpr float STATISTICS_BUTTON_WIDTH = 200;
 constexpr Vector2 STATISTICS_ROW{620, 44};
 constexpr float STATISTICS_VALUE_WIDTH = 240;  // the labels take the rest of the row
 constexpr Vector2 STATISTICS_ACTION{200, LayoutKit::THUMB};
@@ -70,11 +70,12 @@ void BuildMenu(LayoutKit& kit, LobbyManager& lobby) {
             name, nullptr, at, size, plain, [&lobby, handler] { (lobby.*handler)(); }, captionSize, LayoutKit::SLATE)
         .caption;
   };
-  const float topRow = LayoutKit::BACK_BUTTON_AT.y;
-  lobby.settingsText = button("SettingsButton", {20 + CORNER_BUTTON.x / 2, topRow}, CORNER_BUTTON, TypeScale::FINE,
+  const float topRow = LayoutKit::BackButtonAt().y;
+  const Vector2 corner{CORNER_BUTTON_WIDTH, LayoutKit::Thumb()};
+  lobby.settingsText = button("SettingsButton", {20 + corner.x / 2, topRow}, corner, TypeScale::Least(),
                               &LobbyManager::OnSettingsClicked);
-  lobby.helpText = button("HelpButton", {1260 - CORNER_BUTTON.x / 2, topRow}, CORNER_BUTTON, TypeScale::FINE,
-                          &LobbyManager::OnHelpClicked);
+  lobby.helpText =
+      button("HelpButton", {1260 - corner.x / 2, topRow}, corner, TypeScale::Least(), &LobbyManager::OnHelpClicked);
   lobby.storeText = button("StoreButton", {640, 472}, STORE_BUTTON, TypeScale::BODY, &LobbyManager::OnStoreClicked);
   ScreenArrangement::CentredFromBottomUpright(*lobby.storeText->gameObject().Parent(), UPRIGHT_STORE);
 }
@@ -109,10 +110,12 @@ void BuildChipsOffer(LayoutKit& kit, LobbyManager& lobby) {
 void BuildStatistics(LayoutKit& kit, LobbyManager& lobby) {
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   // Its button beside Help, built first so that the curtain dims it too.
-  const float statisticsX = 1260 - CORNER_BUTTON.x - TOP_ROW_GAP - STATISTICS_BUTTON.x / 2;
-  auto opener = kit.Button("StatisticsButton", nullptr, {statisticsX, LayoutKit::BACK_BUTTON_AT.y}, STATISTICS_BUTTON,
-                           plain, nullptr, TypeScale::FINE, LayoutKit::SLATE);
+  const float statisticsX = 1260 - CORNER_BUTTON_WIDTH - TOP_ROW_GAP - STATISTICS_BUTTON_WIDTH / 2;
+  auto opener =
+      kit.Button("StatisticsButton", nullptr, {statisticsX, LayoutKit::BackButtonAt().y},
+                 {STATISTICS_BUTTON_WIDTH, LayoutKit::Thumb()}, plain, nullptr, TypeScale::Least(), LayoutKit::SLATE);
   lobby.statisticsText = opener.caption;
+  opener.caption->fit.minSize = TypeScale::FINE;  // "Estadísticas" shrinks to fit the smallest phones
   GameObject& curtain = Curtain(kit, "StatisticsPanel");
   auto& panel = curtain.AddComponent<StatisticsPanel>();
   Engine::UIImage& frame =

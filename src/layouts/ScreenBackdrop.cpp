@@ -30,8 +30,8 @@ constexpr Engine::Vector2 SHADOW_OFFSET{2, 3};
 void Subtitle(LayoutKit& kit) {
   auto line = [&kit](const char* name, Engine::Vector2 offset, Engine::Color color) {
     Engine::Vector2 center = SUBTITLE_CENTER + offset;
-    Engine::UIText& text =
-        kit.Text(name, nullptr, center, SUBTITLE_SIZE, {TypeScale::BODY, true, color, Engine::TextAlign::Center});
+    Engine::UIText& text = kit.Text(name, nullptr, center, SUBTITLE_SIZE,
+                                    {TypeScale::Readable(TypeScale::BODY), true, color, Engine::TextAlign::Center});
     text.text = LocalizedStrings::GAME_SUBTITLE();
     text.raycastTarget = false;
     Engine::Arrangement& place = ScreenArrangement::Place(text.gameObject(), {{0.5f, SUBTITLE_AT}, offset},

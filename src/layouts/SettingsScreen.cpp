@@ -1,5 +1,6 @@
 #include "layouts/SettingsScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/AssetNames.h"
@@ -10,16 +11,19 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "layouts/FormFactor.h"
 #include "layouts/LayoutKit.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/TableParts.h"
 #include "layouts/TypeScale.h"
 #include "players/PlayerFactory.h"
 #include "presentation/ToggleImage.h"
+#include "presentation/WrappedLabel.h"
 #include "screens/PaceSettingsPanel.h"
 #include "screens/SettingsFacade.h"
 #include "screens/TurnBuzzSettingRow.h"
@@ -38,17 +42,66 @@ constexpr float CHOOSER_Y = 300;
 constexpr Vector2 CHOOSER_SIZE{360, 360};
 constexpr float CHOOSER_CONTENT_Y = 20;  // what a chooser shows, between its arrows
 constexpr float CHOOSER_SPACING = 390;
-constexpr Vector2 ARROW_SIZE{LayoutKit::THUMB, LayoutKit::THUMB};
 constexpr float ARROW_OFFSET = 132;
-// Upright, the choosers stand two over one below the title and the rows sit along the bottom.
+constexpr Vector2 LANGUAGE_BUTTON{176, 80};
+constexpr Vector2 CARD_BACK{150, 210};
+constexpr Vector2 AVATAR{180, 180};
+constexpr float ARROW_GAP = 2;  // between an arrow and the language button it flanks
+// Upright on the desktop, the choosers stand two over one below the title and the panels one over
+// another along the bottom; on a touch screen, where thumb-high rows make the panels taller, all
+// stand in two columns (see Sizes).
 constexpr float PORTRAIT_CHOOSER_WIDTH = 352;
-constexpr float PORTRAIT_CHOOSER_X = 182;
+constexpr float COLUMN_GAP = 12;
 constexpr float PORTRAIT_FIRST_CHOOSER_Y = 300;
 constexpr float PORTRAIT_SECOND_CHOOSER_Y = 690;
-// The three bottom panels stand one over another along the bottom edge (offsets from that edge).
-constexpr float PORTRAIT_BOTTOM_PANEL_STEP = 200;
+constexpr Vector2 BOTTOM_PANEL{400, 180};
+constexpr float PANEL_INSET = 18;       // the frame's border
+constexpr float BOTTOM_PANEL_GAP = 20;  // upright, between the panels standing along the bottom
+constexpr float TITLE_GAP = 10;
+constexpr Vector2 TURN_BUZZ_PANEL{BOTTOM_PANEL.x, LayoutKit::THUMB + 22};
+constexpr float TURN_BUZZ_MARGIN = 10, TURN_BUZZ_Y = 56;  // upright, from Back's lower edge to the choosers
 const Color GOLD = Color::FromBytes(255, 214, 102);
 const Color CREAM = Color::FromBytes(245, 240, 225);
+
+// The sizes a thumb and the eye need on this screen: the desktop's own where they suffice, larger
+// where a point is small. The rows of a bottom panel keep the desktop's margin round them.
+struct Sizes {
+  float thumb = LayoutKit::Thumb();
+  Vector2 arrow{thumb, thumb};
+  // The arrows stay inside the narrower, upright chooser.
+  // Upright on a touch screen: two columns as wide as the screen's short side holds, in three rows.
+  bool columns = !FormFactor::IsDesktop();
+  float columnWidth = columns ? std::clamp((ShortSide() - 3 * COLUMN_GAP) / 2, PORTRAIT_CHOOSER_WIDTH, BOTTOM_PANEL.x)
+                              : PORTRAIT_CHOOSER_WIDTH;
+  float columnX = (columnWidth + COLUMN_GAP) / 2;
+  // The arrows stay inside the chooser lying down and upright.
+  float arrowOffset = std::min(ARROW_OFFSET, std::min(CHOOSER_SIZE.x, columnWidth) / 2 - 4 - thumb / 2);
+  // What a chooser shows fits between its arrows.
+  float contentWidth = 2 * (arrowOffset - thumb / 2 - ARROW_GAP);
+  Vector2 languageButton{std::min(LANGUAGE_BUTTON.x, contentWidth), std::max(LANGUAGE_BUTTON.y, thumb)};
+  Vector2 cardBack{std::min(CARD_BACK.x, contentWidth), CARD_BACK.y* std::min(1.f, contentWidth / CARD_BACK.x)};
+  Vector2 avatar{std::min(AVATAR.x, contentWidth), std::min(AVATAR.y, contentWidth)};
+  Vector2 bottomPanel{columns ? columnWidth : BOTTOM_PANEL.x,
+                      std::max(BOTTOM_PANEL.y, 2 * thumb + BOTTOM_PANEL.y - 2 * LayoutKit::THUMB)};
+  float firstRowY =
+      std::max(PORTRAIT_FIRST_CHOOSER_Y, LayoutKit::BackButtonAt().y + thumb / 2 + TITLE_GAP + CHOOSER_SIZE.y / 2);
+  float secondRowY = firstRowY + CHOOSER_SIZE.y + BOTTOM_PANEL_GAP;
+  // The turn's buzz, where the device can buzz: lying down in the top right corner, the choosers
+  // below it; in the columns under the table's speed, beside the avatar's chooser.
+  bool turnBuzz = Engine::Platform::Current().CanVibrate();
+  Vector2 turnBuzzPanel{bottomPanel.x, thumb + TURN_BUZZ_PANEL.y - LayoutKit::THUMB};
+  float turnBuzzY = TURN_BUZZ_Y + (turnBuzzPanel.y - TURN_BUZZ_PANEL.y) / 2;
+  float chooserY =
+      std::max(CHOOSER_Y, (turnBuzz ? turnBuzzY + turnBuzzPanel.y / 2 : 0) + TITLE_GAP + CHOOSER_SIZE.y / 2);
+  float speedY = secondRowY + (bottomPanel.y - CHOOSER_SIZE.y) / 2;
+  float columnTurnBuzzY = speedY + (bottomPanel.y + turnBuzzPanel.y) / 2 + BOTTOM_PANEL_GAP;
+  float thirdRowY = std::max(secondRowY + CHOOSER_SIZE.y / 2, turnBuzz ? columnTurnBuzzY + turnBuzzPanel.y / 2 : 0) +
+                    BOTTOM_PANEL_GAP + bottomPanel.y / 2;
+  float fine = TypeScale::Least();
+
+  float RowWidth() const { return bottomPanel.x - 2 * PANEL_INSET; }
+  static float ShortSide() { return std::min(Engine::Screen::Width(), Engine::Screen::Height()); }
+};
 
 std::vector<Engine::SpritePtr> NumberedImages(std::string (*name)(int), int first, int count) {
   std::vector<Engine::SpritePtr> images;
@@ -60,28 +113,30 @@ std::vector<Engine::SpritePtr> NumberedImages(std::string (*name)(int), int firs
 // One chooser: its panel, its heading and the previous and next arrows round what it shows.
 struct Chooser {
   GameObject* panel;
-  Engine::UIText* heading;
+  WrappedLabel* heading;
 };
 
-Chooser BuildChooser(LayoutKit& kit, const std::string& name, float x, Vector2 portrait,
+Chooser BuildChooser(LayoutKit& kit, const Sizes& sizes, const std::string& name, float x, Vector2 portrait,
                      void (SettingsFacade::*previous)(), void (SettingsFacade::*next)(), SettingsFacade& facade) {
-  Engine::UIImage& panel = kit.Panel(name + "Panel", nullptr, {x, CHOOSER_Y}, CHOOSER_SIZE,
+  Engine::UIImage& panel = kit.Panel(name + "Panel", nullptr, {x, sizes.chooserY}, CHOOSER_SIZE,
                                      Engine::Resources::LoadSprite(AssetNames::PANEL));
   Engine::Arrangement& arrangement = ScreenArrangement::Place(
-      panel.gameObject(), ScreenArrangement::NearestEdges({x, CHOOSER_Y}), {{0.5f, 0}, portrait});
+      panel.gameObject(), ScreenArrangement::NearestEdges({x, sizes.chooserY}), {{0.5f, 0}, portrait});
   arrangement.landscapeSize = CHOOSER_SIZE;
-  arrangement.portraitSize = Vector2{PORTRAIT_CHOOSER_WIDTH, CHOOSER_SIZE.y};
+  arrangement.portraitSize = Vector2{sizes.columnWidth, CHOOSER_SIZE.y};
   arrangement.Apply();
-  Engine::UIText& heading = kit.Text(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 40},
-                                     {CHOOSER_SIZE.x - 32, 40}, {TypeScale::CAPTION, true, GOLD, TextAlign::Center});
+  const float headingSize = TypeScale::Readable(TypeScale::CAPTION);
+  WrappedLabel& heading =
+      kit.WrappedText(name + "Text", &panel.gameObject(), {0, -CHOOSER_SIZE.y / 2 + 40}, {CHOOSER_SIZE.x - 32, 40}, 2,
+                      headingSize * 1.4f, {headingSize, true, GOLD, TextAlign::Center});
   Engine::SpritePtr arrow = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   kit.Button(
-         "Previous" + name + "Button", &panel.gameObject(), {-ARROW_OFFSET, CHOOSER_CONTENT_Y}, ARROW_SIZE, arrow,
-         [&facade, previous] { (facade.*previous)(); }, TypeScale::BODY, LayoutKit::SLATE)
+         "Previous" + name + "Button", &panel.gameObject(), {-sizes.arrowOffset, CHOOSER_CONTENT_Y}, sizes.arrow, arrow,
+         [&facade, previous] { (facade.*previous)(); }, TypeScale::Readable(TypeScale::BODY), LayoutKit::SLATE)
       .caption->text = "\u25C0";
   kit.Button(
-         "Next" + name + "Button", &panel.gameObject(), {ARROW_OFFSET, CHOOSER_CONTENT_Y}, ARROW_SIZE, arrow,
-         [&facade, next] { (facade.*next)(); }, TypeScale::BODY, LayoutKit::SLATE)
+         "Next" + name + "Button", &panel.gameObject(), {sizes.arrowOffset, CHOOSER_CONTENT_Y}, sizes.arrow, arrow,
+         [&facade, next] { (facade.*next)(); }, TypeScale::Readable(TypeScale::BODY), LayoutKit::SLATE)
       .caption->text = "\u25B6";
   return {&panel.gameObject(), &heading};
 }
@@ -98,24 +153,22 @@ Engine::UIToggle& BuildToggle(LayoutKit& kit, const std::string& name, GameObjec
 // One switch of a bottom panel: its label from the left, the switch at the right, and the whole
 // row a thumb high to tap, label and all, since the switch itself is smaller than a thumb.
 struct SwitchRow {
-  Engine::UIText* label;
+  WrappedLabel* label;
   Engine::UIToggle* toggle;
 };
 
-constexpr Vector2 BOTTOM_PANEL{400, 180};
-constexpr float PANEL_INSET = 18;  // the frame's border
 constexpr Vector2 SWITCH{84, 42};
-constexpr float ROW_WIDTH = BOTTOM_PANEL.x - 2 * PANEL_INSET;
-constexpr float FIRST_ROW_Y = -LayoutKit::THUMB / 2, SECOND_ROW_Y = LayoutKit::THUMB / 2;
 
-SwitchRow BuildSwitchRow(LayoutKit& kit, const std::string& name, GameObject* panel, float y) {
-  constexpr float SWITCH_X = ROW_WIDTH / 2 - 10 - SWITCH.x / 2;
-  constexpr float LABEL_LEFT = -ROW_WIDTH / 2 + 8, LABEL_RIGHT = SWITCH_X - SWITCH.x / 2 - 8;
-  Engine::UIText& label = kit.Text(name + "Text", panel, {(LABEL_LEFT + LABEL_RIGHT) / 2, y},
-                                   {LABEL_RIGHT - LABEL_LEFT, 40}, {TypeScale::FINE, true, CREAM, TextAlign::Left});
-  label.fit.minSize = TypeScale::FINE;
-  Engine::UIToggle& toggle = BuildToggle(kit, name + "Toggle", panel, {SWITCH_X, y}, SWITCH);
-  kit.Panel(name + "Row", &toggle.gameObject(), {-SWITCH_X, 0}, {ROW_WIDTH, LayoutKit::THUMB}, nullptr);
+SwitchRow BuildSwitchRow(LayoutKit& kit, const Sizes& sizes, const std::string& name, GameObject* panel, float y) {
+  const float rowWidth = sizes.RowWidth();
+  const float switchX = rowWidth / 2 - 10 - SWITCH.x / 2;
+  const float labelLeft = -rowWidth / 2 + 8, labelRight = switchX - SWITCH.x / 2 - 8;
+  // Two rows of the label fill a thumb-high row where a long name does not fit on one.
+  WrappedLabel& label =
+      kit.WrappedText(name + "Text", panel, {(labelLeft + labelRight) / 2, y}, {labelRight - labelLeft, 40}, 2,
+                      sizes.thumb / 2, {sizes.fine, true, CREAM, TextAlign::Left});
+  Engine::UIToggle& toggle = BuildToggle(kit, name + "Toggle", panel, {switchX, y}, SWITCH);
+  kit.Panel(name + "Row", &toggle.gameObject(), {-switchX, 0}, {rowWidth, sizes.thumb}, nullptr);
   return {&label, &toggle};
 }
 
@@ -124,34 +177,44 @@ SwitchRow BuildSwitchRow(LayoutKit& kit, const std::string& name, GameObject* pa
 constexpr float BOTTOM_Y = 610;
 constexpr float BOTTOM_SIDE_X = 220;
 
-GameObject* BuildBottomPanel(LayoutKit& kit, const std::string& name, float x, int portraitRowFromBottom) {
+// Upright on the desktop the panels stand one over another along the bottom edge (rows counted
+// from that edge); on a touch screen they take their place in the columns.
+GameObject* BuildBottomPanel(LayoutKit& kit, const Sizes& sizes, const std::string& name, float x,
+                             int portraitRowFromBottom, Vector2 inColumns) {
+  const Vector2 size = sizes.bottomPanel;
   Engine::UIImage& panel =
-      kit.Panel(name, nullptr, {x, BOTTOM_Y}, BOTTOM_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
-  ScreenArrangement::Place(
-      panel.gameObject(), ScreenArrangement::NearestEdges({x, BOTTOM_Y}),
-      {{0.5f, 1},
-       {0, -(BOTTOM_PANEL.y / 2 + 20) - PORTRAIT_BOTTOM_PANEL_STEP * static_cast<float>(portraitRowFromBottom)}});
+      kit.Panel(name, nullptr, {x, BOTTOM_Y}, size, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  const float step = size.y + BOTTOM_PANEL_GAP;
+  const Engine::Anchored alongTheBottom{
+      {0.5f, 1}, {0, -(size.y / 2 + BOTTOM_PANEL_GAP) - step * static_cast<float>(portraitRowFromBottom)}};
+  ScreenArrangement::Place(panel.gameObject(),
+                           ScreenArrangement::NearestEdges({x, BOTTOM_Y - (size.y - BOTTOM_PANEL.y) / 2}),
+                           sizes.columns ? Engine::Anchored{{0.5f, 0}, inColumns} : alongTheBottom);
   return &panel.gameObject();
 }
 
-PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, GameObject& owner) {
+PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, const Sizes& sizes, GameObject& owner) {
   auto& pace = owner.AddComponent<PaceSettingsPanel>();
 
-  GameObject* speed = BuildBottomPanel(kit, "GameSpeedPanel", BOTTOM_SIDE_X, 2);
-  pace.gameSpeedText =
-      &kit.Text("GameSpeedText", speed, {0, -48}, {ROW_WIDTH, 36}, {TypeScale::CAPTION, true, GOLD, TextAlign::Center});
+  GameObject* speed = BuildBottomPanel(kit, sizes, "GameSpeedPanel", BOTTOM_SIDE_X, 2, {sizes.columnX, sizes.speedY});
+  // The heading above the button, the pair centred in the panel as on the desktop.
+  const float speedGrowth = sizes.bottomPanel.y - BOTTOM_PANEL.y;
+  pace.gameSpeedText = &kit.Text("GameSpeedText", speed, {0, -48 - speedGrowth / 4}, {sizes.RowWidth(), 36},
+                                 {TypeScale::Readable(TypeScale::CAPTION), true, GOLD, TextAlign::Center});
   pace.gameSpeedValueText = kit.Button(
-                                   "GameSpeedButton", speed, {0, 26}, {196, LayoutKit::THUMB},
+                                   "GameSpeedButton", speed, {0, 26 + speedGrowth / 4}, {196, sizes.thumb},
                                    Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
-                                   [&pace] { pace.OnNextGameSpeedClicked(); }, TypeScale::CAPTION)
+                                   [&pace] { pace.OnNextGameSpeedClicked(); }, TypeScale::Readable(TypeScale::CAPTION))
                                 .caption;
 
-  GameObject* switches = BuildBottomPanel(kit, "PaceSwitchesPanel", ScreenArrangement::REFERENCE.x - BOTTOM_SIDE_X, 0);
-  SwitchRow hurry = BuildSwitchRow(kit, "FastForwardAfterFold", switches, FIRST_ROW_Y);
+  GameObject* switches =
+      BuildBottomPanel(kit, sizes, "PaceSwitchesPanel", ScreenArrangement::REFERENCE.x - BOTTOM_SIDE_X, 0,
+                       {sizes.columnX, sizes.thirdRowY});
+  SwitchRow hurry = BuildSwitchRow(kit, sizes, "FastForwardAfterFold", switches, -sizes.thumb / 2);
   pace.fastForwardAfterFoldText = hurry.label;
   pace.fastForwardAfterFoldToggle = hurry.toggle;
   pace.fastForwardAfterFoldToggle->onValueChanged = [&pace](bool) { pace.OnFastForwardAfterFoldClicked(); };
-  SwitchRow autoDeal = BuildSwitchRow(kit, "AutoDeal", switches, SECOND_ROW_Y);
+  SwitchRow autoDeal = BuildSwitchRow(kit, sizes, "AutoDeal", switches, sizes.thumb / 2);
   pace.autoDealText = autoDeal.label;
   pace.autoDealToggle = autoDeal.toggle;
   pace.autoDealToggle->onValueChanged = [&pace](bool) { pace.OnAutoDealClicked(); };
@@ -159,19 +222,19 @@ PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, GameObject& owner) {
 }
 
 // The turn's buzz on a panel of its own, one row high: lying down in the top right corner beside
-// the title, upright over the bottom panels, under the avatar's chooser.
-constexpr Vector2 TURN_BUZZ_PANEL{BOTTOM_PANEL.x, LayoutKit::THUMB + 22};
-constexpr float TURN_BUZZ_MARGIN = 10, TURN_BUZZ_Y = 56;
+// the title, upright over the bottom panels, under the avatar's chooser (see Sizes).
 
-TurnBuzzSettingRow& BuildTurnBuzzRow(LayoutKit& kit, GameObject& owner) {
+TurnBuzzSettingRow& BuildTurnBuzzRow(LayoutKit& kit, const Sizes& sizes, GameObject& owner) {
   auto& row = owner.AddComponent<TurnBuzzSettingRow>();
-  const Vector2 at{ScreenArrangement::REFERENCE.x - TURN_BUZZ_MARGIN - TURN_BUZZ_PANEL.x / 2, TURN_BUZZ_Y};
+  const Vector2 size = sizes.turnBuzzPanel;
+  const Vector2 at{ScreenArrangement::REFERENCE.x - TURN_BUZZ_MARGIN - size.x / 2, sizes.turnBuzzY};
   Engine::UIImage& panel =
-      kit.Panel("TurnBuzzPanel", nullptr, at, TURN_BUZZ_PANEL, Engine::Resources::LoadSprite(AssetNames::PANEL));
-  const float aboveBottomPanels = 20 + BOTTOM_PANEL.y + 2 * PORTRAIT_BOTTOM_PANEL_STEP + TURN_BUZZ_MARGIN;
-  ScreenArrangement::Place(panel.gameObject(), {{1, 0}, {at.x - ScreenArrangement::REFERENCE.x, at.y}},
-                           {{0.5f, 1}, {0, -aboveBottomPanels - TURN_BUZZ_PANEL.y / 2}});
-  SwitchRow buzz = BuildSwitchRow(kit, "TurnBuzz", &panel.gameObject(), 0);
+      kit.Panel("TurnBuzzPanel", nullptr, at, size, Engine::Resources::LoadSprite(AssetNames::PANEL));
+  const float aboveBottomPanels = BOTTOM_PANEL_GAP + 3 * sizes.bottomPanel.y + 2 * BOTTOM_PANEL_GAP + TURN_BUZZ_MARGIN;
+  const Engine::Anchored upright = sizes.columns ? Engine::Anchored{{0.5f, 0}, {sizes.columnX, sizes.columnTurnBuzzY}}
+                                                 : Engine::Anchored{{0.5f, 1}, {0, -aboveBottomPanels - size.y / 2}};
+  ScreenArrangement::Place(panel.gameObject(), {{1, 0}, {at.x - ScreenArrangement::REFERENCE.x, at.y}}, upright);
+  SwitchRow buzz = BuildSwitchRow(kit, sizes, "TurnBuzz", &panel.gameObject(), 0);
   row.label = buzz.label;
   row.toggle = buzz.toggle;
   row.toggle->onValueChanged = [&row](bool) { row.OnTurnBuzzClicked(); };
@@ -194,6 +257,7 @@ void BuildBackdrop(LayoutKit& kit) {
 
 void SettingsScreen::Build(Engine::Scene& scene) {
   LayoutKit kit(scene);
+  const Sizes sizes;
   BuildBackdrop(kit);
 
   GameObject& facadeObject = kit.Empty("SettingsFacade");
@@ -207,8 +271,8 @@ void SettingsScreen::Build(Engine::Scene& scene) {
 
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   facade.backText = kit.Button(
-                           "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON, plain,
-                           [&facade] { facade.OnBackClicked(); }, TypeScale::FINE, LayoutKit::SLATE)
+                           "BackButton", nullptr, LayoutKit::BackButtonAt(), LayoutKit::BackButtonSize(), plain,
+                           [&facade] { facade.OnBackClicked(); }, sizes.fine, LayoutKit::SLATE)
                         .caption;
   facade.settingsText =
       &kit.Text("SettingsText", nullptr, {640, 56}, {560, 64}, {TypeScale::TITLE, true, GOLD, TextAlign::Center});
@@ -216,38 +280,42 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   facade.settingsText->raycastTarget = false;
 
   Chooser language =
-      BuildChooser(kit, "Language", 640 - CHOOSER_SPACING, {-PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y},
+      BuildChooser(kit, sizes, "Language", 640 - CHOOSER_SPACING, {-sizes.columnX, sizes.firstRowY},
                    &SettingsFacade::OnPreviousLanguageClicked, &SettingsFacade::OnNextLanguageClicked, facade);
   facade.chooseYourLanguageText = language.heading;
   facade.languageText = kit.Button(
-                               "LanguageButton", language.panel, {0, CHOOSER_CONTENT_Y}, {176, 80},
+                               "LanguageButton", language.panel, {0, CHOOSER_CONTENT_Y}, sizes.languageButton,
                                Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
                                [&facade] { facade.OnNextLanguageClicked(); }, TypeScale::HEADING)
                             .caption;
+  // Between the thumb-wide arrows of the smallest phones the name shrinks to fit.
+  facade.languageText->fit.minSize = TypeScale::FINE;
 
   Chooser deck =
-      BuildChooser(kit, "CardDeck", 640, {PORTRAIT_CHOOSER_X, PORTRAIT_FIRST_CHOOSER_Y},
+      BuildChooser(kit, sizes, "CardDeck", 640, {sizes.columnX, sizes.firstRowY},
                    &SettingsFacade::OnPreviousCardDeckClicked, &SettingsFacade::OnNextCardDeckClicked, facade);
   facade.chooseYourCardDeckText = deck.heading;
-  facade.cardDeckImage = &kit.Panel("CardDeckImage", deck.panel, {0, CHOOSER_CONTENT_Y}, {150, 210}, nullptr);
+  facade.cardDeckImage = &kit.Panel("CardDeckImage", deck.panel, {0, CHOOSER_CONTENT_Y}, sizes.cardBack, nullptr);
 
-  Chooser avatar = BuildChooser(kit, "Avatar", 640 + CHOOSER_SPACING, {0, PORTRAIT_SECOND_CHOOSER_Y},
-                                &SettingsFacade::OnPreviousAvatarClicked, &SettingsFacade::OnNextAvatarClicked, facade);
+  Chooser avatar =
+      BuildChooser(kit, sizes, "Avatar", 640 + CHOOSER_SPACING,
+                   sizes.columns ? Vector2{-sizes.columnX, sizes.secondRowY} : Vector2{0, PORTRAIT_SECOND_CHOOSER_Y},
+                   &SettingsFacade::OnPreviousAvatarClicked, &SettingsFacade::OnNextAvatarClicked, facade);
   facade.chooseYourAvatarText = avatar.heading;
-  facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, CHOOSER_CONTENT_Y}, {180, 180}, nullptr);
+  facade.avatarImage = &kit.Panel("AvatarImage", avatar.panel, {0, CHOOSER_CONTENT_Y}, sizes.avatar, nullptr);
 
-  GameObject* look = BuildBottomPanel(kit, "SoundAndDeckPanel", 640, 1);
-  SwitchRow sound = BuildSwitchRow(kit, "EnableSoundEffects", look, FIRST_ROW_Y);
+  GameObject* look = BuildBottomPanel(kit, sizes, "SoundAndDeckPanel", 640, 1, {-sizes.columnX, sizes.thirdRowY});
+  SwitchRow sound = BuildSwitchRow(kit, sizes, "EnableSoundEffects", look, -sizes.thumb / 2);
   facade.enableSoundEffectsText = sound.label;
   sound.toggle->onValueChanged = [&facade](bool) { facade.OnEnableSoundEffectsClicked(); };
   facade.enableSoundEffectsToggle = sound.toggle;
-  SwitchRow fourColours = BuildSwitchRow(kit, "FourColourDeck", look, SECOND_ROW_Y);
+  SwitchRow fourColours = BuildSwitchRow(kit, sizes, "FourColourDeck", look, sizes.thumb / 2);
   facade.fourColourDeckText = fourColours.label;
   fourColours.toggle->onValueChanged = [&facade](bool) { facade.OnFourColourDeckClicked(); };
   facade.fourColourDeckToggle = fourColours.toggle;
-  facade.pacePanel = &BuildPaceRows(kit, facadeObject);
+  facade.pacePanel = &BuildPaceRows(kit, sizes, facadeObject);
   // A desktop has nothing in the hand to buzz: it offers no such switch.
-  if (Engine::Platform::Current().CanVibrate()) facade.turnBuzzRow = &BuildTurnBuzzRow(kit, facadeObject);
+  if (sizes.turnBuzz) facade.turnBuzzRow = &BuildTurnBuzzRow(kit, sizes, facadeObject);
 }
 
 }  // namespace Brimvale

@@ -15,7 +15,8 @@
 namespace Brimvale {
 
 namespace {
-constexpr int ROWS = 3;
+constexpr int ROWS = 4;           // the longest words at the least size on the narrowest screen
+constexpr float ROW_HEIGHT = 26;  // for words of TypeScale::FINE
 // Translucent, so that it never hides what might lie under it.
 const Engine::Color PLATE_TINT{1, 1, 1, 0.85f};
 const Engine::Color WORDS_COLOR = Engine::Color::FromBytes(255, 223, 120);
@@ -36,12 +37,14 @@ void StorageNoticeLayout::Build(LayoutKit& kit, Engine::Anchored landscape, Engi
   notice.content = &content;
   notice.lyingDownWidth = lyingDownWidth;
   notice.uprightWidth = uprightWidth;
-  notice.plate = &kit.Panel("StorageNoticePlate", &content, {}, {lyingDownWidth, StorageNotice::ROW_HEIGHT},
+  const float words = TypeScale::Least();
+  notice.rowHeight = ROW_HEIGHT * words / TypeScale::FINE;
+  notice.plate = &kit.Panel("StorageNoticePlate", &content, {}, {lyingDownWidth, notice.rowHeight},
                             Engine::Resources::LoadSprite(AssetNames::PANEL), PLATE_TINT);
   notice.plate->raycastTarget = false;  // a tap goes through to whatever lies under it
   for (int i = 0; i < ROWS; ++i) {
     Engine::UIText& row = kit.Text("StorageNoticeLine" + std::to_string(i), &content, {}, {},
-                                   {TypeScale::FINE, false, WORDS_COLOR, Engine::TextAlign::Center});
+                                   {words, false, WORDS_COLOR, Engine::TextAlign::Center});
     row.raycastTarget = false;
     notice.rowTexts.push_back(&row);
   }

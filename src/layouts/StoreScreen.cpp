@@ -1,5 +1,7 @@
 #include "layouts/StoreScreen.h"
 
+#include <algorithm>
+
 #include "assets/AssetNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -59,8 +61,8 @@ void StoreScreen::Build(Engine::Scene& scene) {
   ScreenArrangement::CentredFromBottomUpright(*wallet.gameObject().Parent(), UPRIGHT_WALLET);
 
   auto back = kit.Button(
-      "BackButton", nullptr, LayoutKit::BACK_BUTTON_AT, LayoutKit::BACK_BUTTON,
-      Engine::Resources::LoadSprite(AssetNames::BUTTON), [&store] { store.OnBackClicked(); }, TypeScale::FINE,
+      "BackButton", nullptr, LayoutKit::BackButtonAt(), LayoutKit::BackButtonSize(),
+      Engine::Resources::LoadSprite(AssetNames::BUTTON), [&store] { store.OnBackClicked(); }, TypeScale::Least(),
       LayoutKit::SLATE);
   store.backText = back.caption;
 
@@ -69,10 +71,12 @@ void StoreScreen::Build(Engine::Scene& scene) {
   ScreenArrangement::CentredFromBottomUpright(panel.gameObject(), UPRIGHT_PANEL);
   BuildCoins(kit, panel.gameObject());
 
+  // Two lines, the offer over its state, each at least the least size that reads.
+  const Vector2 freeChips{FREE_CHIPS_BUTTON.x, std::max(FREE_CHIPS_BUTTON.y, LayoutKit::Thumb())};
   auto button = kit.Button(
-      "GetFreeChipsButton", &panel.gameObject(), {0, 70}, FREE_CHIPS_BUTTON,
+      "GetFreeChipsButton", &panel.gameObject(), {0, 70}, freeChips,
       Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), [&store] { store.OnFreeChipsClicked(); },
-      TypeScale::HEADING);
+      TypeScale::Readable(TypeScale::HEADING));
   store.getFreeChipsButton = button.button;
   store.freeChipsText = button.caption;
   button.caption->gameObject().transform().localPosition = {0, -20, 0};
@@ -81,7 +85,7 @@ void StoreScreen::Build(Engine::Scene& scene) {
 
   Engine::UIText& state =
       kit.Text("GetFreeChipsButtonStateText", &button.button->gameObject(), {0, 22}, {FREE_CHIPS_BUTTON.x - 40, 34},
-               {TypeScale::CAPTION, true, Color::White(), Engine::TextAlign::Center});
+               {TypeScale::Readable(TypeScale::CAPTION), true, Color::White(), Engine::TextAlign::Center});
   state.raycastTarget = false;
   store.freeChipsButtonText = &state;
   StorageNoticeLayout::OnMenu(kit);

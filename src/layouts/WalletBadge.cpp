@@ -26,9 +26,10 @@ Engine::UIText& WalletBadge::Build(LayoutKit& kit, Engine::Vector2 center) {
   coin.raycastTarget = false;
   Engine::UIText& amount =
       kit.Text("WalletText", &pill.gameObject(), {COIN_SIDE / 2, 0}, {PILL.x - COIN_SIDE - 30, PILL.y - 10},
-               {TypeScale::HEADING, true, Engine::Color::FromBytes(255, 221, 120), Engine::TextAlign::Center});
+               {TypeScale::Readable(TypeScale::HEADING), true, Engine::Color::FromBytes(255, 221, 120),
+                Engine::TextAlign::Center});
   amount.raycastTarget = false;
-  amount.fit = LayoutKit::AmountFit(TypeScale::FINE);
+  amount.fit = LayoutKit::AmountFit(TypeScale::Least());
   return amount;
 }
 

@@ -9,6 +9,8 @@ class UIToggle;
 
 namespace Brimvale {
 
+class WrappedLabel;
+
 // The settings rows for the pace of the table: the game speed, hurrying a hand the
 // human has folded, and dealing the next hand by itself. Each choice is saved at once.
 class PaceSettingsPanel : public Engine::ComponentOf<PaceSettingsPanel> {
@@ -16,9 +18,9 @@ class PaceSettingsPanel : public Engine::ComponentOf<PaceSettingsPanel> {
   // Provided by the screen's layout.
   Engine::UIText* gameSpeedText = nullptr;
   Engine::UIText* gameSpeedValueText = nullptr;
-  Engine::UIText* fastForwardAfterFoldText = nullptr;
+  WrappedLabel* fastForwardAfterFoldText = nullptr;
   Engine::UIToggle* fastForwardAfterFoldToggle = nullptr;
-  Engine::UIText* autoDealText = nullptr;
+  WrappedLabel* autoDealText = nullptr;
   Engine::UIToggle* autoDealToggle = nullptr;
 
   void Awake() override;

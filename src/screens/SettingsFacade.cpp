@@ -11,6 +11,7 @@
 #include "engine/ui/UIText.h"
 #include "localization/Localization.h"
 #include "localization/LocalizedStrings.h"
+#include "presentation/WrappedLabel.h"
 #include "screens/PaceSettingsPanel.h"
 #include "screens/TurnBuzzSettingRow.h"
 

@@ -26,6 +26,7 @@ namespace Brimvale {
 
 class PaceSettingsPanel;
 class TurnBuzzSettingRow;
+class WrappedLabel;
 
 // The settings screen's controller: language, card back, avatar and sound
 // effects, each taking effect and saved the moment it is chosen.
@@ -36,16 +37,16 @@ class SettingsFacade : public Engine::ComponentOf<SettingsFacade> {
   std::vector<Engine::SpritePtr> avatars;
   Engine::UIText* settingsText = nullptr;
   Engine::UIText* languageText = nullptr;
-  Engine::UIText* chooseYourLanguageText = nullptr;
-  Engine::UIText* chooseYourCardDeckText = nullptr;
-  Engine::UIText* enableSoundEffectsText = nullptr;
+  WrappedLabel* chooseYourLanguageText = nullptr;
+  WrappedLabel* chooseYourCardDeckText = nullptr;
+  WrappedLabel* enableSoundEffectsText = nullptr;
   Engine::UIText* backText = nullptr;
-  Engine::UIText* chooseYourAvatarText = nullptr;
+  WrappedLabel* chooseYourAvatarText = nullptr;
   Engine::UIImage* cardDeckImage = nullptr;
   Engine::UIImage* avatarImage = nullptr;
   Engine::UIToggle* enableSoundEffectsToggle = nullptr;
   // The choice of four-colour faces; a layout without it offers no such choice.
-  Engine::UIText* fourColourDeckText = nullptr;
+  WrappedLabel* fourColourDeckText = nullptr;
   Engine::UIToggle* fourColourDeckToggle = nullptr;
   Engine::AudioClipPtr clickSound;
   // The rows for the table's pace, captioned again when the language changes.

@@ -46,7 +46,7 @@ void StorageNotice::Show(SavingState state) {
   _shownRevision = Engine::Screen::Revision();
   const float width = Engine::Screen::IsPortrait() ? uprightWidth : lyingDownWidth;
   Engine::UIText& measure = *rowTexts.front();
-  measure.size = {width - 2 * SIDE_PADDING, ROW_HEIGHT};
+  measure.size = {width - 2 * SIDE_PADDING, rowHeight};
   const std::vector<std::string> rows = TextWrap::Rows(measure, WordsFor(state));
   const std::size_t used = std::min(rows.size(), rowTexts.size());
   for (std::size_t i = 0; i < rowTexts.size(); ++i) {
@@ -54,10 +54,10 @@ void StorageNotice::Show(SavingState state) {
     text.gameObject().SetActive(i < used);
     if (i >= used) continue;
     text.text = rows[i];
-    text.size = {width - 2 * SIDE_PADDING, ROW_HEIGHT};
-    text.transform().localPosition = {0, PADDING + ROW_HEIGHT * (static_cast<float>(i) + 0.5f), 0};
+    text.size = {width - 2 * SIDE_PADDING, rowHeight};
+    text.transform().localPosition = {0, PADDING + rowHeight * (static_cast<float>(i) + 0.5f), 0};
   }
-  const float height = 2 * PADDING + ROW_HEIGHT * static_cast<float>(used);
+  const float height = 2 * PADDING + rowHeight * static_cast<float>(used);
   plate->size = {width, height};
   plate->transform().localPosition = {0, height / 2, 0};
   content->SetActive(true);

@@ -21,19 +21,19 @@ namespace Brimvale {
 // in view, on every screen, until saving works again.
 class StorageNotice : public Engine::ComponentOf<StorageNotice> {
  public:
-  static constexpr float ROW_HEIGHT = 26;
   static constexpr float PADDING = 8;
   static constexpr float SIDE_PADDING = 12;
   static constexpr double SECONDS_SHOWN = 10;
 
   // Provided by the layout: what is shown (a child of the notice's object, which stays active
   // to watch the store), its plate and rows of text from the top, and its width lying down and
-  // upright; the plate hangs centred under the object's place.
+  // upright, and the height of a row of its words; the plate hangs centred under the object's place.
   Engine::GameObject* content = nullptr;
   Engine::UIImage* plate = nullptr;
   std::vector<Engine::UIText*> rowTexts;
   float lyingDownWidth = 0;
   float uprightWidth = 0;
+  float rowHeight = 0;
 
   void Awake() override { Hide(); }
   void Update() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
+#include "presentation/WrappedLabel.h"
 #include "table/TurnBuzz.h"
 
 namespace Brimvale {

@@ -9,12 +9,14 @@ class UIToggle;
 
 namespace Brimvale {
 
+class WrappedLabel;
+
 // The settings row that switches the buzz of the player's turn, offered only on a phone or a
 // tablet that can buzz. Switching it on buzzes once, so that the player feels what it gives.
 class TurnBuzzSettingRow : public Engine::ComponentOf<TurnBuzzSettingRow> {
  public:
   // Provided by the screen's layout.
-  Engine::UIText* label = nullptr;
+  WrappedLabel* label = nullptr;
   Engine::UIToggle* toggle = nullptr;
 
   void Awake() override;

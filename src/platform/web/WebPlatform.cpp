@@ -34,6 +34,8 @@ std::int64_t BrowserTickCount() { return static_cast<std::int64_t>(brimvale_now_
 WebPlatform::WebPlatform() {
   WallClock::UseSource(BrowserLocalTicks);
   TickCount::UseSource(BrowserTickCount);
+  // The first screen is laid out for the canvas's shape and the device it is on.
+  _renderer.RefreshLetterbox();
 }
 
 WebPlatform::~WebPlatform() {

@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "layouts/SettingsScreen.h"
+#include "presentation/WrappedLabel.h"
 #include "screens/SettingsFacade.h"
 #include "screens/help/ScreensFixture.h"
 

@@ -444,6 +444,8 @@
       return {};
     };
     Module.preRun.push(writeResources);
+    // The canvas takes the page's size before the first screen is laid out for it.
+    Module.preRun.push(fitCanvas);
     Module.postRun.push(start);
     const script = document.createElement('script');
     script.src = URL.createObjectURL(new Blob([gameFiles.get('holdem.js')], { type: 'text/javascript' }));

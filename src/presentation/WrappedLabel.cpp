@@ -1,0 +1,33 @@
+#include "presentation/WrappedLabel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIText.h"
+#include "presentation/TextWrap.h"
+
+namespace Brimvale {
+
+void WrappedLabel::Update() {
+  if (!_started || text != _shown) Show();
+}
+
+void WrappedLabel::Show() {
+  _shown = text;
+  _started = true;
+  if (rows.empty()) return;
+  std::vector<std::string> wrapped = TextWrap::Rows(*rows.front(), text);
+  // More rows than the label has: the last one takes the rest, and its fit shrinks it.
+  while (wrapped.size() > rows.size()) {
+    wrapped[wrapped.size() - 2] += " " + wrapped.back();
+    wrapped.pop_back();
+  }
+  const float middle = (static_cast<float>(wrapped.size()) - 1) / 2;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Engine::UIText& row = *rows[i];
+    row.gameObject().SetActive(i < wrapped.size());
+    if (i >= wrapped.size()) continue;
+    row.text = wrapped[i];
+    row.transform().localPosition = {0, (static_cast<float>(i) - middle) * rowHeight, 0};
+  }
+}
+
+}  // namespace Brimvale
