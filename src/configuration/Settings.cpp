@@ -82,11 +82,22 @@ Engine::Money PlayableFromNumber(double number) {
 // The stored wallet as the nearest one play can make: a number that is not whole chips (the
 // float wallets of older builds may hold halves) reads as its whole chips, one below none as
 // none, one above the ceiling as the ceiling. None when what is stored is no number at all.
-std::optional<Engine::Money> StoredWallet() {
-  const std::string key = Key(Settings::CURRENT_WALLET);
-  const std::string text = Store().GetString(key, "");
+// A wallet decided by its text alone, or none when only the stored kind can tell.
+std::optional<Engine::Money> WalletInText(const std::string& text) {
   if (const auto exact = Engine::Money::TryParse(text)) return Playable(*exact);
   if (const double number = NumberIn(text); !std::isnan(number)) return PlayableFromNumber(number);
+  return std::nullopt;
+}
+
+std::optional<Engine::Money> StoredWallet(Settings::WalletParse& lastParse) {
+  const std::string key = Key(Settings::CURRENT_WALLET);
+  std::string text = Store().GetString(key, "");
+  // The wallet is read every frame and changes only with a hand: parse its text once.
+  if (lastParse.wallet && text == lastParse.text) return lastParse.wallet;
+  if (const auto wallet = WalletInText(text)) {
+    lastParse = {std::move(text), wallet};
+    return wallet;
+  }
   // An older build kept the wallet as a float, read as the seven digits it showed.
   if (const float stored = Store().GetFloat(key, std::numeric_limits<float>::quiet_NaN()); !std::isnan(stored)) {
     if (stored <= 0.0f || stored >= static_cast<float>(Settings::MAX_WALLET_AMOUNT)) return PlayableFromNumber(stored);
@@ -156,7 +167,7 @@ void Settings::SetCurrentAvatar(std::int32_t index) { Store().SetInt(Key(CURRENT
 Engine::Money Settings::CurrentWallet() const {
   const Engine::Money defaultWallet = Engine::Money::FromFloat(DEFAULT_WALLET_AMOUNT);
   const std::optional<Engine::Money> stored =
-      Store().HasKey(Key(CURRENT_WALLET)) ? StoredWallet() : std::optional(defaultWallet);
+      Store().HasKey(Key(CURRENT_WALLET)) ? StoredWallet(_lastWalletParse) : std::optional(defaultWallet);
   // Said once however often the wallet is read, and again only after a good wallet in between.
   if (!stored && !_unusableWalletReported) {
     std::cerr << "Settings: the saved chips are not a number, so you play with the starting " << defaultWallet

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "configuration/IAvatarSettings.h"
@@ -61,6 +63,12 @@ class Settings final : public ISettings,
   // Whole chips from none up to MAX_WALLET_AMOUNT: the only amounts play can make.
   static bool IsPlayableAmount(const Engine::Money& amount);
 
+  // The last stored wallet text read and the wallet it gave.
+  struct WalletParse {
+    std::string text;
+    std::optional<Engine::Money> wallet;
+  };
+
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
 
@@ -112,6 +120,7 @@ class Settings final : public ISettings,
   void UpdateAvatar(std::int32_t direction);
 
   mutable bool _unusableWalletReported = false;
+  mutable WalletParse _lastWalletParse;
 };
 
 }  // namespace Quellory::Configuration

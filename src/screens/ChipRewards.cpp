@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "configuration/ISettings.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/Preferences.h"
@@ -59,6 +61,14 @@ bool ChipRewards::Grant(const Engine::Money& amount, void (Quellory::Configurati
   if (!grant.Commit(Engine::UnsavedGroup::Undo)) return false;
   time = now;
   return true;
+}
+
+long long ChipRewards::FreeChipsSecondsLeft() const {
+  return static_cast<long long>(std::floor(SECONDS_TO_GET_FREE_CHIPS - SecondsSinceFreeChips()));
+}
+
+long long ChipRewards::AdvertSecondsLeft() const {
+  return static_cast<long long>(std::floor(SECONDS_TO_WATCH_ADVERT - SecondsSinceAdvert()));
 }
 
 double ChipRewards::SecondsSinceFreeChips() const { return SecondsSince(_lastTimeGotFreeChips); }

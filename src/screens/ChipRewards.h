@@ -40,6 +40,11 @@ class ChipRewards {
   // Whether the chips were paid: not when they could not be saved.
   bool PayAdvert();
 
+  // Whole seconds left of each wait, rounded down: below zero once the reward can be taken. What
+  // the offer shows changes only when one of them does.
+  long long FreeChipsSecondsLeft() const;
+  long long AdvertSecondsLeft() const;
+
   // A player who cannot post the big blind cannot play a hand, and cannot pay for a peek either.
   static bool IsShortOfChips(const Engine::Money& wallet, const Engine::Money& blind) { return wallet < blind; }
 

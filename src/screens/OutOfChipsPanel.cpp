@@ -91,7 +91,11 @@ void OutOfChipsPanel::OnAdvertFinished(const std::string&, Engine::ShowResult re
   if (_advert->OnFinished(result) && dealer->Human()) dealer->OnHumanWalletChanged();
 }
 
+// Written out again only when a wait moves on by a second or an advert is asked for or arrives.
 void OutOfChipsPanel::UpdateButtons() {
+  const ButtonsShown shown{_rewards->FreeChipsSecondsLeft(), _rewards->AdvertSecondsLeft(), _advert->IsAwaited()};
+  if (_buttonsShown == shown) return;
+  _buttonsShown = shown;
   if (_rewards->CanGetFreeChips()) {
     freeChipsStateText->text = LocalizedStrings::Format(
         LocalizedStrings::GET_FREE_CHIPS(), Engine::CurrencyFormat::Format(ChipRewards::FREE_REWARD_AMOUNT));

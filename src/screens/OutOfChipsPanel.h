@@ -56,10 +56,18 @@ class OutOfChipsPanel : public Engine::ComponentOf<OutOfChipsPanel>, public Engi
   void FollowTheHuman();
   void UpdateButtons();
 
+  // What the buttons show: both waits to the second and whether an advert is awaited.
+  struct ButtonsShown {
+    long long freeChipsSecondsLeft, advertSecondsLeft;
+    bool advertAwaited;
+    bool operator==(const ButtonsShown&) const = default;
+  };
+
   std::optional<ChipRewards> _rewards;
   std::optional<RewardedAdvert> _advert;
   bool _listening = false;
   std::optional<ButtonWithCaption> _freeChipsButton, _advertButton;
+  std::optional<ButtonsShown> _buttonsShown;
 };
 
 }  // namespace Brimvale

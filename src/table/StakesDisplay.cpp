@@ -1,5 +1,7 @@
 #include "table/StakesDisplay.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/money/CurrencyFormat.h"
 #include "engine/render/WorldText.h"
@@ -30,6 +32,15 @@ std::string StreetName(TableStreet street) {
   return "";
 }
 
+// The texts are written out again only when what they show has moved: formatting amounts every
+// frame was most of a headless frame's time.
+template <typename Shown, typename Write>
+void WriteWhenChanged(std::optional<Shown>& lastShown, const Shown& shown, Write write) {
+  if (lastShown == shown) return;
+  lastShown = shown;
+  write();
+}
+
 }  // namespace
 
 void StakesDisplay::Update() {
@@ -40,50 +51,58 @@ void StakesDisplay::Update() {
   ShowHand();
 }
 
-void StakesDisplay::ShowBets() const {
+void StakesDisplay::ShowBets() {
   for (int seat = 0; seat < SeatRing::SEAT_COUNT; ++seat) {
     const IPlayer* player = dealer->GetPlayer(seat);
     const Money bet = player ? player->CurrentBet() : Money(0);
     const auto index = static_cast<std::size_t>(seat);
     betStacks[index]->SetActive(bet > Money(0));
-    betTexts[index]->text = bet > Money(0) ? Chips(bet) : "";
+    WriteWhenChanged(_shownBets[index], bet, [&] { betTexts[index]->text = bet > Money(0) ? Chips(bet) : ""; });
   }
 }
 
-void StakesDisplay::ShowInPlay() const {
+void StakesDisplay::ShowInPlay() {
   Money inPlay = dealer->potManager.TotalAmount();
   for (int seat = 0; seat < SeatRing::SEAT_COUNT; ++seat)
     if (const IPlayer* player = dealer->GetPlayer(seat)) inPlay += player->CurrentBet();
-  inPlayText->text =
-      inPlay > Money(0) ? LocalizedStrings::Format(LocalizedStrings::TOTAL_IN_PLAY(), Chips(inPlay)) : "";
+  WriteWhenChanged(_shownInPlay, inPlay, [&] {
+    inPlayText->text =
+        inPlay > Money(0) ? LocalizedStrings::Format(LocalizedStrings::TOTAL_IN_PLAY(), Chips(inPlay)) : "";
+  });
 }
 
 // Only while the human faces a bet: the bet still to match, or the whole wallet when it cannot.
-void StakesDisplay::ShowCallAmount() const {
-  if (!dealer->callButton->interactable) {
-    callAmountText->text.clear();
-    return;
+void StakesDisplay::ShowCallAmount() {
+  std::optional<Money> toCall;
+  if (dealer->callButton->interactable) {
+    const IPlayer& human = *dealer->Human();
+    toCall = Money::Min(dealer->CurrentAskingBet - human.CurrentBet(), human.Wallet());
   }
-  const IPlayer& human = *dealer->Human();
-  callAmountText->text = Chips(Money::Min(dealer->CurrentAskingBet - human.CurrentBet(), human.Wallet()));
+  WriteWhenChanged(_shownCallAmount, toCall, [&] { callAmountText->text = toCall ? Chips(*toCall) : ""; });
 }
 
 // The human's whole bet of the round once the raise is made: the call, the raise, at most all in.
-void StakesDisplay::ShowRaiseTotal() const {
+void StakesDisplay::ShowRaiseTotal() {
   const IPlayer* human = dealer->Human();
   if (!human) return;
   const Money total =
       Money::Min(dealer->CurrentAskingBet + dealer->AmountToRaise(), human->CurrentBet() + human->Wallet());
-  raiseTotalText->text = LocalizedStrings::Format(LocalizedStrings::RAISE_TOTAL(), Chips(total));
+  WriteWhenChanged(_shownRaiseTotal, total, [&] {
+    raiseTotalText->text = LocalizedStrings::Format(LocalizedStrings::RAISE_TOTAL(), Chips(total));
+  });
 }
 
-void StakesDisplay::ShowHand() const {
-  if (dealer->HandNumber() == 0 || !resultBanner->ShownLines().empty()) {
-    handText->text.clear();
-    return;
-  }
-  handText->text = LocalizedStrings::Format(LocalizedStrings::HAND_NUMBER(), std::to_string(dealer->HandNumber())) +
-                   "  \u00b7  " + StreetName(dealer->Street());
+void StakesDisplay::ShowHand() {
+  const bool hidden = dealer->HandNumber() == 0 || !resultBanner->ShownLines().empty();
+  const HandShown shown{hidden ? 0 : dealer->HandNumber(), hidden ? TableStreet::None : dealer->Street()};
+  WriteWhenChanged(_shownHand, shown, [&] {
+    if (hidden) {
+      handText->text.clear();
+      return;
+    }
+    handText->text = LocalizedStrings::Format(LocalizedStrings::HAND_NUMBER(), std::to_string(shown.number)) +
+                     "  \u00b7  " + StreetName(shown.street);
+  });
 }
 
 }  // namespace Brimvale

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/money/Money.h"
 #include "table/SeatRing.h"
+#include "table/TableStreet.h"
 
 namespace Engine {
 class GameObject;
@@ -18,7 +21,8 @@ class ResultBanner;
 
 // What is at stake, at a glance: each seat's bet of the round as a chip stack with its
 // amount, the chips in play this hand beside the pot, what the Call button puts in, the
-// total a raise will make, and the hand's number and street. Read from the table every frame.
+// total a raise will make, and the hand's number and street. Read from the table every frame,
+// written out only when it moves.
 class StakesDisplay : public Engine::ComponentOf<StakesDisplay> {
  public:
   // Provided by the table screen's layout.
@@ -36,11 +40,24 @@ class StakesDisplay : public Engine::ComponentOf<StakesDisplay> {
   void Update() override;
 
  private:
-  void ShowBets() const;
-  void ShowInPlay() const;
-  void ShowCallAmount() const;
-  void ShowRaiseTotal() const;
-  void ShowHand() const;
+  // The hand's number and street, or none of either while the hand's line is hidden.
+  struct HandShown {
+    int number;
+    TableStreet street;
+    bool operator==(const HandShown&) const = default;
+  };
+
+  void ShowBets();
+  void ShowInPlay();
+  void ShowCallAmount();
+  void ShowRaiseTotal();
+  void ShowHand();
+
+  // What each text shows now; none before its first frame.
+  std::array<std::optional<Engine::Money>, SeatRing::SEAT_COUNT> _shownBets{};
+  std::optional<Engine::Money> _shownInPlay, _shownRaiseTotal;
+  std::optional<std::optional<Engine::Money>> _shownCallAmount;
+  std::optional<HandShown> _shownHand;
 };
 
 }  // namespace Brimvale

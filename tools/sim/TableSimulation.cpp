@@ -31,9 +31,13 @@ constexpr double LONGEST_STEP = 0.5;
 TableSimulation::TableSimulation(Engine::Application& app, std::uint64_t seed) : _app(app), _choices(seed) {}
 
 HoldemPokerDealer& TableSimulation::Dealer() const {
-  auto* dealer = _app.CurrentScene()->FindObjectOfType<HoldemPokerDealer>();
-  if (!dealer) throw std::logic_error("The table screen has no dealer.");
-  return *dealer;
+  const Engine::Scene* scene = _app.CurrentScene();
+  if (scene != _dealerScene) {
+    _dealer = scene->FindObjectOfType<HoldemPokerDealer>();
+    _dealerScene = scene;
+  }
+  if (!_dealer) throw std::logic_error("The table screen has no dealer.");
+  return *_dealer;
 }
 
 bool TableSimulation::Press(Engine::UIButton* button) {

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Application;
+class Scene;
 class UIButton;
 }  // namespace Engine
 
@@ -47,6 +48,10 @@ class TableSimulation {
   Summary _summary;
   Engine::Money _startingChips;
   Engine::Money _peekSpendingSeen;
+  // The table's dealer, found once for the screen it stands on: searching the scene
+  // several times a step took a tenth of the simulation's time.
+  mutable const Engine::Scene* _dealerScene = nullptr;
+  mutable HoldemPokerDealer* _dealer = nullptr;
 };
 
 }  // namespace Brimvale
