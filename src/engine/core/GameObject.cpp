@@ -1,22 +1,35 @@
 #include "engine/core/GameObject.h"
 
+#include <atomic>
+
 #include "engine/core/Scene.h"
 
 namespace Engine {
+
+namespace {
+// Starts above the zero that a new object holds, so a new object always works its answer out.
+std::atomic<std::uint64_t> hierarchyVersion{1};
+}  // namespace
+
+void GameObject::HierarchyChanged() { hierarchyVersion.fetch_add(1, std::memory_order_relaxed); }
 
 GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->_parent)
-    if (!o->_active) return false;
-  return true;
+  const std::uint64_t version = hierarchyVersion.load(std::memory_order_relaxed);
+  if (_activeInHierarchyAsOf != version) {
+    _activeInHierarchy = _active && (!_parent || _parent->ActiveInHierarchy());
+    _activeInHierarchyAsOf = version;
+  }
+  return _activeInHierarchy;
 }
 
 void GameObject::SetActive(bool active) {
   if (_active == active) return;
   _active = active;
+  HierarchyChanged();
   if (active && _scene && ActiveInHierarchy()) _scene->AwakeTree(*this);
 }
 

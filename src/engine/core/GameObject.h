@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,11 +65,17 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
  private:
   friend class Scene;
   void Attach(std::shared_ptr<Component> component);
+  // Any SetActive or new parent anywhere makes every kept answer of ActiveInHierarchy stale.
+  static void HierarchyChanged();
 
   std::string _name;
   Engine::Transform _transform;
   bool _active = true;
   bool _destroyed = false;
+  // ActiveInHierarchy is asked for every component every frame: the answer is kept until the
+  // hierarchy changes, so an object does not walk its parents each time.
+  mutable bool _activeInHierarchy = true;
+  mutable std::uint64_t _activeInHierarchyAsOf = 0;
   GameObject* _parent = nullptr;
   Scene* _scene = nullptr;
   std::vector<std::shared_ptr<GameObject>> _children;

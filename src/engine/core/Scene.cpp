@@ -45,6 +45,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 void Scene::Adopt(std::shared_ptr<GameObject> object, GameObject* parent) {
   object->_parent = parent;
+  GameObject::HierarchyChanged();
   (parent ? parent->_children : _roots).push_back(std::move(object));
 }
 
@@ -52,6 +53,7 @@ std::shared_ptr<GameObject> Scene::CloneTree(const GameObject& original) {
   auto copy = std::make_shared<GameObject>(original.Name());
   copy->_scene = this;
   copy->_active = original._active;
+  GameObject::HierarchyChanged();
   copy->_transform.localPosition = original._transform.localPosition;
   copy->_transform.localRotation = original._transform.localRotation;
   copy->_transform.localScale = original._transform.localScale;

@@ -102,6 +102,28 @@ TEST(Scene, InactiveObjectsNeitherAwakeNorUpdateUntilShown) {
   EXPECT_EQ(component->updates, 1);
 }
 
+// The answer is asked for every frame, so a kept answer must follow any change above the object.
+TEST(Scene, ActiveInHierarchyFollowsEveryAncestorAndNewParent) {
+  Scene scene("Hierarchy");
+  GameObject& table = scene.CreateObject("table");
+  GameObject& seat = scene.CreateObject("seat", &table);
+  GameObject& card = scene.CreateObject("card", &seat);
+  EXPECT_TRUE(card.ActiveInHierarchy());
+  table.SetActive(false);
+  EXPECT_FALSE(card.ActiveInHierarchy()) << "a hidden grandparent hides it";
+  table.SetActive(true);
+  seat.SetActive(false);
+  EXPECT_FALSE(card.ActiveInHierarchy()) << "a hidden parent hides it";
+  EXPECT_TRUE(table.ActiveInHierarchy());
+  GameObject& copy = scene.Instantiate(card, &seat);
+  EXPECT_FALSE(copy.ActiveInHierarchy()) << "a copy made under a hidden parent";
+  GameObject& shown = scene.Instantiate(card, &table);
+  EXPECT_TRUE(shown.ActiveInHierarchy()) << "a copy made under a shown one";
+  seat.SetActive(true);
+  EXPECT_TRUE(card.ActiveInHierarchy());
+  EXPECT_TRUE(copy.ActiveInHierarchy());
+}
+
 TEST(Scene, InstantiateCopiesComponentsAndChildrenAtAPlace) {
   events.clear();
   TestSupport::HeadlessApp h;
