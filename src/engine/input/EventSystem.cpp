@@ -26,6 +26,23 @@ GameObject* ControlOf(UIElement* element) {
     if (o->GetComponent<UIButton>() || o->GetComponent<UIToggle>()) return o;
   return nullptr;
 }
+
+// Every touchable object asks about the same tap in the same frame: it is answered once.
+struct OverInterface {
+  const Scene* scene = nullptr;
+  long long frame = -1;
+  Vector2 point;
+  bool over = false;
+
+  bool IsFor(const Scene& asked, Vector2 at) const {
+    return scene == &asked && frame == Time::FrameCount() && point == at;
+  }
+};
+
+OverInterface& LastOverInterface() {
+  static OverInterface last;
+  return last;
+}
 }  // namespace
 
 UIElement* EventSystem::Raycast(const Scene& scene, Vector2 point) {
@@ -37,32 +54,31 @@ UIElement* EventSystem::Raycast(const Scene& scene, Vector2 point) {
 bool EventSystem::IsPointerOverInterface(Vector2 point) {
   Scene* scene = Scene::Active();
   if (!scene) return false;
-  // Every touchable object asks about the same tap in the same frame: answer once.
-  struct Answer {
-    const Scene* scene = nullptr;
-    long long frame = -1;
-    Vector2 point;
-    bool over = false;
-  };
-  static Answer last;
-  if (last.scene != scene || last.frame != Time::FrameCount() || !(last.point == point))
-    last = {scene, Time::FrameCount(), point, Raycast(*scene, point) != nullptr};
+  OverInterface& last = LastOverInterface();
+  if (!last.IsFor(*scene, point)) last = {scene, Time::FrameCount(), point, Raycast(*scene, point) != nullptr};
   return last.over;
 }
 
 void EventSystem::DeliverClicks(Scene& scene) {
-  Vector2 point;
-  if (Input::PointerPressed(point)) {
+  // A tap pressed and released in one frame at one place is looked up once: nothing acts between.
+  Vector2 pressedAt;
+  UIElement* pressedOn = nullptr;
+  const bool pressedNow = Input::PointerPressed(pressedAt);
+  if (pressedNow) {
     // Answered before any click acts, so that a control closing its own panel (cancel, OK) still
     // keeps its tap from whatever lies on the table beneath it.
-    IsPointerOverInterface(point);
-    GameObject* control = ControlOf(Raycast(scene, point));
+    pressedOn = Raycast(scene, pressedAt);
+    LastOverInterface() = {&scene, Time::FrameCount(), pressedAt, pressedOn != nullptr};
+    GameObject* control = ControlOf(pressedOn);
     _pressed = control ? control->Handle() : Ref<GameObject>();
   }
-  if (!Input::PointerReleased(point)) return;
+  Vector2 releasedAt;
+  if (!Input::PointerReleased(releasedAt)) return;
   GameObject* pressed = _pressed.Get();
   _pressed = {};
-  if (!pressed || ControlOf(Raycast(scene, point)) != pressed) return;
+  if (!pressed) return;
+  UIElement* releasedOn = pressedNow && releasedAt == pressedAt ? pressedOn : Raycast(scene, releasedAt);
+  if (ControlOf(releasedOn) != pressed) return;
   if (auto* button = pressed->GetComponent<UIButton>()) button->Click();
   if (auto* toggle = pressed->GetComponent<UIToggle>(); toggle && toggle->interactable && toggle->IsActiveAndEnabled())
     toggle->Click();
