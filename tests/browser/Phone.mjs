@@ -1,6 +1,8 @@
 // Plays the browser build as a phone does: Debian's chromium through playwright-core, a phone
 // screen of the device matrix (by default 915 by 412 CSS pixels at 2.625 device pixels each,
 // sideways or upright) with touch, and taps at the points where the game itself says its objects are.
+import { after, afterEach, before } from 'node:test';
+import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 import { mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -31,6 +33,26 @@ export async function startBrowser(site = SITE) {
       await new Promise((done) => server.close(done));
     },
   };
+}
+
+// One browser for the tests of a file. After each test the phone it left open (which takePhone
+// hands over and forgets) is closed, and the test fails if the page logged an error.
+export function shareOneBrowser(takePhone) {
+  const shared = { session: null };
+  before(async () => {
+    shared.session = await startBrowser();
+  });
+  after(async () => {
+    await shared.session.close();
+  });
+  afterEach(async () => {
+    const phone = takePhone();
+    if (!phone) return;
+    const problems = phone.problems;
+    await phone.close();
+    assert.deepEqual(problems, [], 'the page logged no error');
+  });
+  return shared;
 }
 
 // One phone with its own storage; every page error and console error is kept for the test to check.

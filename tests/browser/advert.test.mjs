@@ -1,23 +1,14 @@
 // The house advert in the browser, as the desktop game plays it: Watch Video opens the advert, it
 // plays to the end, pays its reward once and the button counts down its hour, across a reload too.
-import { after, afterEach, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Phone, startBrowser } from './Phone.mjs';
+import { Phone, shareOneBrowser } from './Phone.mjs';
 
-let session;
 let phone;
-before(async () => {
-  session = await startBrowser();
-});
-after(async () => {
-  await session.close();
-});
-afterEach(async () => {
-  if (!phone) return;
-  const problems = phone.problems;
-  await phone.close();
+const shared = shareOneBrowser(() => {
+  const open = phone;
   phone = null;
-  assert.deepEqual(problems, [], 'the page logged no error');
+  return open;
 });
 
 const STARTING_CHIPS = 5000000;
@@ -45,7 +36,7 @@ async function countdown() {
 }
 
 test('Watch Video plays the house advert to the end, pays once and counts down its hour', async () => {
-  phone = await Phone.open(session);
+  phone = await Phone.open(shared.session);
   await openAdvert();
   assert.ok(await phone.pointOf('AdvertSkipButton'), 'the advert shows its skip button');
   // It plays for a few seconds, then goes and pays.
@@ -70,7 +61,7 @@ test('Watch Video plays the house advert to the end, pays once and counts down i
 });
 
 test('a skipped advert pays nothing', async () => {
-  phone = await Phone.open(session);
+  phone = await Phone.open(shared.session);
   await openAdvert();
   await phone.tapWhenEnabled('AdvertSkipButton');
   await phone.waitFor(() => window.brimvale.pointOf('AdvertPicture') === null);

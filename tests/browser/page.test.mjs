@@ -1,29 +1,20 @@
 // The page around the game: amounts in the browser's language, the offline cache, the canvas
 // following the viewport, and the screen for a browser that lacks what the game needs.
-import { after, afterEach, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { PHONE, Phone, startBrowser } from './Phone.mjs';
+import { PHONE, Phone, shareOneBrowser } from './Phone.mjs';
 
-let session;
 let phone;
-before(async () => {
-  session = await startBrowser();
-});
-after(async () => {
-  await session.close();
-});
-afterEach(async () => {
-  if (!phone) return;
-  const problems = phone.problems;
-  await phone.close();
+const shared = shareOneBrowser(() => {
+  const open = phone;
   phone = null;
-  assert.deepEqual(problems, [], 'the page logged no error');
+  return open;
 });
 
 async function openWith(contextOptions, query = '') {
-  const context = await session.browser.newContext({ ...PHONE, ...contextOptions });
-  const opened = new Phone(session, context, await context.newPage());
+  const context = await shared.session.browser.newContext({ ...PHONE, ...contextOptions });
+  const opened = new Phone(shared.session, context, await context.newPage());
   await opened.load(query);
   return opened;
 }
@@ -79,7 +70,7 @@ test('a new build reaches a player whose offline copy is older, instead of readi
     await navigator.serviceWorker.ready;
     while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 100));
   });
-  await deployNewBuild(phone.context, session.address);
+  await deployNewBuild(phone.context, shared.session.address);
   await phone.reload();
   assert.ok((await phone.texts()).includes('Deal me in'), 'the lobby speaks the new build');
   // The offline copy follows: the worker of the new build keeps its files and drops the older copy.
@@ -119,10 +110,10 @@ const LACKS = [
 
 test('a browser without WebGL or wasm tail calls gets a clear message, not a blank page', async () => {
   for (const [lack, makeUp] of LACKS) {
-    const context = await session.browser.newContext(PHONE);
+    const context = await shared.session.browser.newContext(PHONE);
     await context.addInitScript(makeUp);
-    phone = new Phone(session, context, await context.newPage());
-    await phone.page.goto(session.address);
+    phone = new Phone(shared.session, context, await context.newPage());
+    await phone.page.goto(shared.session.address);
     await phone.page.waitForSelector('#unsupported:not([hidden])');
     assert.match(await phone.page.textContent('#unsupported-note'), new RegExp(lack), lack);
     assert.equal(await phone.page.isVisible('#loading'), false, 'the loading screen is not left spinning');

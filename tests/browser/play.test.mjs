@@ -1,22 +1,13 @@
 // The browser build played with touch in chromium as a phone, from the lobby through a whole hand.
-import { after, afterEach, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Phone, startBrowser } from './Phone.mjs';
+import { Phone, shareOneBrowser } from './Phone.mjs';
 
-let session;
 let phone;
-before(async () => {
-  session = await startBrowser();
-});
-after(async () => {
-  await session.close();
-});
-afterEach(async () => {
-  if (!phone) return;
-  const problems = phone.problems;
-  await phone.close();
+const shared = shareOneBrowser(() => {
+  const open = phone;
   phone = null;
-  assert.deepEqual(problems, [], 'the page logged no error');
+  return open;
 });
 
 // What a picture of a drawn screen has and the loading screen and a blank page do not.
@@ -34,7 +25,7 @@ function wallet(item) {
 }
 
 test('the lobby appears with its buttons and the starting chips', async () => {
-  phone = await Phone.open(session);
+  phone = await Phone.open(shared.session);
   assert.equal(await phone.screenName(), 'Lobby');
   const texts = await phone.texts();
   for (const caption of ['Play', 'Settings', 'Help', 'Store', '$5,000,000']) assert.ok(texts.includes(caption), caption);
@@ -42,7 +33,7 @@ test('the lobby appears with its buttons and the starting chips', async () => {
 });
 
 test('a whole hand: check or call, a raise through the raise panel, a fold; then a peek at a bot card', async () => {
-  phone = await Phone.open(session, '?seed=11');
+  phone = await Phone.open(shared.session, '?seed=11');
   await phone.tap('PlayButton');
   await phone.waitForScreen('HoldemPoker');
   assertShowsTheGame(await phone.screenshot('table'));
@@ -92,7 +83,7 @@ async function botWithCards(phone) {
 }
 
 test('settings switch the texts to Spanish and back', async () => {
-  phone = await Phone.open(session);
+  phone = await Phone.open(shared.session);
   await phone.tap('SettingsButton');
   await phone.waitForScreen('Settings');
   await phone.tapWhenEnabled('LanguageButton');
@@ -104,7 +95,7 @@ test('settings switch the texts to Spanish and back', async () => {
 });
 
 test('the store grants free chips once, and wallet, language and timers outlast a reload', async () => {
-  phone = await Phone.open(session);
+  phone = await Phone.open(shared.session);
   await phone.tap('SettingsButton');
   await phone.waitForScreen('Settings');
   await phone.tapWhenEnabled('LanguageButton');
@@ -139,7 +130,7 @@ test('the store grants free chips once, and wallet, language and timers outlast 
 });
 
 test('a damaged stored wallet reads as the starting chips', async () => {
-  phone = await Phone.open(session, '', () => {
+  phone = await Phone.open(shared.session, '', () => {
     if (!sessionStorage.getItem('damaged')) {
       sessionStorage.setItem('damaged', '1');
       localStorage.setItem('BrimvaleHoldem.CurrentWallet', 'x:not a number');
@@ -150,7 +141,7 @@ test('a damaged stored wallet reads as the starting chips', async () => {
 });
 
 test('when the browser refuses to store, no chips are granted, the player is told, and no hand is dealt', async () => {
-  phone = await Phone.open(session, '', () => {
+  phone = await Phone.open(shared.session, '', () => {
     Storage.prototype.setItem = function () {
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     };

@@ -1,24 +1,15 @@
 // The phone held upright and turned: a hand played in portrait, the phone turned mid-hand and back,
 // and the controls kept clear of a notch and a home bar while the felt still reaches every edge.
-import { after, afterEach, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Phone, PHONE, UPRIGHT, startBrowser } from './Phone.mjs';
+import { Phone, PHONE, UPRIGHT, shareOneBrowser } from './Phone.mjs';
 import { shapeNamed } from './Devices.mjs';
 
-let session;
 let phone;
-before(async () => {
-  session = await startBrowser();
-});
-after(async () => {
-  await session.close();
-});
-afterEach(async () => {
-  if (!phone) return;
-  const problems = phone.problems;
-  await phone.close();
+const shared = shareOneBrowser(() => {
+  const open = phone;
   phone = null;
-  assert.deepEqual(problems, [], 'the page logged no error');
+  return open;
 });
 
 const RATIO = PHONE.deviceScaleFactor;
@@ -70,7 +61,7 @@ async function playToTheEnd() {
 }
 
 test('upright, the canvas fills the phone at its pixel ratio and a whole hand plays with touch', async () => {
-  phone = await Phone.open(session, '?seed=5', FASTEST, UPRIGHT);
+  phone = await Phone.open(shared.session, '?seed=5', FASTEST, UPRIGHT);
   assert.equal(await phone.page.$('#turn'), null, 'there is no turn-your-phone screen');
   const canvas = await phone.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
   assert.deepEqual(canvas, [Math.round(412 * RATIO), Math.round(915 * RATIO)]);
@@ -99,7 +90,7 @@ test('upright, the canvas fills the phone at its pixel ratio and a whole hand pl
 });
 
 test('turning the phone mid-hand and back keeps every card, label and chip, and the hand goes on', async () => {
-  phone = await Phone.open(session, '?seed=8', FASTEST, UPRIGHT);
+  phone = await Phone.open(shared.session, '?seed=8', FASTEST, UPRIGHT);
   await phone.tap('PlayButton');
   await phone.waitForScreen('HoldemPoker');
   await phone.waitForTurn();
@@ -147,7 +138,7 @@ test('turning the phone mid-hand and back keeps every card, label and chip, and 
 const NOTCHED = ['NotchedPhone390x844Upright', 'NotchedPhone390x844Sideways'].map(shapeNamed);
 
 test('controls keep inside the safe area of a notched phone while the felt reaches the edges', async () => {
-  phone = await Phone.openAs(session, NOTCHED[0], '', FASTEST);
+  phone = await Phone.openAs(shared.session, NOTCHED[0], '', FASTEST);
   for (const shape of NOTCHED) {
     const { name, insets } = shape, viewport = { width: shape.width, height: shape.height };
     await phone.turn(viewport.width, viewport.height);
