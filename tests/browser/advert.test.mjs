@@ -1,8 +1,10 @@
 // The house advert in the browser, as the desktop game plays it: Watch Video opens the advert, it
-// plays to the end, pays its reward once and the button counts down its hour, across a reload too.
+// plays to the end, pays its reward once and the button counts down its hour, across a reload too;
+// skipped, it pays nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Phone, shareOneBrowser } from './Phone.mjs';
+import { shapeNamed } from './Devices.mjs';
 
 let phone;
 const shared = shareOneBrowser(() => {
@@ -60,12 +62,20 @@ test('Watch Video plays the house advert to the end, pays once and counts down i
   assert.equal((await phone.pointOf('GetChipsButton')).enabled, false);
 });
 
-test('a skipped advert pays nothing', async () => {
-  phone = await Phone.open(shared.session);
-  await openAdvert();
-  await phone.tapWhenEnabled('AdvertSkipButton');
-  await phone.waitFor(() => window.brimvale.pointOf('AdvertPicture') === null);
-  await phone.page.waitForTimeout(500);
-  assert.equal(await phone.storage('CurrentWallet'), null, 'the wallet is untouched');
-  assert.equal(await phone.storage('LastTimeWatchedAd'), null);
-});
+// Skip is a thumb's 44 CSS pixels on every phone, the smallest among them, and a tap on it ends the advert.
+for (const name of ['Phone412x915Sideways', 'Phone320x480Upright', 'NotchedPhone390x844Sideways']) {
+  test(`a skipped advert pays nothing, on ${name}`, async () => {
+    phone = await Phone.openAs(shared.session, shapeNamed(name));
+    await openAdvert();
+    await phone.waitForEnabled('AdvertSkipButton');
+    const skip = (await phone.controls()).find((control) => control.name === 'AdvertSkipButton');
+    assert.ok(Math.min(skip.target.width, skip.target.height) >= 44 - 0.5, `Skip is a thumb wide: ${JSON.stringify(skip)}`);
+    assert.ok(skip.reached, 'a tap at its centre reaches Skip');
+    await phone.screenshot(`advert-${name}`);
+    await phone.tap('AdvertSkipButton');
+    await phone.waitFor(() => window.brimvale.pointOf('AdvertPicture') === null);
+    await phone.page.waitForTimeout(500);
+    assert.equal(await phone.storage('CurrentWallet'), null, 'the wallet is untouched');
+    assert.equal(await phone.storage('LastTimeWatchedAd'), null);
+  });
+}
