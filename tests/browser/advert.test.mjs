@@ -19,6 +19,23 @@ const wallet = (item) => (item === null ? STARTING_CHIPS : Number(item.replace(/
 // The countdown of the chips button: "Video in 59:58".
 const COUNTDOWN = /^Video in (\d\d):(\d\d)$/;
 
+// The advert's seconds are the game's, which pass only as its frames do: undrawn, as only the game's
+// state is read, its frames keep their pace on a loaded machine too.
+async function openUndrawn(shape) {
+  phone = shape ? await Phone.openAs(shared.session, shape) : await Phone.open(shared.session);
+  await phone.page.evaluate(() => window.brimvale.setDrawing(false));
+}
+
+// A look at the advert as the player sees it: the one frame the photo shows is drawn.
+async function photograph(name) {
+  await phone.page.evaluate(() => new Promise((drawn) => {
+    window.brimvale.setDrawing(true);
+    requestAnimationFrame(() => requestAnimationFrame(drawn));
+  }));
+  await phone.screenshot(name);
+  await phone.page.evaluate(() => window.brimvale.setDrawing(false));
+}
+
 // Taps Watch Video until the advert shows: a tap before the advert has loaded shows "Loading…" and
 // the button offers the video again once it is in.
 async function openAdvert() {
@@ -32,13 +49,15 @@ async function openAdvert() {
   throw new Error('the advert never showed');
 }
 
+// The chips button's countdown, once a frame shows it: the button may take a frame longer than the wallet.
 async function countdown() {
-  const line = (await phone.texts()).find((text) => COUNTDOWN.test(text));
-  return line && line.match(COUNTDOWN).slice(1).map(Number);
+  await phone.waitFor((pattern) => window.brimvale.texts().some((text) => new RegExp(pattern).test(text)),
+                      COUNTDOWN.source);
+  return (await phone.texts()).find((text) => COUNTDOWN.test(text)).match(COUNTDOWN).slice(1).map(Number);
 }
 
 test('Watch Video plays the house advert to the end, pays once and counts down its hour', async () => {
-  phone = await Phone.open(shared.session);
+  await openUndrawn();
   await openAdvert();
   assert.ok(await phone.pointOf('AdvertSkipButton'), 'the advert shows its skip button');
   // It plays for a few seconds, then goes and pays.
@@ -65,13 +84,13 @@ test('Watch Video plays the house advert to the end, pays once and counts down i
 // Skip is a thumb's 44 CSS pixels on every phone, the smallest among them, and a tap on it ends the advert.
 for (const name of ['Phone412x915Sideways', 'Phone320x480Upright', 'NotchedPhone390x844Sideways']) {
   test(`a skipped advert pays nothing, on ${name}`, async () => {
-    phone = await Phone.openAs(shared.session, shapeNamed(name));
+    await openUndrawn(shapeNamed(name));
     await openAdvert();
     await phone.waitForEnabled('AdvertSkipButton');
     const skip = (await phone.controls()).find((control) => control.name === 'AdvertSkipButton');
     assert.ok(Math.min(skip.target.width, skip.target.height) >= 44 - 0.5, `Skip is a thumb wide: ${JSON.stringify(skip)}`);
     assert.ok(skip.reached, 'a tap at its centre reaches Skip');
-    await phone.screenshot(`advert-${name}`);
+    await photograph(`advert-${name}`);
     await phone.tap('AdvertSkipButton');
     await phone.waitFor(() => window.brimvale.pointOf('AdvertPicture') === null);
     await phone.page.waitForTimeout(500);
