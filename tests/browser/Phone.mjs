@@ -297,6 +297,25 @@ export class Phone {
     }, png.toString('base64'));
   }
 
+  // Whether frames reach the canvas. A test that reads only the game's state plays undrawn: drawing
+  // in software is what slows a loaded machine's frames, and the game's clock with them.
+  setDrawing(drawing) {
+    return this.page.evaluate((on) => window.brimvale.setDrawing(on), drawing);
+  }
+
+  // A screenshot of a page that plays undrawn: the frames it shows are drawn, and no others.
+  async drawnScreenshot(name, clip) {
+    await this.page.evaluate(() => new Promise((drawn) => {
+      window.brimvale.setDrawing(true);
+      requestAnimationFrame(() => requestAnimationFrame(drawn));
+    }));
+    try {
+      return await this.screenshot(name, clip);
+    } finally {
+      await this.setDrawing(false);
+    }
+  }
+
   async close() {
     await this.context.close();
   }

@@ -23,17 +23,7 @@ const COUNTDOWN = /^Video in (\d\d):(\d\d)$/;
 // state is read, its frames keep their pace on a loaded machine too.
 async function openUndrawn(shape) {
   phone = shape ? await Phone.openAs(shared.session, shape) : await Phone.open(shared.session);
-  await phone.page.evaluate(() => window.brimvale.setDrawing(false));
-}
-
-// A look at the advert as the player sees it: the one frame the photo shows is drawn.
-async function photograph(name) {
-  await phone.page.evaluate(() => new Promise((drawn) => {
-    window.brimvale.setDrawing(true);
-    requestAnimationFrame(() => requestAnimationFrame(drawn));
-  }));
-  await phone.screenshot(name);
-  await phone.page.evaluate(() => window.brimvale.setDrawing(false));
+  await phone.setDrawing(false);
 }
 
 // Taps Watch Video until the advert shows: a tap before the advert has loaded shows "Loading…" and
@@ -90,7 +80,7 @@ for (const name of ['Phone412x915Sideways', 'Phone320x480Upright', 'NotchedPhone
     const skip = (await phone.controls()).find((control) => control.name === 'AdvertSkipButton');
     assert.ok(Math.min(skip.target.width, skip.target.height) >= 44 - 0.5, `Skip is a thumb wide: ${JSON.stringify(skip)}`);
     assert.ok(skip.reached, 'a tap at its centre reaches Skip');
-    await photograph(`advert-${name}`);
+    await phone.drawnScreenshot(`advert-${name}`);
     await phone.tap('AdvertSkipButton');
     await phone.waitFor(() => window.brimvale.pointOf('AdvertPicture') === null);
     await phone.page.waitForTimeout(500);

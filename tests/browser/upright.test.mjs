@@ -143,6 +143,7 @@ const NOTCHED = ['NotchedPhone390x844Upright', 'NotchedPhone390x844Sideways'].ma
 
 test('controls keep inside the safe area of a notched phone while the felt reaches the edges', async () => {
   phone = await Phone.openAs(shared.session, NOTCHED[0], '', FASTEST);
+  await phone.setDrawing(false);
   for (const shape of NOTCHED) {
     const { name, insets } = shape, viewport = { width: shape.width, height: shape.height };
     await phone.turn(viewport.width, viewport.height);
@@ -165,9 +166,9 @@ test('controls keep inside the safe area of a notched phone while the felt reach
       // The strip under the notch or the home bar is drawn, not left black.
       const strip = insets.top ? { x: 0, y: 0, width: viewport.width, height: insets.top }
                                : { x: 0, y: 0, width: insets.left, height: viewport.height };
-      const covered = await phone.screenshot(`safe-area-${name}-${screen}-inset`, strip);
+      const covered = await phone.drawnScreenshot(`safe-area-${name}-${screen}-inset`, strip);
       assert.ok(covered.meanLevel > 8, `${name} ${screen}: the inset shows the background (${covered.meanLevel})`);
-      await phone.screenshot(`safe-area-${name}-${screen}`);
+      await phone.drawnScreenshot(`safe-area-${name}-${screen}`);
     }
     // Mid-hand, with the player's chips in the pot, Back asks first (unless the call ended the hand).
     if (await phone.waitForTurn() === 'CallButton') await phone.tap('CallButton');
