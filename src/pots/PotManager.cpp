@@ -88,6 +88,10 @@ void PotManager::Showdown(const ICommunityCards& communityCards, const std::vect
     if (wallet != player->Wallet()) player->SetWallet(wallet);
   }
   ShowPots();
+  ShowResults();
+}
+
+void PotManager::ShowResults() {
   const auto& pots = _rules.Pots();
   for (std::size_t i = 0; i < pots.size(); ++i) {
     std::vector<std::shared_ptr<IWinner>> winners;
@@ -99,6 +103,14 @@ void PotManager::Showdown(const ICommunityCards& communityCards, const std::vect
       losers.push_back(std::make_shared<Losser>(_places[static_cast<std::size_t>(loser.seat)], loser.hand));
     std::static_pointer_cast<Pot>(_pots[i])->Record(std::move(winners), std::move(losers));
   }
+}
+
+void PotManager::Show(const HandPots& pots, const std::array<IPlayer*, SeatOrder::SEAT_COUNT>& seatPlayers) {
+  _rules = pots;
+  _places.assign(seatPlayers.begin(), seatPlayers.end());
+  _pots.resize(std::min(_pots.size(), pots.Pots().size()));
+  ShowPots();
+  ShowResults();
 }
 
 void PotManager::Empty() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,12 +42,15 @@ class PotManager {
   void Showdown(const ICommunityCards& communityCards, const std::vector<IPlayer*>& playingPlayers);
   // Every pot emptied: the hand was paid another way.
   void Empty();
+  // The pots of a hand whose rules run elsewhere, with their results, each seat's player named by its index.
+  void Show(const HandPots& pots, const std::array<IPlayer*, SeatOrder::SEAT_COUNT>& seatPlayers);
 
  private:
   // At most the five seats of a table play one hand; each keeps its place for the whole hand.
   int PlaceOf(IPlayer* player);
   SeatOrder::Seats SeatsOf(const std::vector<IPlayer*>& playingPlayers);
   void ShowPots();
+  void ShowResults();
 
   HandPots _rules;
   std::vector<IPlayer*> _places;
