@@ -19,6 +19,7 @@
 #include "opponents/HandView.h"
 #include "players/IPlayer.h"
 #include "players/PlayerFactory.h"
+#include "players/PlayerHandSeat.h"
 #include "table/BlindSchedule.h"
 #include "table/HandHistoryText.h"
 #include "table/PeekHint.h"
@@ -160,20 +161,9 @@ std::vector<HandEvent> HoldemPokerDealer::Advance() {
   return _hand->TakeEvents();
 }
 
-// The players hold what the hand says of their seats; a wallet or a fold is written only when it
-// changes (the human's wallet is saved, a fold dims the seat).
 void HoldemPokerDealer::FollowHand() {
-  for (int i = 0; i < SEAT_COUNT; ++i) {
-    const HandSeat& seat = _hand->Seat(i);
-    IPlayer* player = GetPlayer(i);
-    if (!player || !seat.playing) continue;
-    if (player->Wallet() != seat.wallet) player->SetWallet(seat.wallet);
-    player->SetCurrentBet(seat.bet);
-    if (player->Folded() != seat.folded) player->SetFolded(seat.folded);
-    player->SetRaises(seat.raises);
-    player->SetLastPlayAction(seat.lastAction);
-    player->SetPreviouslyPlayedAllIn(seat.previouslyAllIn);
-  }
+  for (int i = 0; i < SEAT_COUNT; ++i)
+    if (IPlayer* player = GetPlayer(i); player && _hand->Seat(i).playing) FollowHandSeat(*player, _hand->Seat(i));
   potManager.Show(_hand->Pots(), SeatedPlayers());
 }
 

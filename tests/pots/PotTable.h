@@ -121,11 +121,8 @@ class PotTable {
   void Follow(const SeatOrder::Seats& seats, PotManager& manager) {
     std::array<IPlayer*, SeatOrder::SEAT_COUNT> players{};
     for (std::size_t i = 0; i < _players.size(); ++i) {
-      Player& player = *_players[i];
-      player.SetCurrentBet(seats[i].bet);
-      player.SetPreviouslyPlayedAllIn(seats[i].previouslyAllIn);
-      if (player.Wallet() != seats[i].wallet) player.SetWallet(seats[i].wallet);
-      players[i] = &player;
+      FollowHandSeat(*_players[i], seats[i]);
+      players[i] = _players[i].get();
     }
     manager.Show(_pots, players);
   }
