@@ -444,12 +444,17 @@ TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
   ExpectNoNewFaults("the player's turn with huge wallets");
 
-  // Call's second line at its longest: a bet beyond the wallet, which Call meets with all of it.
-  dealer.CurrentAskingBet = dealer.Human()->Wallet() * Engine::Money(2);
+  // Call's second line at its longest: a bet beyond the wallet, which Call meets with all of it. No
+  // bot holds that much, so the player's own bet is set that far below the bet to match, for one look.
+  IPlayer& human = *dealer.Human();
+  const Engine::Money bet = human.CurrentBet();
+  human.SetCurrentBet(dealer.CurrentAskingBet() - human.Wallet() * Engine::Money(2));
   dealer.EnableBetControls(true);
   _app.RunFrames(1);
   ASSERT_TRUE(dealer.callButton->interactable);
   ExpectNoNewFaults("calling with the whole wallet");
+  human.SetCurrentBet(bet);
+  dealer.EnableBetControls(true);
 
   dealer.raiseButton->Click();
   dealer.allInButton->Click();
