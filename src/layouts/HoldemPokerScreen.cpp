@@ -32,6 +32,7 @@
 #include "layouts/StorageNoticeLayout.h"
 #include "layouts/TableParts.h"
 #include "layouts/TypeScale.h"
+#include "layouts/UprightTabletTable.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/KeyboardShortcuts.h"
 #include "screens/HelpHandRankings.h"
@@ -547,7 +548,9 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
   for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
     GameObject& stack = kit.Empty("BetStack" + std::to_string(seat));
-    TableParts::PlaceOnTable(stack, BET_PLACES[seat], PORTRAIT_BET_PLACES[seat], 0,
+    const Engine::Anchored upright =
+        FormFactor::IsTablet() ? UprightTabletTable::Bet(static_cast<int>(seat)) : PORTRAIT_BET_PLACES[seat];
+    TableParts::PlaceOnTable(stack, BET_PLACES[seat], upright, 0,
                              seat == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_BET_SHIFT : Vector2{});
     kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
     stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, TABLE_TEXT, STAKE_COLOR, true);
@@ -559,7 +562,9 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, {}, TABLE_TEXT, Color::FromBytes(245, 240, 225), true);
   stakes.inPlayText->maxWidth = IN_PLAY_WIDTH;
   stakes.inPlayText->fit = LayoutKit::AmountFit(TABLE_TEXT);
-  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184}, TableParts::NearBoard({640, 184}), 0.1f);
+  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184},
+                           FormFactor::IsTablet() ? UprightTabletTable::InPlay() : TableParts::NearBoard({640, 184}),
+                           0.1f);
   // Call tells on the button what a press puts in: its caption on the upper line, the amount under it.
   const float spread = row.height / (LayoutKit::THUMB + 2);
   dealer.callButtonText->size = {row.width - 16, CALL_CAPTION_HEIGHT};
@@ -598,9 +603,9 @@ ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
   const float rowHeight =
       std::max(ResultBanner::ROW_HEIGHT, TypeScale::RowHeight(TypeScale::Readable(ResultBanner::LINE_SIZE)));
   GameObject& root = kit.Empty("ResultBanner", &overlays);
-  ScreenArrangement::Place(root,
-                           {{0, 1}, {LEFT_MARGIN, -(2 * ResultBanner::PADDING + ROWS * rowHeight) - BOTTOM_MARGIN}},
-                           TableParts::NearBoard({640, 400}));
+  ScreenArrangement::Place(
+      root, {{0, 1}, {LEFT_MARGIN, -(2 * ResultBanner::PADDING + ROWS * rowHeight) - BOTTOM_MARGIN}},
+      FormFactor::IsTablet() ? UprightTabletTable::ResultBanner() : TableParts::NearBoard({640, 400}));
   auto& banner = root.AddComponent<ResultBanner>();
   banner.leastSize = least, banner.rowHeight = rowHeight;
   banner.uprightWidth = 704;
@@ -652,13 +657,14 @@ void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
 }
 
 // Beside the left computer player's cards, pointing at them, under the board; upright, across the
-// table under the board.
-PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
+// table under the board, or on a tablet, whose upright screen is shorter, under the player's seat.
+PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays, const BetRow& row) {
   constexpr Vector2 PLATE{450, 72}, UPRIGHT_PLATE{700, 72};
   Engine::UIImage& plate =
       kit.Panel("PeekHint", &overlays, {}, PLATE, Engine::Resources::LoadSprite(AssetNames::PANEL));
   SizeIn(plate.gameObject(), {Engine::Anchored::Centered({0, 86}), PLATE},
-         {TableParts::NearBoard({640, 445}), UPRIGHT_PLATE});
+         {FormFactor::IsTablet() ? UprightTabletTable::PeekHint(row.Top()) : TableParts::NearBoard({640, 445}),
+          UPRIGHT_PLATE});
   plate.raycastTarget = false;  // the cards it points at stay in reach
   auto& hint = plate.gameObject().AddComponent<PeekHint>();
   const Color light = Color::FromBytes(245, 240, 225);
@@ -849,7 +855,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   dealer.resultBanner = &BuildResultBanner(kit, *dealer.tableOverlaysPanel);
   dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
-  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
+  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel, betRow);
   BuildHandHistory(kit, dealer, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);

@@ -13,6 +13,7 @@
 #include "engine/render/WorldText.h"
 #include "layouts/FormFactor.h"
 #include "layouts/ScreenArrangement.h"
+#include "layouts/UprightTabletTable.h"
 #include "players/PlayerFactory.h"
 #include "presentation/Floating.h"
 #include "presentation/MoveTowards.h"
@@ -74,6 +75,10 @@ const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 230}},
 // From a top seat upright, in points: its two cards side by side under its plate.
 constexpr Vector2 UPRIGHT_TOP_POCKETS[] = {{-38, 142}, {38, 142}};
 bool IsTopSeat(int seatIndex) { return seatIndex == 0 || seatIndex == 4; }
+Anchored UprightSeat(int seatIndex) {
+  return FormFactor::IsTablet() ? UprightTabletTable::Seat(seatIndex)
+                                : PORTRAIT_SEATS[static_cast<std::size_t>(seatIndex)];
+}
 
 // Where the dealer button lies from a seat, in points, lying down and upright: clear of the
 // seat's plate, of its bet and of the texts around. The player's beside its avatar; the top seats'
@@ -139,8 +144,7 @@ std::array<Seat*, 5> TableParts::Seats() {
   for (int i = 0; i < 5; ++i) {
     Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
-    PlaceOnTable(seat, c, PORTRAIT_SEATS[static_cast<std::size_t>(i)], 0,
-                 i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : Vector2{});
+    PlaceOnTable(seat, c, UprightSeat(i), 0, i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : Vector2{});
     float side = CardSide(i);
     _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
     _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);
@@ -191,7 +195,7 @@ PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
   // when the screen turns, so the dealt cards stay with the seats and the board.
   GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(640, 360));
   GameObject& pile = _kit.Empty("Pile", &deck);
-  PlaceOnTable(pile, DECK_AT, PORTRAIT_DECK, 0);
+  PlaceOnTable(pile, DECK_AT, FormFactor::IsTablet() ? UprightTabletTable::Deck() : PORTRAIT_DECK, 0);
   // The card template: faces as children, the back up while the card lies face down.
   GameObject& card = _kit.Empty("Card", &deck);
   addCard(card);
