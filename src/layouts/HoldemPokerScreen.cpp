@@ -30,6 +30,7 @@
 #include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/StorageNoticeLayout.h"
+#include "layouts/TableGrowth.h"
 #include "layouts/TableParts.h"
 #include "layouts/TypeScale.h"
 #include "layouts/UprightTabletTable.h"
@@ -541,8 +542,8 @@ constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01
 constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
 const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
 
-void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays,
-                 const BetRow& row) {
+void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays, const BetRow& row,
+                 const TableParts& parts) {
   auto& stakes = owner.AddComponent<StakesDisplay>();
   stakes.dealer = &dealer;
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
@@ -550,7 +551,7 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
     GameObject& stack = kit.Empty("BetStack" + std::to_string(seat));
     const Engine::Anchored upright =
         FormFactor::IsTablet() ? UprightTabletTable::Bet(static_cast<int>(seat)) : PORTRAIT_BET_PLACES[seat];
-    TableParts::PlaceOnTable(stack, BET_PLACES[seat], upright, 0,
+    TableParts::PlaceOnTable(stack, BET_PLACES[seat] + parts.BetShift(static_cast<int>(seat)), upright, 0,
                              seat == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_BET_SHIFT : Vector2{});
     kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
     stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, TABLE_TEXT, STAKE_COLOR, true);
@@ -827,7 +828,7 @@ TurnLight& BuildTurnLight(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject&
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
   LayoutKit kit(scene);
-  TableParts parts(kit);
+  TableParts parts(kit, TableGrowth::LyingDown());
   Engine::Camera& camera = kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
 
   parts.Felt();
@@ -851,7 +852,7 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildCommandPanels(kit, dealer, betRow);
   BuildRaisePanel(kit, dealer, betRow);
   dealer.tableOverlaysPanel = &kit.Empty("TableOverlaysPanel");
-  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel, betRow);
+  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel, betRow, parts);
   dealer.resultBanner = &BuildResultBanner(kit, *dealer.tableOverlaysPanel);
   dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
