@@ -488,6 +488,15 @@ constexpr int EXAMPLE_HANDS[10][5] = {
     {0, 23, 46, 30, 14},   // ace high
 };
 
+// On a tablet the view draws nearer: lying down, the ten rows fill the height under the top row;
+// upright, the names and the cards fill the width.
+void FillTheScreen(Engine::Camera& camera) {
+  constexpr float ROWS_HEIGHT = 8.4f, HALF_WIDTH = 5.4f;  // in table units, with a margin
+  const float shortSide = std::min(Engine::Screen::Width(), Engine::Screen::Height());
+  camera.orthographicSize = ROWS_HEIGHT * Engine::Screen::SHORT_SIDE / (2 * (shortSide - 2 * TopRowBottom()));
+  camera.uprightOrthographicSize = HALF_WIDTH * Engine::Screen::SHORT_SIDE / shortSide;
+}
+
 void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
   for (int c = 0; c < 5; ++c) {
     kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(PokerDeck::FacePath(EXAMPLE_HANDS[line][c])),
@@ -502,6 +511,7 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
   Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, FormFactor::IsTablet(), 1);
   // Upright, the screen is only as wide as it is high lying down: the view widens to keep the labels on it.
   camera.uprightOrthographicSize = RANKINGS_UPRIGHT_VIEW_SIZE;
+  if (FormFactor::IsTablet()) FillTheScreen(camera);
   camera.backgroundColor = Color::FromBytes(10, 34, 22);
   GameObject& view = kit.Empty("HandRankingsView", nullptr, {RANKINGS_VIEW_X, 0, 0});
   // The names read at 12 CSS px as this view's camera shows them; raised, a name is set a little
