@@ -30,8 +30,10 @@
 #include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/StorageNoticeLayout.h"
+#include "layouts/TableGrowth.h"
 #include "layouts/TableParts.h"
 #include "layouts/TypeScale.h"
+#include "layouts/UprightTabletTable.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/KeyboardShortcuts.h"
 #include "screens/HelpHandRankings.h"
@@ -509,6 +511,15 @@ constexpr int EXAMPLE_HANDS[10][5] = {
     {0, 23, 46, 30, 14},   // ace high
 };
 
+// On a tablet the view draws nearer: lying down, the ten rows fill the height under the top row;
+// upright, the names and the cards fill the width.
+void FillTheScreen(Engine::Camera& camera) {
+  constexpr float ROWS_HEIGHT = 8.4f, HALF_WIDTH = 5.4f;  // in table units, with a margin
+  const float shortSide = std::min(Engine::Screen::Width(), Engine::Screen::Height());
+  camera.orthographicSize = ROWS_HEIGHT * Engine::Screen::SHORT_SIDE / (2 * (shortSide - 2 * TopRowBottom()));
+  camera.uprightOrthographicSize = HALF_WIDTH * Engine::Screen::SHORT_SIDE / shortSide;
+}
+
 void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
   for (int c = 0; c < 5; ++c) {
     kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(PokerDeck::FacePath(EXAMPLE_HANDS[line][c])),
@@ -518,9 +529,12 @@ void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
 
 // The ten hand categories on their own part of the table, seen by their own camera.
 GameObject& BuildHandRankingsView(LayoutKit& kit) {
-  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, false, 1);
+  // On a tablet the view is the main one while it shows (the table's camera is off then), so that
+  // its names are measured at the size it draws them and their boxes hold them.
+  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, FormFactor::IsTablet(), 1);
   // Upright, the screen is only as wide as it is high lying down: the view widens to keep the labels on it.
   camera.uprightOrthographicSize = RANKINGS_UPRIGHT_VIEW_SIZE;
+  if (FormFactor::IsTablet()) FillTheScreen(camera);
   camera.backgroundColor = Color::FromBytes(10, 34, 22);
   GameObject& view = kit.Empty("HandRankingsView", nullptr, {RANKINGS_VIEW_X, 0, 0});
   // The names read at 12 CSS px as this view's camera shows them; raised, a name is set a little
@@ -563,14 +577,16 @@ constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01
 constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
 const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
 
-void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays,
-                 const BetRow& row) {
+void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays, const BetRow& row,
+                 const TableParts& parts) {
   auto& stakes = owner.AddComponent<StakesDisplay>();
   stakes.dealer = &dealer;
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
   for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
     GameObject& stack = kit.Empty("BetStack" + std::to_string(seat));
-    TableParts::PlaceOnTable(stack, BET_PLACES[seat], PORTRAIT_BET_PLACES[seat], 0,
+    const Engine::Anchored upright =
+        FormFactor::IsTablet() ? UprightTabletTable::Bet(static_cast<int>(seat)) : PORTRAIT_BET_PLACES[seat];
+    TableParts::PlaceOnTable(stack, BET_PLACES[seat] + parts.BetShift(static_cast<int>(seat)), upright, 0,
                              seat == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_BET_SHIFT : Vector2{});
     kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
     stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, TABLE_TEXT, STAKE_COLOR, true);
@@ -582,7 +598,9 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, {}, TABLE_TEXT, Color::FromBytes(245, 240, 225), true);
   stakes.inPlayText->maxWidth = IN_PLAY_WIDTH;
   stakes.inPlayText->fit = LayoutKit::AmountFit(TABLE_TEXT);
-  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184}, TableParts::NearBoard({640, 184}), 0.1f);
+  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184},
+                           FormFactor::IsTablet() ? UprightTabletTable::InPlay() : TableParts::NearBoard({640, 184}),
+                           0.1f);
   // Call tells on the button what a press puts in: its caption on the upper line, the amount under it.
   const float spread = row.height / (LayoutKit::THUMB + 2);
   const float amount = TypeScale::Least();
@@ -625,9 +643,9 @@ ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
   const float rowHeight =
       std::max(ResultBanner::ROW_HEIGHT, TypeScale::RowHeight(TypeScale::Readable(ResultBanner::LINE_SIZE)));
   GameObject& root = kit.Empty("ResultBanner", &overlays);
-  ScreenArrangement::Place(root,
-                           {{0, 1}, {LEFT_MARGIN, -(2 * ResultBanner::PADDING + ROWS * rowHeight) - BOTTOM_MARGIN}},
-                           TableParts::NearBoard({640, 400}));
+  ScreenArrangement::Place(
+      root, {{0, 1}, {LEFT_MARGIN, -(2 * ResultBanner::PADDING + ROWS * rowHeight) - BOTTOM_MARGIN}},
+      FormFactor::IsTablet() ? UprightTabletTable::ResultBanner() : TableParts::NearBoard({640, 400}));
   auto& banner = root.AddComponent<ResultBanner>();
   banner.leastSize = least, banner.rowHeight = rowHeight;
   banner.uprightWidth = 704;
@@ -679,12 +697,12 @@ void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
 }
 
 // Beside the left computer player's cards, pointing at them, under the board; upright, across the
-// table under the board.
-PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
+// table under the board, or on a tablet, whose upright screen is shorter, under the player's seat.
+PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays, const BetRow& row) {
   // The hint and its price read on a small screen: the plate grows to hold their two rows, and on
   // a phone lying down widens to hold the hint's words and its price at its longest, abbreviated.
   const float words = TypeScale::Least(), arrowSize = TypeScale::Readable(22);
-  const float row = std::max(30.f, TypeScale::RowHeight(words));
+  const float line = std::max(30.f, TypeScale::RowHeight(words));
   const std::string longestPrice = LocalizedStrings::Format(
       LocalizedStrings::PEEK_HINT_PRICE(), Engine::CurrencyFormat::Abbreviate(Engine::CurrencyFormat::Format(
                                                Engine::Money(Quellory::Configuration::Settings::MAX_WALLET_AMOUNT))));
@@ -692,7 +710,7 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
                                    Engine::Graphics::MeasureText(longestPrice, words, true).x);
   const Vector2 ARROW{std::max(26.f, arrowSize * 1.15f), std::max(36.f, TypeScale::RowHeight(arrowSize))};
   // The texts stand right of the arrow.
-  const float leftRoom = ARROW.x + 18, rightRoom = 16, height = std::max(72.f, 2 * row + 12);
+  const float leftRoom = ARROW.x + 18, rightRoom = 16, height = std::max(72.f, 2 * line + 12);
   // On a phone lying down it stays between the dealer buttons beside the side seats.
   constexpr float LYING_DOWN = 450, BETWEEN_THE_SIDE_BUTTONS = 556;
   const float lyingWidth = FormFactor::IsPhone()
@@ -704,7 +722,8 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
   Engine::UIImage& plate =
       kit.Panel("PeekHint", &overlays, {}, PLATE, Engine::Resources::LoadSprite(AssetNames::PANEL));
   SizeIn(plate.gameObject(), {Engine::Anchored::Centered({0, 86}), PLATE},
-         {TableParts::NearBoard({640, 445}), UPRIGHT_PLATE});
+         {FormFactor::IsTablet() ? UprightTabletTable::PeekHint(row.Top()) : TableParts::NearBoard({640, 445}),
+          UPRIGHT_PLATE});
   plate.raycastTarget = false;  // the cards it points at stay in reach
   auto& hint = plate.gameObject().AddComponent<PeekHint>();
   const Color light = Color::FromBytes(245, 240, 225);
@@ -714,9 +733,9 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
   KeepWithParent(ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + arrowX, 0}},
                                           {{}, {-UPRIGHT_PLATE.x / 2 + arrowX, 0}}));
   arrow.text = "\u25C0";
-  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {textX, -row / 2}, {textWidth, row - 2},
+  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {textX, -line / 2}, {textWidth, line - 2},
                             {words, true, light, Engine::TextAlign::Center});
-  hint.priceText = &kit.Text("PeekHintPriceText", &plate.gameObject(), {textX, row / 2}, {textWidth, row - 2},
+  hint.priceText = &kit.Text("PeekHintPriceText", &plate.gameObject(), {textX, line / 2}, {textWidth, line - 2},
                              {words, true, STAKE_COLOR, Engine::TextAlign::Center});
   // Where the room is short of a long wording, it shrinks toward the desktop's least size.
   hint.hintText->fit.minSize = TypeScale::FINE;
@@ -880,7 +899,7 @@ TurnLight& BuildTurnLight(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject&
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
   LayoutKit kit(scene);
-  TableParts parts(kit);
+  TableParts parts(kit, TableGrowth::LyingDown());
   Engine::Camera& camera = kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
 
   parts.Felt();
@@ -904,11 +923,11 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildCommandPanels(kit, dealer, betRow);
   BuildRaisePanel(kit, dealer, betRow);
   dealer.tableOverlaysPanel = &kit.Empty("TableOverlaysPanel");
-  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel, betRow);
+  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel, betRow, parts);
   dealer.resultBanner = &BuildResultBanner(kit, *dealer.tableOverlaysPanel);
   dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
-  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
+  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel, betRow);
   BuildHandHistory(kit, dealer, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);
