@@ -541,11 +541,9 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
   camera.uprightOrthographicSize = RANKINGS_UPRIGHT_VIEW_SIZE;
   camera.backgroundColor = Color::FromBytes(10, 34, 22);
   GameObject& view = kit.Empty("HandRankingsView", nullptr, {RANKINGS_VIEW_X, 0, 0});
-  // The names read at 12 CSS px as this view's camera shows them; raised, a name is set a little
-  // above a whole point, so that measuring it in table units and drawing it in points agree.
+  // The names read at 12 CSS px as this view's camera shows them.
   const float pointsPerUnit = camera.PointsPerUnit();
-  const float least = TypeScale::ReadableOnAnyScreen(RANK_LABEL * pointsPerUnit);
-  const float labelSize = (least > RANK_LABEL * pointsPerUnit ? least + 0.25f : least) / pointsPerUnit;
+  const float labelSize = TypeScale::ReadableOnAnyScreen(RANK_LABEL * pointsPerUnit) / pointsPerUnit;
   auto& rankings = view.AddComponent<HelpHandRankings>();
   Engine::WorldText** labels[] = {&rankings.royalFlushText,   &rankings.straightFlushText, &rankings.fourOfAKindText,
                                   &rankings.fullHouseText,    &rankings.flushText,         &rankings.straightText,
