@@ -563,14 +563,15 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 // Where each seat's bet of the round lies on the felt, in screen points: toward the board.
 // In front of each seat, the top seats' clear of the peek prices that rise over the board.
 constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
-// Upright, beside the top seats' cards toward the middle, under the left seat's cards, over the
-// right seat's cards and beside the player's label: each kept with its seat on the felt, clear
-// of the deck, the plates and the cards.
-const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-60, 400}},
+// Upright, beside the top seats' cards toward the middle (each in the middle of its half of the
+// room between their cards, where the longest abbreviated amounts, "10 млрд ₽", pass each other),
+// under the left seat's cards, over the right seat's cards and beside the player's label: each
+// kept with its seat on the felt, clear of the deck, the plates and the cards.
+const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-68, 400}},
                                                 {{0.5f, 0.35f}, {-90, 90}},
                                                 {{0.5f, 1}, {140, -540}},
                                                 {{0.5f, 0.4125f}, {80, -135}},
-                                                {{0.5f, 0}, {60, 400}}};
+                                                {{0.5f, 0}, {68, 400}}};
 // On a wide screen, the player's bet goes right with the seat, but less far and a little higher:
 // clear of the right seat's dealer button and of the player's label.
 constexpr Vector2 WIDE_PLAYER_BET_SHIFT{50, -20};
