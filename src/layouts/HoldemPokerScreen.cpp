@@ -1,10 +1,12 @@
 #include "layouts/HoldemPokerScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -425,6 +427,40 @@ constexpr RaiseControl RAISE_CONTROLS[] = {
      &HoldemPokerDealer::OnOkRaiseClicked},
 };
 
+// One button's place in a row of the desktop's panel: its centre and width.
+struct InRow {
+  Vector2 at;
+  float width;
+};
+
+// All in, cancel and OK share the last row of the desktop's panel in equal parts while their
+// captions fit those; where one does not ("Abbrechen"), each takes what its caption needs and a
+// third of the room left, the row keeping its ends and its gaps.
+constexpr std::size_t LAST_ROW = 4;  // all in, the first of the last row in RAISE_CONTROLS
+static_assert(std::string_view(RAISE_CONTROLS[LAST_ROW].name) == "AllInButton");
+
+std::array<InRow, 3> LastRowByCaptions(Vector2 RaiseControl::*at, float RaiseControl::*width) {
+  const std::string captions[] = {LocalizedStrings::ALL_IN(), LocalizedStrings::CANCEL(), LocalizedStrings::OK()};
+  std::array<InRow, 3> row;
+  std::array<float, 3> needs{};
+  bool allFit = true;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    row[i] = {RAISE_CONTROLS[LAST_ROW + i].*at, RAISE_CONTROLS[LAST_ROW + i].*width};
+    needs[i] = Engine::Graphics::MeasureText(captions[i], TypeScale::FINE, true).x + CAPTION_MARGIN.x;
+    allFit = allFit && needs[i] <= row[i].width;
+  }
+  if (allFit) return row;
+  const float left = row[0].at.x - row[0].width / 2, right = row[2].at.x + row[2].width / 2;
+  const float gap = row[1].at.x - row[1].width / 2 - (row[0].at.x + row[0].width / 2);
+  const float spare = (right - left - 2 * gap - needs[0] - needs[1] - needs[2]) / 3;
+  float x = left;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    row[i] = {{x + (needs[i] + spare) / 2, row[i].at.y}, needs[i] + spare};
+    x += row[i].width + gap;
+  }
+  return row;
+}
+
 Engine::Arrangement& SizeIn(Engine::GameObject& object, Sized landscape, Sized portrait,
                             std::optional<Sized> wide = std::nullopt) {
   Engine::Arrangement& place = ScreenArrangement::Place(object, landscape.at, portrait.at);
@@ -468,18 +504,23 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row) {
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
   std::vector<LayoutKit::CaptionedButton> made;
+  const std::array<InRow, 3> lyingLastRow = LastRowByCaptions(&RaiseControl::landscape, &RaiseControl::landscapeWidth);
+  const std::array<InRow, 3> wideLastRow = LastRowByCaptions(&RaiseControl::wide, &RaiseControl::wideWidth);
   for (const RaiseControl& control : RAISE_CONTROLS) {
-    const Vector2 small{control.landscapeWidth, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, rows.thumb};
+    const bool inLastRow = made.size() >= LAST_ROW;
+    const InRow lyingDown =
+        inLastRow ? lyingLastRow[made.size() - LAST_ROW] : InRow{control.landscape, control.landscapeWidth};
+    const InRow wideInRow = inLastRow ? wideLastRow[made.size() - LAST_ROW] : InRow{control.wide, control.wideWidth};
+    const Vector2 small{lyingDown.width, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, rows.thumb};
     const Vector2 upright{control.portrait.x, control.portrait.y < 0 ? rows.Upper() : rows.Lower()};
     const auto [onTouchAt, onTouch] = sheet.Control(made.size());
     auto handler = control.handler;
     auto button = kit.Button(
         control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); }, TypeScale::Least(),
         control.gold ? Color::White() : LayoutKit::SLATE);
-    const Vector2 wideSize{control.wideWidth, LayoutKit::THUMB};
-    KeepWithParent(SizeIn(button.button->gameObject(),
-                          lying({{{}, control.landscape}, small}, {{{}, onTouchAt}, onTouch}), {{{}, upright}, thumb},
-                          wide({{{}, control.wide}, wideSize}, {{{}, onTouchAt}, onTouch})));
+    const Vector2 wideSize{wideInRow.width, LayoutKit::THUMB};
+    KeepWithParent(SizeIn(button.button->gameObject(), lying({{{}, lyingDown.at}, small}, {{{}, onTouchAt}, onTouch}),
+                          {{{}, upright}, thumb}, wide({{{}, wideInRow.at}, wideSize}, {{{}, onTouchAt}, onTouch})));
     KeepWithParent(
         SizeIn(button.caption->gameObject(), lying({{}, small - CAPTION_MARGIN}, {{}, onTouch - CAPTION_MARGIN}),
                {{}, thumb - CAPTION_MARGIN}, wide({{}, wideSize - CAPTION_MARGIN}, {{}, onTouch - CAPTION_MARGIN})));
@@ -537,11 +578,9 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
   if (FormFactor::IsTablet()) FillTheScreen(camera);
   camera.backgroundColor = Color::FromBytes(10, 34, 22);
   GameObject& view = kit.Empty("HandRankingsView", nullptr, {RANKINGS_VIEW_X, 0, 0});
-  // The names read at 12 CSS px as this view's camera shows them; raised, a name is set a little
-  // above a whole point, so that measuring it in table units and drawing it in points agree.
+  // The names read at 12 CSS px as this view's camera shows them.
   const float pointsPerUnit = camera.PointsPerUnit();
-  const float least = TypeScale::ReadableOnAnyScreen(RANK_LABEL * pointsPerUnit);
-  const float labelSize = (least > RANK_LABEL * pointsPerUnit ? least + 0.25f : least) / pointsPerUnit;
+  const float labelSize = TypeScale::ReadableOnAnyScreen(RANK_LABEL * pointsPerUnit) / pointsPerUnit;
   auto& rankings = view.AddComponent<HelpHandRankings>();
   Engine::WorldText** labels[] = {&rankings.royalFlushText,   &rankings.straightFlushText, &rankings.fourOfAKindText,
                                   &rankings.fullHouseText,    &rankings.flushText,         &rankings.straightText,
@@ -561,14 +600,15 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 // Where each seat's bet of the round lies on the felt, in screen points: toward the board.
 // In front of each seat, the top seats' clear of the peek prices that rise over the board.
 constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
-// Upright, beside the top seats' cards toward the middle, under the left seat's cards, over the
-// right seat's cards and beside the player's label: each kept with its seat on the felt, clear
-// of the deck, the plates and the cards.
-const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-60, 400}},
+// Upright, beside the top seats' cards toward the middle (each in the middle of its half of the
+// room between their cards, where the longest abbreviated amounts, "10 млрд ₽", pass each other),
+// under the left seat's cards, over the right seat's cards and beside the player's label: each
+// kept with its seat on the felt, clear of the deck, the plates and the cards.
+const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-68, 400}},
                                                 {{0.5f, 0.35f}, {-90, 90}},
                                                 {{0.5f, 1}, {140, -540}},
                                                 {{0.5f, 0.4125f}, {80, -135}},
-                                                {{0.5f, 0}, {60, 400}}};
+                                                {{0.5f, 0}, {68, 400}}};
 // On a wide screen, the player's bet goes right with the seat, but less far and a little higher:
 // clear of the right seat's dealer button and of the player's label.
 constexpr Vector2 WIDE_PLAYER_BET_SHIFT{50, -20};

@@ -57,9 +57,12 @@
 #include "opponents/Personality.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "players/IPlayer.h"
+#include "presentation/WrappedLabel.h"
 #include "screens/HelpDealer.h"
 #include "screens/HouseAdvert.h"
+#include "screens/OpponentSettingRow.h"
 #include "screens/OutOfChipsPanel.h"
+#include "screens/PaceSettingsPanel.h"
 #include "screens/SettingsFacade.h"
 #include "screens/StatisticsPanel.h"
 #include "screens/StorageNotice.h"
@@ -423,6 +426,26 @@ TEST_P(ScreenLayoutTest, SettingsOnAPhoneThatBuzzes) {
   Open("Settings");
   ASSERT_TRUE(_app.CurrentScene()->FindObjectOfType<SettingsFacade>()->turnBuzzRow);
   ExpectNoNewFaults("settings on a phone that buzzes");
+}
+
+// Every speed and every level a tap moves the buttons to fits where the first one does; on one
+// language's run, every language's own name fits its button as a tap on it moves through them all.
+TEST_P(ScreenLayoutTest, SettingsShowingEveryChoice) {
+  Open("Settings");
+  const SettingsFacade& facade = *_app.CurrentScene()->FindObjectOfType<SettingsFacade>();
+  for (int tap = 1; tap <= 2; ++tap) {
+    TapControl(*facade.pacePanel->gameSpeedValueText->gameObject().Parent());
+    TapControl(*facade.opponentRow->levelText->gameObject().Parent());
+    ExpectNoNewFaults("settings after " + std::to_string(tap) + " taps on each choice");
+  }
+  if (GetParam().language != Language::English) return;
+  std::vector<std::string> names;
+  for (std::size_t tap = 1; tap < Quellory::Localization::Languages().size(); ++tap) {
+    TapControl(*facade.languageText->gameObject().Parent());
+    for (std::string& fault : Faults())
+      if (fault.find("LanguageButtonText") != std::string::npos) names.push_back(std::move(fault));
+  }
+  EXPECT_EQ(names, std::vector<std::string>{});
 }
 
 // The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
