@@ -767,6 +767,17 @@ TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
   }
 }
 
+// A side pot split between three players with full houses: the most and the longest lines a pot's result shows.
+std::vector<std::string> SidePotSplitBetweenThree() {
+  using L = LocalizedStrings;
+  const std::string third = Engine::CurrencyFormat::Format(HUGE_WALLET / Engine::Money(3));
+  const std::string fullHouse = L::Format(L::HAND_FULL_HOUSE_OF(), {L::RANKS_KING(), L::RANKS_QUEEN()});
+  return {L::Format(L::SPLIT_POT(), L::Format(L::SIDE_POT(), {"2", Engine::CurrencyFormat::Format(HUGE_WALLET)})),
+          L::Format(L::PLAYER_WINS_WITH(), {L::PLAYER_TOP_LEFT(), third, fullHouse}),
+          L::Format(L::PLAYER_WINS_WITH(), {L::PLAYER_TOP_RIGHT(), third, fullHouse}),
+          L::Format(L::YOU_WIN_WITH(), {third, fullHouse})};
+}
+
 // A whole hand played by a finger's taps at the centres of the controls, as the player sees them:
 // the raise panel opened, used and closed, check or call to the hand's end, and Play Again
 // starting the next hand. Each moment on the way is checked; a tap that does not lead on ends
@@ -814,6 +825,10 @@ TEST_P(ScreenLayoutTest, AWholeHandAndTheNextByTapsAlone) {
   }
   ASSERT_TRUE(handOver()) << "twenty turns and the hand goes on";
   ExpectNoNewFaults("hand over");
+  // The longest result a pot has, which a hand dealt on the clock may end with: Play Again stays
+  // clear of it and still takes the tap below.
+  dealer.resultBanner->Show(SidePotSplitBetweenThree());
+  ExpectNoNewFaults("hand over, a side pot split between three");
   const int hand = dealer.HandNumber();
   if (!tapUntil("hand over", dealer.nextRoundButton, "deals no next hand", [&] { return dealer.HandNumber() > hand; }))
     return;
