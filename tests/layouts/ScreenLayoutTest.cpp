@@ -57,9 +57,12 @@
 #include "opponents/Personality.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "players/IPlayer.h"
+#include "presentation/WrappedLabel.h"
 #include "screens/HelpDealer.h"
 #include "screens/HouseAdvert.h"
+#include "screens/OpponentSettingRow.h"
 #include "screens/OutOfChipsPanel.h"
+#include "screens/PaceSettingsPanel.h"
 #include "screens/SettingsFacade.h"
 #include "screens/StatisticsPanel.h"
 #include "screens/StorageNotice.h"
@@ -425,6 +428,26 @@ TEST_P(ScreenLayoutTest, SettingsOnAPhoneThatBuzzes) {
   ExpectNoNewFaults("settings on a phone that buzzes");
 }
 
+// Every speed and every level a tap moves the buttons to fits where the first one does; on one
+// language's run, every language's own name fits its button as a tap on it moves through them all.
+TEST_P(ScreenLayoutTest, SettingsShowingEveryChoice) {
+  Open("Settings");
+  const SettingsFacade& facade = *_app.CurrentScene()->FindObjectOfType<SettingsFacade>();
+  for (int tap = 1; tap <= 2; ++tap) {
+    TapControl(*facade.pacePanel->gameSpeedValueText->gameObject().Parent());
+    TapControl(*facade.opponentRow->levelText->gameObject().Parent());
+    ExpectNoNewFaults("settings after " + std::to_string(tap) + " taps on each choice");
+  }
+  if (GetParam().language != Language::English) return;
+  std::vector<std::string> names;
+  for (std::size_t tap = 1; tap < Quellory::Localization::Languages().size(); ++tap) {
+    TapControl(*facade.languageText->gameObject().Parent());
+    for (std::string& fault : Faults())
+      if (fault.find("LanguageButtonText") != std::string::npos) names.push_back(std::move(fault));
+  }
+  EXPECT_EQ(names, std::vector<std::string>{});
+}
+
 // The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
 // every card stays on the screen.
 TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
@@ -444,12 +467,17 @@ TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
   ExpectNoNewFaults("the player's turn with huge wallets");
 
-  // Call's second line at its longest: a bet beyond the wallet, which Call meets with all of it.
-  dealer.CurrentAskingBet = dealer.Human()->Wallet() * Engine::Money(2);
+  // Call's second line at its longest: a bet beyond the wallet, which Call meets with all of it. No
+  // bot holds that much, so the player's own bet is set that far below the bet to match, for one look.
+  IPlayer& human = *dealer.Human();
+  const Engine::Money bet = human.CurrentBet();
+  human.SetCurrentBet(dealer.CurrentAskingBet() - human.Wallet() * Engine::Money(2));
   dealer.EnableBetControls(true);
   _app.RunFrames(1);
   ASSERT_TRUE(dealer.callButton->interactable);
   ExpectNoNewFaults("calling with the whole wallet");
+  human.SetCurrentBet(bet);
+  dealer.EnableBetControls(true);
 
   dealer.raiseButton->Click();
   dealer.allInButton->Click();
