@@ -5,30 +5,42 @@
 namespace Engine {
 
 std::vector<SDL_Rect> ChangedRegion::Between(const Frame& before, const Frame& after) {
-  const std::vector<DrawCommand>& old = before.list.commands;
-  const std::vector<DrawCommand>& now = after.list.commands;
+  const std::vector<std::size_t> matching = Matching(before.list, after.list);
+  std::vector<bool> kept(before.list.commands.size(), false);
   std::vector<SDL_Rect> rects;
-  if (old.size() == now.size()) {
-    // Commands that stay where they were in the order keep drawing the same pixels in the same
-    // order, so only the ones that changed count.
-    for (std::size_t i = 0; i < now.size(); ++i) {
-      if (old[i] == now[i]) continue;
-      Add(before.footprints[i].pixels, rects);
+  // A command that changed, came or went counts at the pixels it covered and those it covers now.
+  for (std::size_t i = 0; i < matching.size(); ++i) {
+    if (matching[i] == NEW) {
       Add(after.footprints[i].pixels, rects);
+    } else {
+      kept[matching[i]] = true;
     }
-    TakeWholePictures(after.footprints, rects);
-    return rects;
   }
-  // Something came or went: what stands before it and after it is drawn in the same order as
-  // before, and everything between counts.
-  std::size_t first = 0, last = 0;
-  const std::size_t shorter = std::min(old.size(), now.size());
-  while (first < shorter && old[first] == now[first]) ++first;
-  while (last < shorter - first && old[old.size() - 1 - last] == now[now.size() - 1 - last]) ++last;
-  for (std::size_t i = first; i < old.size() - last; ++i) Add(before.footprints[i].pixels, rects);
-  for (std::size_t i = first; i < now.size() - last; ++i) Add(after.footprints[i].pixels, rects);
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    if (!kept[i]) Add(before.footprints[i].pixels, rects);
   TakeWholePictures(after.footprints, rects);
   return rects;
+}
+
+std::vector<std::size_t> ChangedRegion::Matching(const DrawList& before, const DrawList& after) {
+  const std::vector<DrawCommand>& old = before.commands;
+  const std::vector<DrawCommand>& now = after.commands;
+  std::vector<std::size_t> matching(now.size(), NEW);
+  if (old.size() == now.size()) {
+    for (std::size_t i = 0; i < now.size(); ++i)
+      if (old[i] == now[i]) matching[i] = i;
+    return matching;
+  }
+  // Something came or went: what stands before it and after it is drawn in the same order as
+  // before, and everything between counts as new.
+  std::size_t first = 0, last = 0;
+  const std::size_t shorter = std::min(old.size(), now.size());
+  while (first < shorter && old[first] == now[first]) matching[first] = first, ++first;
+  while (last < shorter - first && old[old.size() - 1 - last] == now[now.size() - 1 - last]) {
+    matching[now.size() - 1 - last] = old.size() - 1 - last;
+    ++last;
+  }
+  return matching;
 }
 
 void ChangedRegion::TakeWholePictures(const std::vector<Footprint>& footprints, std::vector<SDL_Rect>& rects) {
