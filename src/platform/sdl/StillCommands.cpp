@@ -1,5 +1,7 @@
 #include "platform/sdl/StillCommands.h"
 
+#include <utility>
+
 namespace Engine {
 
 bool StillCommands::Follow(const DrawList& before, const DrawList& after,
@@ -40,22 +42,23 @@ bool StillCommands::Follow(const DrawList& before, const DrawList& after,
 }
 
 std::vector<std::size_t> StillCommands::CarriedOn(const DrawList& before, const DrawList& after,
-                                                  std::vector<std::size_t> matching) {
+                                                  std::vector<std::size_t> inPlace) {
   // A card dealt from the deck passes down through the order of the cards still in it, which
   // stay as they were: each carries on from the same card of the frame before wherever it
   // stood, not only from the one in its own place.
+  std::vector<std::size_t> carried = std::move(inPlace);
   std::vector<bool> taken(before.commands.size(), false);
-  for (std::size_t from : matching)
+  for (std::size_t from : carried)
     if (from != ChangedRegion::NEW) taken[from] = true;
-  for (std::size_t i = 0; i < matching.size(); ++i) {
-    if (matching[i] != ChangedRegion::NEW) continue;
+  for (std::size_t i = 0; i < carried.size(); ++i) {
+    if (carried[i] != ChangedRegion::NEW) continue;
     for (std::size_t j = 0; j < before.commands.size(); ++j) {
       if (taken[j] || !(before.commands[j] == after.commands[i])) continue;
-      matching[i] = j, taken[j] = true;
+      carried[i] = j, taken[j] = true;
       break;
     }
   }
-  return matching;
+  return carried;
 }
 
 void StillCommands::Forget() {
