@@ -100,14 +100,16 @@ struct Drawables {
     for (std::size_t i = 0; i < objects.size(); ++i) {
       const UIButton* button = nullptr;
       for (auto& component : objects[i]->Components()) {
-        if (typeid(*component) == typeid(UIButton)) {
+        const Component& kind = *component;
+        if (typeid(kind) == typeid(UIButton)) {
           button = static_cast<const UIButton*>(component.get());
           break;
         }
       }
       for (auto& component : objects[i]->Components()) {
         if (!component->enabled) continue;
-        const std::type_info& type = typeid(*component);
+        const Component& kind = *component;
+        const std::type_info& type = typeid(kind);
         if (type == typeid(Camera)) cameras.push_back(static_cast<const Camera*>(component.get()));
         if (type == typeid(SpriteRenderer) || type == typeid(WorldText))
           onTable.push_back({component.get(), type == typeid(SpriteRenderer), i});
