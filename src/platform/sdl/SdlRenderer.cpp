@@ -117,10 +117,21 @@ void SdlRenderer::FollowStillCommands(const DrawList& list, std::vector<ChangedR
   if (whole) _still.Forget();
   const bool changed = _still.Follow(_drawn, list, footprints);
   if (!_still.Any()) return;
-  if (changed || !_stillDrawnWhole) DrawStillLayer(list, footprints, output);
+  if ((changed && !StillLayerHolds(list)) || !_stillDrawnWhole) DrawStillLayer(list, footprints, output);
   // A still picture is copied from the texture, which may be cut anywhere.
   for (std::size_t i = 0; i < footprints.size(); ++i)
     if (_still.IsStill(i)) footprints[i].drawnWhole = false;
+}
+
+bool SdlRenderer::StillLayerHolds(const DrawList& list) const {
+  // A card dealt through the deck's order leaves the same cards still, in the same order.
+  std::size_t held = 0;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    if (!_still.IsStill(i)) continue;
+    if (held == _stillDrawn.commands.size() || !(list.commands[i] == _stillDrawn.commands[held])) return false;
+    ++held;
+  }
+  return held == _stillDrawn.commands.size();
 }
 
 void SdlRenderer::DrawStillLayer(const DrawList& list, const std::vector<ChangedRegion::Footprint>& footprints,

@@ -62,6 +62,8 @@ class SdlRenderer {
                   bool overStill);
   void FollowStillCommands(const DrawList& list, std::vector<ChangedRegion::Footprint>& footprints, bool whole,
                            const SDL_Rect& output);
+  // Whether the still layer shows just the still commands of the list, in their order.
+  bool StillLayerHolds(const DrawList& list) const;
   void DrawStillLayer(const DrawList& list, const std::vector<ChangedRegion::Footprint>& footprints,
                       const SDL_Rect& output);
   void DrawQuad(const QuadCommand& quad);
