@@ -26,13 +26,6 @@ std::vector<std::size_t> ChangedRegion::Matching(const DrawList& before, const D
   const std::vector<DrawCommand>& old = before.commands;
   const std::vector<DrawCommand>& now = after.commands;
   std::vector<std::size_t> matching(now.size(), NEW);
-  if (old.size() == now.size()) {
-    for (std::size_t i = 0; i < now.size(); ++i)
-      if (old[i] == now[i]) matching[i] = i;
-    return matching;
-  }
-  // Something came or went: what stands before it and after it is drawn in the same order as
-  // before, and everything between counts as new.
   std::size_t first = 0, last = 0;
   const std::size_t shorter = std::min(old.size(), now.size());
   while (first < shorter && old[first] == now[first]) matching[first] = first, ++first;
@@ -40,7 +33,38 @@ std::vector<std::size_t> ChangedRegion::Matching(const DrawList& before, const D
     matching[now.size() - 1 - last] = old.size() - 1 - last;
     ++last;
   }
+  MatchBetween(old, now, {first, old.size() - last}, {first, now.size() - last}, matching);
   return matching;
+}
+
+void ChangedRegion::MatchBetween(const std::vector<DrawCommand>& old, const std::vector<DrawCommand>& now, Span oldSpan,
+                                 Span nowSpan, std::vector<std::size_t>& matching) {
+  // The most commands kept in their order between what stayed at both ends (a longest common
+  // subsequence): a card that moves through the order, or one that comes while another goes,
+  // leaves the rest as they were. Past a size no frame of the game reaches, all of it counts.
+  constexpr std::size_t MOST_CELLS = 40000;
+  const std::size_t rows = oldSpan.end - oldSpan.begin, columns = nowSpan.end - nowSpan.begin;
+  if (rows == 0 || columns == 0 || rows * columns > MOST_CELLS) return;
+  // kept[r][c]: the most commands kept among old from row r and now from column c on.
+  std::vector<unsigned> kept((rows + 1) * (columns + 1), 0);
+  auto at = [columns](std::size_t r, std::size_t c) { return r * (columns + 1) + c; };
+  for (std::size_t r = rows; r-- > 0;) {
+    for (std::size_t c = columns; c-- > 0;) {
+      kept[at(r, c)] = old[oldSpan.begin + r] == now[nowSpan.begin + c]
+                           ? kept[at(r + 1, c + 1)] + 1
+                           : std::max(kept[at(r + 1, c)], kept[at(r, c + 1)]);
+    }
+  }
+  for (std::size_t r = 0, c = 0; r < rows && c < columns;) {
+    if (old[oldSpan.begin + r] == now[nowSpan.begin + c]) {
+      matching[nowSpan.begin + c] = oldSpan.begin + r;
+      ++r, ++c;
+    } else if (kept[at(r + 1, c)] >= kept[at(r, c + 1)]) {
+      ++r;
+    } else {
+      ++c;
+    }
+  }
 }
 
 void ChangedRegion::TakeWholePictures(const std::vector<Footprint>& footprints, std::vector<SDL_Rect>& rects) {
