@@ -430,7 +430,7 @@ constexpr RaiseControl RAISE_CONTROLS[] = {
 // One button's place in a row of the desktop's panel: its centre and width.
 struct InRow {
   Vector2 at;
-  float width;
+  float width = 0;
 };
 
 // All in, cancel and OK share the last row of the desktop's panel in equal parts while their
