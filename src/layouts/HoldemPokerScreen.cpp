@@ -1,10 +1,12 @@
 #include "layouts/HoldemPokerScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,8 +32,10 @@
 #include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/StorageNoticeLayout.h"
+#include "layouts/TableGrowth.h"
 #include "layouts/TableParts.h"
 #include "layouts/TypeScale.h"
+#include "layouts/UprightTabletTable.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/KeyboardShortcuts.h"
 #include "screens/HelpHandRankings.h"
@@ -427,6 +431,40 @@ constexpr RaiseControl RAISE_CONTROLS[] = {
      &HoldemPokerDealer::OnOkRaiseClicked},
 };
 
+// One button's place in a row of the desktop's panel: its centre and width.
+struct InRow {
+  Vector2 at;
+  float width;
+};
+
+// All in, cancel and OK share the last row of the desktop's panel in equal parts while their
+// captions fit those; where one does not ("Abbrechen"), each takes what its caption needs and a
+// third of the room left, the row keeping its ends and its gaps.
+constexpr std::size_t LAST_ROW = 4;  // all in, the first of the last row in RAISE_CONTROLS
+static_assert(std::string_view(RAISE_CONTROLS[LAST_ROW].name) == "AllInButton");
+
+std::array<InRow, 3> LastRowByCaptions(Vector2 RaiseControl::*at, float RaiseControl::*width) {
+  const std::string captions[] = {LocalizedStrings::ALL_IN(), LocalizedStrings::CANCEL(), LocalizedStrings::OK()};
+  std::array<InRow, 3> row;
+  std::array<float, 3> needs{};
+  bool allFit = true;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    row[i] = {RAISE_CONTROLS[LAST_ROW + i].*at, RAISE_CONTROLS[LAST_ROW + i].*width};
+    needs[i] = Engine::Graphics::MeasureText(captions[i], TypeScale::FINE, true).x + CAPTION_MARGIN.x;
+    allFit = allFit && needs[i] <= row[i].width;
+  }
+  if (allFit) return row;
+  const float left = row[0].at.x - row[0].width / 2, right = row[2].at.x + row[2].width / 2;
+  const float gap = row[1].at.x - row[1].width / 2 - (row[0].at.x + row[0].width / 2);
+  const float spare = (right - left - 2 * gap - needs[0] - needs[1] - needs[2]) / 3;
+  float x = left;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    row[i] = {{x + (needs[i] + spare) / 2, row[i].at.y}, needs[i] + spare};
+    x += row[i].width + gap;
+  }
+  return row;
+}
+
 Engine::Arrangement& SizeIn(Engine::GameObject& object, Sized landscape, Sized portrait,
                             std::optional<Sized> wide = std::nullopt) {
   Engine::Arrangement& place = ScreenArrangement::Place(object, landscape.at, portrait.at);
@@ -470,18 +508,23 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row) {
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
   std::vector<LayoutKit::CaptionedButton> made;
+  const std::array<InRow, 3> lyingLastRow = LastRowByCaptions(&RaiseControl::landscape, &RaiseControl::landscapeWidth);
+  const std::array<InRow, 3> wideLastRow = LastRowByCaptions(&RaiseControl::wide, &RaiseControl::wideWidth);
   for (const RaiseControl& control : RAISE_CONTROLS) {
-    const Vector2 small{control.landscapeWidth, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, rows.thumb};
+    const bool inLastRow = made.size() >= LAST_ROW;
+    const InRow lyingDown =
+        inLastRow ? lyingLastRow[made.size() - LAST_ROW] : InRow{control.landscape, control.landscapeWidth};
+    const InRow wideInRow = inLastRow ? wideLastRow[made.size() - LAST_ROW] : InRow{control.wide, control.wideWidth};
+    const Vector2 small{lyingDown.width, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, rows.thumb};
     const Vector2 upright{control.portrait.x, control.portrait.y < 0 ? rows.Upper() : rows.Lower()};
     const auto [onTouchAt, onTouch] = sheet.Control(made.size());
     auto handler = control.handler;
     auto button = kit.Button(
         control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); }, TypeScale::Least(),
         control.gold ? Color::White() : LayoutKit::SLATE);
-    const Vector2 wideSize{control.wideWidth, LayoutKit::THUMB};
-    KeepWithParent(SizeIn(button.button->gameObject(),
-                          lying({{{}, control.landscape}, small}, {{{}, onTouchAt}, onTouch}), {{{}, upright}, thumb},
-                          wide({{{}, control.wide}, wideSize}, {{{}, onTouchAt}, onTouch})));
+    const Vector2 wideSize{wideInRow.width, LayoutKit::THUMB};
+    KeepWithParent(SizeIn(button.button->gameObject(), lying({{{}, lyingDown.at}, small}, {{{}, onTouchAt}, onTouch}),
+                          {{{}, upright}, thumb}, wide({{{}, wideInRow.at}, wideSize}, {{{}, onTouchAt}, onTouch})));
     KeepWithParent(
         SizeIn(button.caption->gameObject(), lying({{}, small - CAPTION_MARGIN}, {{}, onTouch - CAPTION_MARGIN}),
                {{}, thumb - CAPTION_MARGIN}, wide({{}, wideSize - CAPTION_MARGIN}, {{}, onTouch - CAPTION_MARGIN})));
@@ -513,6 +556,15 @@ constexpr int EXAMPLE_HANDS[10][5] = {
     {0, 23, 46, 30, 14},   // ace high
 };
 
+// On a tablet the view draws nearer: lying down, the ten rows fill the height under the top row;
+// upright, the names and the cards fill the width.
+void FillTheScreen(Engine::Camera& camera) {
+  constexpr float ROWS_HEIGHT = 8.4f, HALF_WIDTH = 5.4f;  // in table units, with a margin
+  const float shortSide = std::min(Engine::Screen::Width(), Engine::Screen::Height());
+  camera.orthographicSize = ROWS_HEIGHT * Engine::Screen::SHORT_SIDE / (2 * (shortSide - 2 * TopRowBottom()));
+  camera.uprightOrthographicSize = HALF_WIDTH * Engine::Screen::SHORT_SIDE / shortSide;
+}
+
 void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
   for (int c = 0; c < 5; ++c) {
     kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(PokerDeck::FacePath(EXAMPLE_HANDS[line][c])),
@@ -522,16 +574,17 @@ void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
 
 // The ten hand categories on their own part of the table, seen by their own camera.
 GameObject& BuildHandRankingsView(LayoutKit& kit) {
-  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, false, 1);
+  // On a tablet the view is the main one while it shows (the table's camera is off then), so that
+  // its names are measured at the size it draws them and their boxes hold them.
+  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, FormFactor::IsTablet(), 1);
   // Upright, the screen is only as wide as it is high lying down: the view widens to keep the labels on it.
   camera.uprightOrthographicSize = RANKINGS_UPRIGHT_VIEW_SIZE;
+  if (FormFactor::IsTablet()) FillTheScreen(camera);
   camera.backgroundColor = Color::FromBytes(10, 34, 22);
   GameObject& view = kit.Empty("HandRankingsView", nullptr, {RANKINGS_VIEW_X, 0, 0});
-  // The names read at 12 CSS px as this view's camera shows them; raised, a name is set a little
-  // above a whole point, so that measuring it in table units and drawing it in points agree.
+  // The names read at 12 CSS px as this view's camera shows them.
   const float pointsPerUnit = camera.PointsPerUnit();
-  const float least = TypeScale::ReadableOnAnyScreen(RANK_LABEL * pointsPerUnit);
-  const float labelSize = (least > RANK_LABEL * pointsPerUnit ? least + 0.25f : least) / pointsPerUnit;
+  const float labelSize = TypeScale::ReadableOnAnyScreen(RANK_LABEL * pointsPerUnit) / pointsPerUnit;
   auto& rankings = view.AddComponent<HelpHandRankings>();
   Engine::WorldText** labels[] = {&rankings.royalFlushText,   &rankings.straightFlushText, &rankings.fourOfAKindText,
                                   &rankings.fullHouseText,    &rankings.flushText,         &rankings.straightText,
@@ -551,14 +604,15 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 // Where each seat's bet of the round lies on the felt, in screen points: toward the board.
 // In front of each seat, the top seats' clear of the peek prices that rise over the board.
 constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
-// Upright, beside the top seats' cards toward the middle, under the left seat's cards, over the
-// right seat's cards and beside the player's label: each kept with its seat on the felt, clear
-// of the deck, the plates and the cards.
-const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-60, 400}},
+// Upright, beside the top seats' cards toward the middle (each in the middle of its half of the
+// room between their cards, where the longest abbreviated amounts, "10 млрд ₽", pass each other),
+// under the left seat's cards, over the right seat's cards and beside the player's label: each
+// kept with its seat on the felt, clear of the deck, the plates and the cards.
+const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-68, 400}},
                                                 {{0.5f, 0.35f}, {-90, 90}},
                                                 {{0.5f, 1}, {140, -540}},
                                                 {{0.5f, 0.4125f}, {80, -135}},
-                                                {{0.5f, 0}, {60, 400}}};
+                                                {{0.5f, 0}, {68, 400}}};
 // On a wide screen, the player's bet goes right with the seat, but less far and a little higher:
 // clear of the right seat's dealer button and of the player's label.
 constexpr Vector2 WIDE_PLAYER_BET_SHIFT{50, -20};
@@ -570,8 +624,8 @@ constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01
 constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
 const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
 
-void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays,
-                 const BetRow& row) {
+void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays, const BetRow& row,
+                 const TableParts& parts) {
   auto& stakes = owner.AddComponent<StakesDisplay>();
   stakes.dealer = &dealer;
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
@@ -586,8 +640,10 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
     // phone the right seat's stands further right, clear of a message over the left seat's cards.
     const bool sideSeat = seat == 1 || seat == 3, topSeat = seat == 0 || seat == 4;
     const float inward = seat == 0 ? TableParts::PlateGrowthAcross() : -TableParts::PlateGrowthAcross();
-    const Vector2 lying = BET_PLACES[seat] + Vector2{topSeat ? inward : 0, sideSeat ? -grown : 0};
-    Engine::Anchored upright = PORTRAIT_BET_PLACES[seat];
+    const Vector2 lying = BET_PLACES[seat] + parts.BetShift(static_cast<int>(seat)) +
+                          Vector2{topSeat ? inward : 0, sideSeat ? -grown : 0};
+    Engine::Anchored upright =
+        FormFactor::IsTablet() ? UprightTabletTable::Bet(static_cast<int>(seat)) : PORTRAIT_BET_PLACES[seat];
     if (seat == 3 && FormFactor::IsPhone()) upright.offset = upright.offset + PHONE_RIGHT_BET_UPRIGHT;
     if (sideSeat) upright = TableParts::FromItsSide(upright);
     TableParts::PlaceOnTable(stack, lying, upright, 0,
@@ -602,7 +658,9 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, {}, tableText, Color::FromBytes(245, 240, 225), true);
   stakes.inPlayText->maxWidth = IN_PLAY_WIDTH;
   stakes.inPlayText->fit = LayoutKit::AmountFit(TABLE_TEXT);
-  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184}, TableParts::NearBoard({640, 184}), 0.1f);
+  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184},
+                           FormFactor::IsTablet() ? UprightTabletTable::InPlay() : TableParts::NearBoard({640, 184}),
+                           0.1f);
   // Call tells on the button what a press puts in: its caption on the upper line, the amount under it.
   const float spread = row.height / (LayoutKit::THUMB + 2);
   const float amount = TypeScale::Least();
@@ -645,9 +703,9 @@ ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
   const float rowHeight =
       std::max(ResultBanner::ROW_HEIGHT, TypeScale::RowHeight(TypeScale::Readable(ResultBanner::LINE_SIZE)));
   GameObject& root = kit.Empty("ResultBanner", &overlays);
-  ScreenArrangement::Place(root,
-                           {{0, 1}, {LEFT_MARGIN, -(2 * ResultBanner::PADDING + ROWS * rowHeight) - BOTTOM_MARGIN}},
-                           TableParts::NearBoard({640, 400}));
+  ScreenArrangement::Place(
+      root, {{0, 1}, {LEFT_MARGIN, -(2 * ResultBanner::PADDING + ROWS * rowHeight) - BOTTOM_MARGIN}},
+      FormFactor::IsTablet() ? UprightTabletTable::ResultBanner() : TableParts::NearBoard({640, 400}));
   auto& banner = root.AddComponent<ResultBanner>();
   banner.leastSize = least, banner.rowHeight = rowHeight;
   banner.uprightWidth = 704;
@@ -699,12 +757,12 @@ void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
 }
 
 // Beside the left computer player's cards, pointing at them, under the board; upright, across the
-// table under the board.
-PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
+// table under the board, or on a tablet, whose upright screen is shorter, under the player's seat.
+PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays, const BetRow& row) {
   // The hint and its price read on a small screen: the plate grows to hold their two rows, and on
   // a phone lying down widens to hold the hint's words and its price at its longest, abbreviated.
   const float words = TypeScale::Least(), arrowSize = TypeScale::Readable(22);
-  const float row = std::max(30.f, TypeScale::RowHeight(words));
+  const float line = std::max(30.f, TypeScale::RowHeight(words));
   const std::string longestPrice = LocalizedStrings::Format(
       LocalizedStrings::PEEK_HINT_PRICE(), Engine::CurrencyFormat::Abbreviate(Engine::CurrencyFormat::Format(
                                                Engine::Money(Quellory::Configuration::Settings::MAX_WALLET_AMOUNT))));
@@ -712,7 +770,7 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
                                    Engine::Graphics::MeasureText(longestPrice, words, true).x);
   const Vector2 ARROW{std::max(26.f, arrowSize * 1.15f), std::max(36.f, TypeScale::RowHeight(arrowSize))};
   // The texts stand right of the arrow.
-  const float leftRoom = ARROW.x + 18, rightRoom = 16, height = std::max(72.f, 2 * row + 12);
+  const float leftRoom = ARROW.x + 18, rightRoom = 16, height = std::max(72.f, 2 * line + 12);
   // On a phone lying down it stays between the dealer buttons beside the side seats.
   constexpr float LYING_DOWN = 450, BETWEEN_THE_SIDE_BUTTONS = 556;
   const float lyingWidth = FormFactor::IsPhone()
@@ -724,7 +782,8 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
   Engine::UIImage& plate =
       kit.Panel("PeekHint", &overlays, {}, PLATE, Engine::Resources::LoadSprite(AssetNames::PANEL));
   SizeIn(plate.gameObject(), {Engine::Anchored::Centered({0, 86}), PLATE},
-         {TableParts::NearBoard({640, 445}), UPRIGHT_PLATE});
+         {FormFactor::IsTablet() ? UprightTabletTable::PeekHint(row.Top()) : TableParts::NearBoard({640, 445}),
+          UPRIGHT_PLATE});
   plate.raycastTarget = false;  // the cards it points at stay in reach
   auto& hint = plate.gameObject().AddComponent<PeekHint>();
   const Color light = Color::FromBytes(245, 240, 225);
@@ -734,9 +793,9 @@ PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
   KeepWithParent(ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + arrowX, 0}},
                                           {{}, {-UPRIGHT_PLATE.x / 2 + arrowX, 0}}));
   arrow.text = "\u25C0";
-  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {textX, -row / 2}, {textWidth, row - 2},
+  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {textX, -line / 2}, {textWidth, line - 2},
                             {words, true, light, Engine::TextAlign::Center});
-  hint.priceText = &kit.Text("PeekHintPriceText", &plate.gameObject(), {textX, row / 2}, {textWidth, row - 2},
+  hint.priceText = &kit.Text("PeekHintPriceText", &plate.gameObject(), {textX, line / 2}, {textWidth, line - 2},
                              {words, true, STAKE_COLOR, Engine::TextAlign::Center});
   // Where the room is short of a long wording, it shrinks toward the desktop's least size.
   hint.hintText->fit.minSize = TypeScale::FINE;
@@ -900,7 +959,7 @@ TurnLight& BuildTurnLight(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject&
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
   LayoutKit kit(scene);
-  TableParts parts(kit);
+  TableParts parts(kit, TableGrowth::LyingDown());
   Engine::Camera& camera = kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
 
   parts.Felt();
@@ -924,11 +983,11 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildCommandPanels(kit, dealer, betRow);
   BuildRaisePanel(kit, dealer, betRow);
   dealer.tableOverlaysPanel = &kit.Empty("TableOverlaysPanel");
-  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel, betRow);
+  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel, betRow, parts);
   dealer.resultBanner = &BuildResultBanner(kit, *dealer.tableOverlaysPanel);
   dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
-  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
+  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel, betRow);
   BuildHandHistory(kit, dealer, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);

@@ -19,10 +19,11 @@ class PlayerFactory;
 class Seat;
 
 // The pieces both table screens (the real table and the tutorial) lay out
-// alike: the felt, the seats, the board, the deck and the templates.
+// alike: the felt, the seats, the board, the deck and the templates, grown lying down by the
+// growth given (TableGrowth): the tutorial fits its table to its own camera instead.
 class TableParts {
  public:
-  explicit TableParts(LayoutKit& kit) : _kit(kit) {}
+  explicit TableParts(LayoutKit& kit, float growthLyingDown = 1) : _kit(kit), _growth(growthLyingDown) {}
 
   // Where each seat's avatar sits on screen, in seat index order; seat 2 is the human's.
   static const std::array<Engine::Vector2, 5>& SeatCenters();
@@ -35,6 +36,9 @@ class TableParts {
                            float height, Engine::Vector2 wideShift = {});
   // Lying down, where a point of the 1280x720 table stands on this screen.
   static Engine::Anchored LyingDown(Engine::Vector2 landscape);
+  // Lying down, how far a seat's bet stands from its place on the 1280x720 table: a side seat's
+  // as far out as the board grows, the player's as far right as its plate and label grow.
+  Engine::Vector2 BetShift(int seatIndex) const;
   // Upright, a point that keeps its place from the board as it lies on the landscape screen.
   static Engine::Anchored NearBoard(Engine::Vector2 landscape);
   // Upright on a phone, a side seat's point (given from the middle of a screen 720 points wide)
@@ -46,7 +50,7 @@ class TableParts {
   // How much further down a seat's plate reaches where its wallet's label is raised to read and
   // the plate grows with it, in points.
   static float PlateGrowthDown();
-  // How much further to each side a seat's plate reaches, likewise.
+  // How much further to each side a seat's plate reaches where it grows with its label.
   static float PlateGrowthAcross();
 
   void Felt();
@@ -64,9 +68,12 @@ class TableParts {
   Engine::GameObject& MoneyTextTemplate();
 
  private:
+  // Lying down, how much further the board reaches each way than on the 1280x720 table.
+  float BoardGrowth() const;
   CommunityCards& BoardWith(void (*addPlace)(Engine::GameObject&, int));
   PokerDeck& DeckWith(void (*addCard)(Engine::GameObject&));
   LayoutKit& _kit;
+  float _growth;
 };
 
 template <typename Place>
