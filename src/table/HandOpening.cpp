@@ -130,27 +130,29 @@ void HandOpening::PostBlind(int seatIndex, const Money& blind, const std::string
 Routine HandOpening::DealHoleCards(int dealButtonSeat, const IPlayer* human, std::function<void()> playDealSound,
                                    float waitPerCard) {
   const std::vector<int> order = SeatOrder::DealOrder(_ring.HandSeats(), dealButtonSeat);
-  for (bool firstPass : {true, false}) {
-    for (int p : order) {
-      Seat& seat = _ring.GetSeat(p);
-      Card& card = _deck->Deal();
-      bool humansCard = human && seat.Player() == human;
-      // The human's own card is no peek: until it lies face up on its pocket a
-      // touch on it must cost nothing, so it counts as dealt only once placed.
-      if (humansCard) card.SetHasBeenDealed(false);
-      SlideCard(card, firstPass ? *seat.Pocket1 : *seat.Pocket2);
-      playDealSound();
-      co_await WaitSeconds{waitPerCard};
-      if (firstPass) {
-        seat.SetFirstCard(&card);
-      } else {
-        seat.SetSecondCard(&card);
-      }
-      if (humansCard) {
-        card.SetHasBeenDealed(true);
-        card.Flip();
-      }
-    }
+  for (bool firstPass : {true, false})
+    for (int p : order) co_await DealHoleCard(p, firstPass, human, playDealSound, waitPerCard);
+}
+
+Routine HandOpening::DealHoleCard(int seatIndex, bool first, const IPlayer* human, std::function<void()> playDealSound,
+                                  float waitPerCard) {
+  Seat& seat = _ring.GetSeat(seatIndex);
+  Card& card = _deck->Deal();
+  bool humansCard = human && seat.Player() == human;
+  // The human's own card is no peek: until it lies face up on its pocket a
+  // touch on it must cost nothing, so it counts as dealt only once placed.
+  if (humansCard) card.SetHasBeenDealed(false);
+  SlideCard(card, first ? *seat.Pocket1 : *seat.Pocket2);
+  playDealSound();
+  co_await WaitSeconds{waitPerCard};
+  if (first) {
+    seat.SetFirstCard(&card);
+  } else {
+    seat.SetSecondCard(&card);
+  }
+  if (humansCard) {
+    card.SetHasBeenDealed(true);
+    card.Flip();
   }
 }
 

@@ -64,6 +64,9 @@ class HandOpening {
   // starts), and after waitPerCard lands there, face up for the human.
   Engine::Routine DealHoleCards(int dealButtonSeat, const IPlayer* human, std::function<void()> playDealSound,
                                 float waitPerCard);
+  // The next card of the pile to the seat's first or second pocket, as DealHoleCards deals each.
+  Engine::Routine DealHoleCard(int seatIndex, bool first, const IPlayer* human, std::function<void()> playDealSound,
+                               float waitPerCard);
   // The next five cards become the hand's board, still on the pile and not dealt.
   void DrawHiddenBoard(HiddenBoard& hidden);
   // A hidden card goes face up onto its place and leaves the hidden board; the

@@ -22,7 +22,7 @@ void HoldemPokerDealer::EnableBetControls(bool enable) {
   checkButtonWithCaption->Enabled(enable);
   callButtonWithCaption->Enabled(enable);
   if (enable) {
-    bool canCheck = _humanPlayer->CurrentBet() == CurrentAskingBet;
+    bool canCheck = _humanPlayer->CurrentBet() == CurrentAskingBet();
     checkButtonWithCaption->Enabled(canCheck);
     checkPanel->SetActive(canCheck);
     callButtonWithCaption->Enabled(!canCheck);
@@ -40,30 +40,30 @@ void HoldemPokerDealer::EnableBetControls(bool enable) {
   }
 }
 
-void HoldemPokerDealer::EndHumanTurn(PlayAction action) {
-  ApplyPlayerResponse(action);
+void HoldemPokerDealer::EndHumanTurn(const HoldemHand::Decision& decision) {
+  TakeAction(decision);
   StartRoutine(FinishHumanPlayerTurn());
 }
 
 void HoldemPokerDealer::HumanPlayerCheck() {
   EnableBetControls(false);
-  EndHumanTurn(PlayAction::Check);
+  EndHumanTurn({PlayAction::Check, 0});
 }
 
 void HoldemPokerDealer::HumanPlayerFold() {
   EnableBetControls(false);
   if (Quellory::Configuration::Settings::GetIPaceSettings().IsFastForwardAfterFoldEnabled()) gamePace->RushRestOfHand();
-  EndHumanTurn(PlayAction::Fold);
+  EndHumanTurn({PlayAction::Fold, 0});
 }
 
 void HoldemPokerDealer::HumanPlayerCall() {
   EnableBetControls(false);
-  EndHumanTurn(DoPlayerCallOrAllIn(*_humanPlayer));
+  EndHumanTurn(_hand->CallDecision());
 }
 
 void HoldemPokerDealer::OnOkRaiseClicked() {
   EnableBetControls(false);
-  EndHumanTurn(DoRaiseOrAllIn(*_humanPlayer, _raisePanel->Amount()));
+  EndHumanTurn(_hand->RaiseDecision(_raisePanel->Amount()));
 }
 
 void HoldemPokerDealer::OnRaiseButtonClicked() {

@@ -20,6 +20,8 @@ bool HoldemPokerDealer::HumanPlayerHasEnoughMoneyToSeeCard(bool communityCard) {
 
 std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
   const Money price = _peeks.Pay(*_humanPlayer, communityCard, _halfBlindAmount, _statistics);
+  // The hand's rules hold the human's wallet too: a call or an all in counts what is left.
+  if (_hand && _hand->Seat(MAIN_SEAT_2).playing) _hand->TakeFromWallet(MAIN_SEAT_2, price);
   peekHint->Hide();
   OnHumanWalletChanged();
   return Engine::CurrencyFormat::Format(price);
