@@ -574,9 +574,7 @@ void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
 
 // The ten hand categories on their own part of the table, seen by their own camera.
 GameObject& BuildHandRankingsView(LayoutKit& kit) {
-  // On a tablet the view is the main one while it shows (the table's camera is off then), so that
-  // its names are measured at the size it draws them and their boxes hold them.
-  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, FormFactor::IsTablet(), 1);
+  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, false, 1);
   // Upright, the screen is only as wide as it is high lying down: the view widens to keep the labels on it.
   camera.uprightOrthographicSize = RANKINGS_UPRIGHT_VIEW_SIZE;
   if (FormFactor::IsTablet()) FillTheScreen(camera);

@@ -108,16 +108,19 @@ void GrowLyingDown(GameObject& piece, float growth) {
   if (growth != 1) piece.AddComponent<TableGrowth>().lyingDown = growth;
 }
 // Lying down, a computer player's seat grown on a tablet stands further out by as much as its
-// cards reach further in, and a side seat by as much as the board grows too: the cards keep
-// their distance from the middle of the table and the board. The player's stands further right
-// by as much as its plate grows, clear of the corner left of it.
+// cards reach further in, so that they keep their distance from the middle of the table, and a
+// side seat lower by as much as its cards grew, so that they keep clear of the board's corner.
+// The player's stands further right by as much as its plate grows, clear of the corner left of it.
 constexpr float CARDS_REACH = 2.4f * LayoutKit::POINTS_PER_UNIT + CARD_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2;
 constexpr float BOARD_HALF_WIDTH = 2 * BOARD_SPACING + CARD_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2;
 Vector2 Grown(int seatIndex, Vector2 landscape, float growth) {
   if (seatIndex == HoldemPokerDealer::MAIN_SEAT_2)
     return {landscape.x + (growth - 1) * PLATE_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2, landscape.y};
-  const float reach = IsTopSeat(seatIndex) ? CARDS_REACH : CARDS_REACH + BOARD_HALF_WIDTH;
-  return {landscape.x - CardSide(seatIndex) * (growth - 1) * reach, landscape.y};
+  const float outward = landscape.x - CardSide(seatIndex) * (growth - 1) * CARDS_REACH;
+  if (IsTopSeat(seatIndex)) return {outward, landscape.y};
+  // The growth takes half the share the screen is taller, which spreads the 1280x720 table's heights.
+  const float taller = 2 * growth - 1;
+  return {outward, landscape.y + (growth - 1) * CARD_SIZE.y * LayoutKit::POINTS_PER_UNIT / taller};
 }
 // A seat's action label stays on the screen lying down, however far out the seat stands: where
 // it would not, it shrinks back to the 1280x720 table's size, then abbreviates its amount.
