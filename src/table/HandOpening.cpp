@@ -106,6 +106,15 @@ Routine HandOpening::ReviewPlayers(const IPlayer* human, Money halfBlind, Money 
 
 void HandOpening::ShuffleDeck() {
   _deck->Shuffle();
+  AnimateShuffle();
+}
+
+void HandOpening::ShuffleDeckAs(const std::vector<PlainCard>& order) {
+  _deck->Arrange(order);
+  AnimateShuffle();
+}
+
+void HandOpening::AnimateShuffle() {
   _deck->ShuffleTimes = SHUFFLE_TIMES;
   _deck->ShuffleSpeed = SHUFFLE_SPEED;
   _deck->ShuffleCardsAnimation();
@@ -176,6 +185,16 @@ void HandOpening::RevealCommunityCard(HiddenBoard& hidden, int index, bool cheat
                   : index == 3 ? board.Turn()
                                : board.River();
   if (placed) placed->SetDim(cheated);
+}
+
+HandStart HandOpening::Start(int previousButton, const Money& halfBlind) const {
+  HandStart start;
+  const SeatOrder::Seats seats = _ring.HandSeats();
+  for (std::size_t i = 0; i < seats.size(); ++i) start.seats[i] = {seats[i].seated, seats[i].playing, seats[i].wallet};
+  start.previousButton = previousButton;
+  start.halfBlind = halfBlind;
+  start.deck = _deck->DealingOrder();
+  return start;
 }
 
 void HandOpening::SlideCard(Card& card, Engine::GameObject& target) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "cardvalues/PlainCard.h"
 #include "engine/core/Routine.h"
 #include "engine/money/Money.h"
+#include "hand/HandStart.h"
 #include "table/SeatRing.h"
 
 namespace Engine {
@@ -54,6 +56,8 @@ class HandOpening {
 
   // Every card back on the pile in a new order, and the pile's shuffle animation started.
   void ShuffleDeck();
+  // The same, but in the order of a hand dealt before.
+  void ShuffleDeckAs(const std::vector<PlainCard>& order);
   // The token moves to the next seat with a player after fromSeat; returns that seat.
   int MoveDealButton(int fromSeat, Engine::GameObject& dealButton);
   // The player bets the blind (all it has when that is less); the seat shows "label amount".
@@ -71,12 +75,17 @@ class HandOpening {
   void RevealCommunityCard(HiddenBoard& hidden, int index, bool cheated);
   static void SlideCard(Card& card, Engine::GameObject& target);
 
+  // What the hand about to be dealt starts from: the seats as they are, the button's seat before
+  // it moves, the blinds and the pile in the order it deals.
+  HandStart Start(int previousButton, const Engine::Money& halfBlind) const;
+
   // Chips that came to the table with new computer players and left with those who went.
   const Engine::Money& BroughtByBots() const { return _broughtByBots; }
   const Engine::Money& TakenByBots() const { return _takenByBots; }
 
  private:
   void Unseat(int seatIndex);
+  void AnimateShuffle();
 
   SeatRing _ring;
   PokerDeck* _deck;

@@ -66,6 +66,7 @@ void HoldemPokerDealer::Start() {
   dealerState = DealerState::Initialization;
   CleanUpTable();
   _halfBlindAmount = CalculateHalfBlind(Quellory::Configuration::Settings::GetSettings().CurrentWallet());
+  TakeUpKeptHand();
   LocalizeScene();
   StartRoutine(SitHumanPlayerInMainSeat());
 }
@@ -101,7 +102,8 @@ void HoldemPokerDealer::StarPokerRound() { StartRoutine(CleanUpPreviousGame()); 
 
 Routine HoldemPokerDealer::PositionDealButtonInRandomSeat() {
   co_await NextFrame{};
-  _currentSeatForDealButton = Engine::Random::Range(0, SEAT_COUNT);
+  const HandStart* kept = _keeper.ReplayedStart();
+  _currentSeatForDealButton = kept ? kept->previousButton : Engine::Random::Range(0, SEAT_COUNT);
   StartRoutine(CleanUpPreviousGame());
 }
 
@@ -132,17 +134,26 @@ Routine HoldemPokerDealer::WaitUntilTheWalletIsSaved() {
 }
 
 Routine HoldemPokerDealer::ShuffleCards() {
-  _opening->ShuffleDeck();
+  if (const HandStart* kept = _keeper.ReplayedStart()) {
+    _opening->ShuffleDeckAs(kept->deck);
+  } else {
+    _opening->ShuffleDeck();
+  }
+  _keeper.Begin(_opening->Start(_currentSeatForDealButton, _halfBlindAmount));
+  AfterKept();
   Play(shuffleCardsSound);
   co_await WaitSeconds{WAIT_TIME_TO_SHUFFLE_CARDS};
   StartRoutine(MoveDealButton());
 }
 
 Routine HoldemPokerDealer::DealCardsToPlayers() {
+  // The deck's order is on disk before a card of it shows.
+  co_await _keeper.UntilStored();
   co_await _opening->DealHoleCards(
       _currentSeatForDealButton, _humanPlayer.get(), [this] { Play(dealCardSound); }, WAIT_TIME_TO_DEAL_CARD);
   _opening->DrawHiddenBoard(_actualCommunityCards);
   _boardIsLive = true;
+  ShowKeptPeeks();
   if (_humanPlayer->IsPlaying()) peekHint->ShowOnce(_halfBlindAmount);
   _statistics.HandDealt(_humanPlayer.get());
   dealerState = DealerState::PreFlopBetting;
@@ -243,7 +254,7 @@ HoldemPokerDealer::ChipFlows HoldemPokerDealer::Flows() const {
 }
 
 bool HoldemPokerDealer::CanPlaySound() const {
-  return Quellory::Configuration::Settings::GetSettings().AreSoundEffectsEnabled();
+  return !_keeper.Replaying() && Quellory::Configuration::Settings::GetSettings().AreSoundEffectsEnabled();
 }
 
 void HoldemPokerDealer::Play(const Engine::AudioClipPtr& clip) {

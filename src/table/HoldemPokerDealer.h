@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "ranking/PokerHandRank.h"
 #include "table/DealerState.h"
 #include "table/HandHistory.h"
+#include "table/HandKeeper.h"
 #include "table/HandOpening.h"
 #include "table/LeaveQuestion.h"
 #include "table/PeekPayments.h"
@@ -84,6 +86,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   static constexpr const char* WALLET_TEXT = "WalletText";
   static constexpr float WAIT_TIME_BETWEEN_SHOWN_HANDS = 0.5f;
   static constexpr float WAIT_TIME_TO_COLLECT_BETS = 0.5f;
+  // How much faster than play a hand cut short is dealt again.
+  static constexpr float REPLAY_TIME_SCALE = 100;
   // The pause before a hand deals itself, when the player asked for that.
   static constexpr float WAIT_TIME_TO_AUTO_DEAL = 2.5f;
   // How long the winning cards of a pot stand out at most: never past the end of the showdown.
@@ -266,7 +270,9 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::Routine PlayerBeginTurnAnimation();
   Engine::Routine PlayerEndTurnAnimation();
   PlayAction AskCurrentPlayer();
-  void EndHumanTurn(PlayAction action);
+  // The human's bet (made by act) and the action it takes, kept as one.
+  void EndHumanTurn(const std::function<PlayAction()>& act);
+  void LeaveTable();
 
   // Showdown and payout. The chips of a round's bets go into the pots the moment the
   // round ends; what the players see of it follows, as flying amounts and labels.
@@ -311,6 +317,19 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void EnableNextRound();
   Engine::Routine AutoDealNextHand(int handNumber);
 
+  // A hand cut short, taken up again: the table deals it anew from its start at a speed the
+  // eye does not follow, the players' decisions as they were, up to where it was cut.
+  void TakeUpKeptHand();
+  int NextBotSeat();
+  Engine::Money NextBotWallet(int seat) const;
+  // After each step the keeper keeps: the end of a replay once it reaches the cut.
+  void AfterKept();
+  // The cards peeked at before the hand was cut, face up again once they are on the table.
+  void ShowKeptPeeks();
+
+  // Card peeking: which card a peek turned up, for the kept hand.
+  std::optional<KeptHand::HoleCard> NewlyPeekedHoleCard() const;
+
   // The hand-rankings view.
   void EnableHandRankingsDisplay(bool enable);
 
@@ -341,6 +360,11 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   std::optional<RaisePanel> _raisePanel;
   std::optional<LeaveQuestion> _leaveQuestion;
   PeekPayments _peeks;
+  // The hand in play, kept on disk with every step so that a game cut short takes it up again.
+  HandKeeper _keeper{MAIN_SEAT_2};
+  bool _resuming = false;
+  // The board's place a peek is putting its card on, until the peek is paid.
+  std::optional<int> _placePeeked;
   bool _handRankingsShown = false;
   TableStatistics _statistics{};
   std::optional<UncontestedWin> _uncontestedWin;

@@ -34,6 +34,13 @@ BettingRound HoldemPokerDealer::GetBettingRound() const {
 }
 
 PlayAction HoldemPokerDealer::AskCurrentPlayer() {
+  // A hand dealt again: every seat, the player's too, does what it did before.
+  if (const auto replayed = _keeper.ReplayedDecision()) {
+    IPlayer& player = *GetPlayer(CurrentBettingSeat());
+    player.Bet(replayed->bet);
+    if (replayed->raised) player.SetRaises(player.Raises() + 1);
+    return replayed->action;
+  }
   return GetPlayer(CurrentBettingSeat())->Play(GetBettingRound(), *communityCards, CurrentAskingBet, BlindAmount());
 }
 
@@ -57,8 +64,11 @@ Routine HoldemPokerDealer::PlayBettingRound(BettingTurn::Next next) {
       co_return;
     }
     co_await PlayerBeginTurnAnimation();
-    if (!ApplyPlayerResponse(AskCurrentPlayer())) co_return;  // the human answers later, through the controls
+    bool answered = false;
+    HandKeeper::AsOne([&] { answered = ApplyPlayerResponse(AskCurrentPlayer()); });
+    if (!answered) co_return;  // the human answers later, through the controls
     co_await PlayerEndTurnAnimation();
+    co_await _keeper.UntilStored();
     next = AfterAction();
   }
 }
@@ -91,6 +101,10 @@ bool HoldemPokerDealer::ApplyPlayerResponse(PlayAction action) {
   }
   PlayActionSound(action);
   handHistory.RecordAction(CurrentBettingSeat(), action, player.CurrentBet());
+  if (result) {
+    _keeper.Acted(CurrentBettingSeat(), action, player.CurrentBet(), player.Raises());
+    AfterKept();
+  }
   return result;
 }
 
@@ -120,6 +134,7 @@ PlayAction HoldemPokerDealer::DoRaiseOrAllIn(IPlayer& player, const Money& raise
 
 Routine HoldemPokerDealer::FinishHumanPlayerTurn() {
   co_await PlayerEndTurnAnimation();
+  co_await _keeper.UntilStored();
   StartRoutine(PlayBettingRound(AfterAction()));
 }
 

@@ -40,30 +40,30 @@ void HoldemPokerDealer::EnableBetControls(bool enable) {
   }
 }
 
-void HoldemPokerDealer::EndHumanTurn(PlayAction action) {
-  ApplyPlayerResponse(action);
+void HoldemPokerDealer::EndHumanTurn(const std::function<PlayAction()>& act) {
+  HandKeeper::AsOne([&] { ApplyPlayerResponse(act()); });
   StartRoutine(FinishHumanPlayerTurn());
 }
 
 void HoldemPokerDealer::HumanPlayerCheck() {
   EnableBetControls(false);
-  EndHumanTurn(PlayAction::Check);
+  EndHumanTurn([] { return PlayAction::Check; });
 }
 
 void HoldemPokerDealer::HumanPlayerFold() {
   EnableBetControls(false);
   if (Quellory::Configuration::Settings::GetIPaceSettings().IsFastForwardAfterFoldEnabled()) gamePace->RushRestOfHand();
-  EndHumanTurn(PlayAction::Fold);
+  EndHumanTurn([] { return PlayAction::Fold; });
 }
 
 void HoldemPokerDealer::HumanPlayerCall() {
   EnableBetControls(false);
-  EndHumanTurn(DoPlayerCallOrAllIn(*_humanPlayer));
+  EndHumanTurn([this] { return DoPlayerCallOrAllIn(*_humanPlayer); });
 }
 
 void HoldemPokerDealer::OnOkRaiseClicked() {
   EnableBetControls(false);
-  EndHumanTurn(DoRaiseOrAllIn(*_humanPlayer, _raisePanel->Amount()));
+  EndHumanTurn([this] { return DoRaiseOrAllIn(*_humanPlayer, _raisePanel->Amount()); });
 }
 
 void HoldemPokerDealer::OnRaiseButtonClicked() {
@@ -121,7 +121,7 @@ void HoldemPokerDealer::OnBackClicked() {
     _leaveQuestion->Ask();
     return;
   }
-  Engine::ScreenRegistry::RequestOpen("Lobby");
+  LeaveTable();
 }
 
 bool HoldemPokerDealer::HumanIsInAHand() const {
@@ -134,7 +134,13 @@ bool HoldemPokerDealer::HumanHasChipsAtStake() const {
   return _humanPlayer->CurrentBet() > Money(0) || potManager.HoldsChipsOf(*_humanPlayer);
 }
 
-void HoldemPokerDealer::OnLeaveHandClicked() { Engine::ScreenRegistry::RequestOpen("Lobby"); }
+void HoldemPokerDealer::OnLeaveHandClicked() { LeaveTable(); }
+
+// Leaving ends the hand where it stands: it is not taken up again.
+void HoldemPokerDealer::LeaveTable() {
+  _keeper.Forget();
+  Engine::ScreenRegistry::RequestOpen("Lobby");
+}
 
 void HoldemPokerDealer::OnStayClicked() { _leaveQuestion->Dismiss(); }
 

@@ -24,7 +24,8 @@ Routine HoldemPokerDealer::SitHumanPlayerInMainSeat() {
 
 Routine HoldemPokerDealer::SitRandomBotPlayer() {
   co_await WaitSeconds{WaitTimeToSitPlayer()};
-  _opening->SeatNewBot(HandOpening::TakeRandomSeat(_availableSeats), NewBotWallet());
+  const int seat = NextBotSeat();
+  _opening->SeatNewBot(seat, NextBotWallet(seat));
   if (!_availableSeats.empty()) {
     StartRoutine(SitRandomBotPlayer());
   } else {
@@ -59,11 +60,19 @@ Routine HoldemPokerDealer::MoveDealButton() {
 Routine HoldemPokerDealer::GetBlindBets() {
   co_await WaitSeconds{WAIT_TIME_TO_GET_BLIND_BETS};
   int smallBlindSeat = NextSeatIndexWithPlayer(_currentSeatForDealButton);
-  _opening->PostBlind(smallBlindSeat, _halfBlindAmount, LocalizedStrings::HALF_BLIND());
+  HandKeeper::AsOne([&] {
+    _opening->PostBlind(smallBlindSeat, _halfBlindAmount, LocalizedStrings::HALF_BLIND());
+    _keeper.BlindPosted();
+  });
+  AfterKept();
   handHistory.RecordBlind(smallBlindSeat, HandHistory::Move::SmallBlind, GetPlayer(smallBlindSeat)->CurrentBet());
   co_await WaitSeconds{WAIT_TIME_TO_GET_BLIND_BETS};
   int bigBlindSeat = NextSeatIndexWithPlayer(smallBlindSeat);
-  _opening->PostBlind(bigBlindSeat, BlindAmount(), LocalizedStrings::BLIND());
+  HandKeeper::AsOne([&] {
+    _opening->PostBlind(bigBlindSeat, BlindAmount(), LocalizedStrings::BLIND());
+    _keeper.BlindPosted();
+  });
+  AfterKept();
   handHistory.RecordBlind(bigBlindSeat, HandHistory::Move::BigBlind, GetPlayer(bigBlindSeat)->CurrentBet());
   SetupBettingRound(bigBlindSeat, BlindAmount());
   StartRoutine(DealCardsToPlayers());

@@ -176,6 +176,7 @@ HoldemPokerDealer::CollectedBets HoldemPokerDealer::PayShowdown() {
   Engine::PreferencesGroup payment(Engine::Preferences::Current());
   potManager.Showdown(CompleteBoard(*communityCards, _actualCommunityCards), GetPlayingPlayers());
   _statistics.Showdown(potManager, _humanPlayer.get());
+  _keeper.Paid();
   payment.Commit(Engine::UnsavedGroup::Keep);
   for (const auto& pot : potManager.Pots())
     for (const auto& winner : pot->Winners()) HoldBackFromWalletLabel(*winner->Player(), winner->Amount());

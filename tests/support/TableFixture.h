@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScreenRegistry.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/UIButton.h"
@@ -31,6 +32,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedStrategy.h"
 #include "support/Taps.h"
+#include "table/HandKeeper.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -58,8 +60,11 @@ class TableFixture : public ::testing::Test {
 
   // Opens the table with the human holding wallet; the first hand's token lies on buttonSeat
   // (a seat whose player plays that hand). Returns once every bot sits and plays its script.
+  // No hand of an earlier table is kept to take up.
   HoldemPokerDealer& OpenTable(const Engine::Money& wallet, int buttonSeat = HUMAN_SEAT, std::uint64_t seed = 7) {
     Settings().SetCurrentWallet(wallet);
+    Engine::Preferences::Current().DeleteKey(HandKeeper::HAND_KEY);
+    Engine::Preferences::Current().DeleteKey(HandKeeper::STAKE_KEY);
     ScriptedRandom& seating = ScriptedRandom::Install();
     // Per bot: its wait, then the first free seat, the first free portrait, the first strategy.
     seating.QueueFloats({0, 0, 0, 0});

@@ -14,6 +14,7 @@
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScreenRegistry.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "layouts/HelpScreen.h"
 #include "layouts/HoldemPokerScreen.h"
@@ -26,6 +27,7 @@
 #include "screens/OutOfChipsPanel.h"
 #include "screens/StoreFacade.h"
 #include "screens/lobby/ScreenFixture.h"
+#include "table/HandKeeper.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -52,7 +54,10 @@ class WalletAuditTest : public ScreenFixture {
     Engine::Random::UseSource(nullptr);
   }
 
+  // A visit of its own: no hand of an earlier one is kept to take up.
   Engine::Scene& Open(const char* screen) {
+    Engine::Preferences::Current().DeleteKey(HandKeeper::HAND_KEY);
+    Engine::Preferences::Current().DeleteKey(HandKeeper::STAKE_KEY);
     app.app.OpenScreen(screen);
     _audit.Begin(*app.app.CurrentScene());
     return *app.app.CurrentScene();
