@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ranking/ToolRun.h"
+#include "support/ToolRun.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

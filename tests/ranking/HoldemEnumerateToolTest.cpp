@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ranking/ToolRun.h"
+#include "support/ToolRun.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ranking/ToolRun.h"
+#include "support/ToolRun.h"
 
 namespace {
 

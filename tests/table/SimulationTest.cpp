@@ -1,16 +1,13 @@
 // holdem-sim plays a few hundred hands at the real table and counts the chips
 // after every step; it must finish cleanly and report what it played.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ranking/ToolRun.h"
 #include "support/TemporaryFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
 
@@ -25,21 +22,10 @@ struct SimulationRun {
 };
 
 SimulationRun Simulate(int hands, int seed, const std::string& mode = "") {
-  std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-sim " + mode + " --hands " + std::to_string(hands) +
-                        " --seed " + std::to_string(seed) + " 2>&1";
-  SimulationRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);) {
-    auto colon = line.find(": ");
-    if (colon != std::string::npos) run.summary[line.substr(0, colon)] = line.substr(colon + 2);
-  }
-  return run;
+  const ToolRun run =
+      RunTool("holdem-sim", mode + " --hands " + std::to_string(hands) + " --seed " + std::to_string(seed));
+  const std::string output = run.output + run.errors;
+  return {run.exitCode, Brimvale::Testing::SummaryOf(output), output};
 }
 
 TEST(SimulationTest, HundredsOfHandsWithTwoSeedsKeepEveryChip) {

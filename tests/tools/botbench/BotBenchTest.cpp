@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "ranking/ToolRun.h"
+#include "support/ToolRun.h"
 
 namespace {
 

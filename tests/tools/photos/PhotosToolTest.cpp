@@ -1,11 +1,9 @@
 // holdem-photos plays every screen offscreen and saves its moments as numbered pictures of the
 // window it was asked for; each must be a real picture of the game, and each moment a new sight.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -14,6 +12,7 @@
 
 #include "support/Picture.h"
 #include "support/TemporaryFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
 
@@ -26,15 +25,8 @@ struct PhotoRun {
 };
 
 PhotoRun RunPhotos(const std::string& arguments) {
-  const std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-photos " + arguments + " 2>&1";
-  PhotoRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const Brimvale::Testing::ToolRun run = Brimvale::Testing::RunTool("holdem-photos", arguments);
+  return {run.exitCode, run.output + run.errors};
 }
 
 TEST(PhotosToolTest, EveryMomentIsAPictureOfTheAskedWindowShowingSomethingNew) {

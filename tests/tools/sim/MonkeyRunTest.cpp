@@ -2,12 +2,11 @@
 // judges the wallet after every frame: it must finish cleanly, have gone
 // everywhere, and play the same run again for the same seed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <map>
-#include <sstream>
 #include <string>
+
+#include "support/ToolRun.h"
 
 namespace {
 
@@ -18,19 +17,9 @@ struct MonkeyRun {
 };
 
 MonkeyRun RunSimulation(const std::string& arguments) {
-  const std::string command = std::string(BRIMVALE_BIN_DIR) + "/holdem-sim " + arguments + " 2>&1";
-  MonkeyRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);)
-    if (auto colon = line.find(": "); colon != std::string::npos)
-      run.summary[line.substr(0, colon)] = line.substr(colon + 2);
-  return run;
+  const Brimvale::Testing::ToolRun run = Brimvale::Testing::RunTool("holdem-sim", arguments);
+  const std::string output = run.output + run.errors;
+  return {run.exitCode, output, Brimvale::Testing::SummaryOf(output)};
 }
 
 MonkeyRun RunMonkey(long long frames, int seed) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +45,16 @@ inline ToolRun RunTool(const std::string& tool, const std::string& arguments, co
   run.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
   std::filesystem::remove_all(folder);
   return run;
+}
+
+// The "name: value" lines a tool ends its run with, by name: "hands played" → "300".
+inline std::map<std::string, std::string> SummaryOf(const std::string& output) {
+  std::map<std::string, std::string> summary;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (const auto colon = line.find(": "); colon != std::string::npos)
+      summary[line.substr(0, colon)] = line.substr(colon + 2);
+  return summary;
 }
 
 }  // namespace Brimvale::Testing
