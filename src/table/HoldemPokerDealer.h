@@ -221,6 +221,9 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   };
   ChipFlows Flows() const;
 
+  // The hand in play as it is kept on disk.
+  const HandKeeper& Keeper() const { return _keeper; }
+
   // The wallet shown on the human's seat and the raise panel's limits follow a change of the human's chips
   // (a peek paid during the turn, chips taken while out of them).
   void OnHumanWalletChanged();
