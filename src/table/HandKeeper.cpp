@@ -100,6 +100,7 @@ void HandKeeper::Begin(HandStart start) {
     start = _cut->Start();
   } else {
     _kept = {};
+    _kept.before = start.seats.at(static_cast<std::size_t>(_humanSeat)).wallet;
   }
   try {
     _hand = std::make_unique<HoldemHand>(std::move(start));
@@ -137,7 +138,8 @@ void HandKeeper::Acted(int seat, PlayAction action, const Money& betAfter, int r
   }
   const HandSeat& before = _hand->Seat(seat);
   const BetDecision decision{action, betAfter - before.bet, raisesAfter > before.raises};
-  if (!_hand->CanAct(decision)) {
+  const std::optional<BetDecision> replayed = ReplayedDecision();
+  if (!_hand->CanAct(decision) || (replayed && replayed->bet != decision.bet)) {
     GiveUp();
     return;
   }
@@ -154,6 +156,15 @@ void HandKeeper::Acted(int seat, PlayAction action, const Money& betAfter, int r
 void HandKeeper::PeekPaid(const Money& price, std::optional<KeptHand::HoleCard> holeCard,
                           std::optional<int> boardCard) {
   if (!_hand) return;
+  // The hand's player had the price less from the start: its wallet stays the table's.
+  HandStart start = _hand->Start();
+  start.seats.at(static_cast<std::size_t>(_humanSeat)).wallet -= price;
+  try {
+    _hand = HandRecord::Replay(std::move(start), _hand->Decisions(), _hand->StepsTaken());
+  } catch (const HandRecord::Unreadable&) {
+    GiveUp();
+    return;
+  }
   _kept.peeksPaid += price;
   if (holeCard) _kept.peekedHoleCards.push_back(*holeCard);
   if (boardCard) _kept.peekedBoardCards.push_back(*boardCard);

@@ -58,8 +58,6 @@ class HandKeeper {
   // While replaying, the decision the seat to act took before the hand was cut.
   std::optional<BetDecision> ReplayedDecision() const;
   const KeptHand& Kept() const { return _kept; }
-  // What the peeks of a hand taken up cost before the game was cut.
-  const Engine::Money& PeeksPaidBeforeTheCut() const { return _peeksAtOpen; }
 
   // A new hand from this start (while replaying, the kept hand's own start).
   void Begin(HandStart start);

@@ -17,8 +17,10 @@ namespace Brimvale {
 
 using Engine::Money;
 
+// A hand dealt again is dealt as it was: no peek changes the wallet it is played on.
 bool HoldemPokerDealer::HumanPlayerHasEnoughMoneyToSeeCard(bool communityCard) {
-  return _humanPlayer && PeekPayments::CanAfford(*_humanPlayer, communityCard, _halfBlindAmount);
+  return !_keeper.Replaying() && _humanPlayer &&
+         PeekPayments::CanAfford(*_humanPlayer, communityCard, _halfBlindAmount);
 }
 
 std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {

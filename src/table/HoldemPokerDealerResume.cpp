@@ -42,7 +42,6 @@ Money HoldemPokerDealer::NextBotWallet(int seat) const {
 void HoldemPokerDealer::AfterKept() {
   if (!_resuming || _keeper.Replaying()) return;
   _resuming = false;
-  _peeks.Carry(_keeper.PeeksPaidBeforeTheCut());
   gamePace->ResumeChosenPace();
   ShowKeptPeeks();
   OnHumanWalletChanged();

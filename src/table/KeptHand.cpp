@@ -35,6 +35,15 @@ std::istringstream Fields(std::istringstream& in, const std::string& word) {
   return fields;
 }
 
+Engine::Money ReadAmount(std::istringstream& in, const std::string& word) {
+  auto fields = Fields(in, word);
+  std::string text;
+  fields >> text;
+  const auto amount = Engine::Money::TryParse(text);
+  if (!amount || amount->IsNegative()) Refuse("The kept hand's " + word + " is no amount.");
+  return *amount;
+}
+
 int ReadIndex(std::istringstream& fields, int count) {
   int value = -1;
   fields >> value;
@@ -47,6 +56,7 @@ int ReadIndex(std::istringstream& fields, int count) {
 std::string KeptHand::Write(const KeptHand& kept) {
   std::ostringstream out;
   out << HEADER;
+  out << "before " << kept.before.ToString() << "\n";
   out << "peeks " << kept.peeksPaid.ToString() << "\n";
   out << "peeked-hole";
   for (const HoleCard& card : kept.peekedHoleCards) out << ' ' << card.seat << ' ' << card.which;
@@ -67,12 +77,8 @@ KeptHand KeptHand::Read(std::string_view text) {
 
   std::istringstream in{std::string(body.substr(HEADER.size()))};
   KeptHand kept;
-  auto peeks = Fields(in, "peeks");
-  std::string amount;
-  peeks >> amount;
-  const auto paid = Engine::Money::TryParse(amount);
-  if (!paid || paid->IsNegative()) Refuse("The kept hand's peeks cost no amount.");
-  kept.peeksPaid = *paid;
+  kept.before = ReadAmount(in, "before");
+  kept.peeksPaid = ReadAmount(in, "peeks");
   auto hole = Fields(in, "peeked-hole");
   while (hole >> std::ws && !hole.eof()) {
     const int seat = ReadIndex(hole, SeatOrder::SEAT_COUNT);

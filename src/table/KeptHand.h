@@ -18,8 +18,11 @@ struct KeptHand {
     bool operator==(const HoleCard&) const = default;
   };
 
-  // The hand's start and decisions (HandRecord's text).
+  // The hand's start and decisions (HandRecord's text). The player's wallet at its start is the
+  // chips the player had before it less the peeks paid during it, which the hand knows nothing of.
   std::string record;
+  // The chips the player had as the hand began.
+  Engine::Money before;
   Engine::Money peeksPaid;
   std::vector<HoleCard> peekedHoleCards;
   // Places on the board, 0 to 4.

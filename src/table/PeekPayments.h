@@ -16,8 +16,6 @@ class PeekPayments {
   static bool CanAfford(const IPlayer& human, bool communityCard, const Engine::Money& halfBlind);
   // Takes the price from the wallet with the statistics' record of it, saved as one; returns the price.
   Engine::Money Pay(IPlayer& human, bool communityCard, const Engine::Money& halfBlind, TableStatistics& statistics);
-  // Peeks paid for a hand cut short and taken up at this table, counted as paid here.
-  void Carry(const Engine::Money& paid) { _paid += paid; }
   // Every peek paid since the table opened.
   const Engine::Money& Paid() const { return _paid; }
 

@@ -128,9 +128,10 @@ TEST(HandKilledAtRandomTest, EveryKillLeavesTheChipsWholeAndTheSameHandToTakeUp)
     }
     const Money start = found.hand->Start().seats[HUMAN].wallet;
     const Money bets = start - found.hand->Seat(HUMAN).wallet;
-    EXPECT_EQ(found.wallet + bets + found.kept->peeksPaid, start)
+    EXPECT_EQ(found.wallet + bets + found.kept->peeksPaid, found.kept->before)
         << "wallet " << found.wallet.ToString() << ", bets " << bets.ToString() << ", peeks "
         << found.kept->peeksPaid.ToString();
+    EXPECT_EQ(start + found.kept->peeksPaid, found.kept->before) << "the hand plays on the wallet the peeks left";
     EXPECT_EQ(found.stake, bets);
     if (bets > 0) ++midHand;
     // A hand taken up and cut again is still the same hand, only further on.
