@@ -98,7 +98,6 @@ class HandKeeper {
   int _humanSeat;
   std::unique_ptr<HoldemHand> _hand;
   KeptHand _kept;
-  std::uint64_t _mark = 0;
   // While replaying: the hand as it was cut, the wallet as the table found it and the peeks paid
   // by then; the replay's changes reach the disk as one group once it is through.
   std::unique_ptr<HoldemHand> _cut;
