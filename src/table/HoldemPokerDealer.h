@@ -366,6 +366,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // The hand in play, kept on disk with every step so that a game cut short takes it up again.
   HandKeeper _keeper{MAIN_SEAT_2};
   bool _resuming = false;
+  bool _tellingRefund = false;
   // The board's place a peek is putting its card on, until the peek is paid.
   std::optional<int> _placePeeked;
   bool _handRankingsShown = false;

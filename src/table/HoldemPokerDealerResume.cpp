@@ -14,7 +14,10 @@ using Engine::Money;
 
 void HoldemPokerDealer::TakeUpKeptHand() {
   HandKeeper::Opening found = HandKeeper::Open(MAIN_SEAT_2);
-  if (found.refunded) resultBanner->Show({LocalizedStrings::HAND_REFUNDED()});
+  if (found.refunded) {
+    resultBanner->Show({LocalizedStrings::HAND_REFUNDED()});
+    _tellingRefund = true;
+  }
   if (!found.hand) return;
   _halfBlindAmount = found.hand->HalfBlind();
   _keeper.Resume(std::move(found));

@@ -301,7 +301,8 @@ void HoldemPokerDealer::ClearHighlight() {
 
 void HoldemPokerDealer::ClearResults() {
   ClearHighlight();
-  resultBanner->Hide();
+  // The line that a hand could not be taken up stays through the first hand, to be read.
+  if (!std::exchange(_tellingRefund, false)) resultBanner->Hide();
 }
 
 std::string HoldemPokerDealer::GetLocalizedHandRank(PokerHandRank handRank) const {

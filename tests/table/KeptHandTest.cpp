@@ -2,6 +2,7 @@
 // was; one that cannot be read back is refunded; leaving the table ends the hand for good.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ class KeptHandTest : public TableFixture {
     Money pot;
     int seatToAct = -1;
     bool operator==(const Table&) const = default;
+    friend void PrintTo(const Table& table, std::ostream* out) {
+      for (const auto& card : table.holeCards) *out << card << ", ";
+      *out << "board";
+      for (const auto& card : table.board) *out << ' ' << card;
+      *out << "; wallets";
+      for (const auto& wallet : table.wallets) *out << ' ' << wallet.ToString();
+      *out << "; bets";
+      for (const auto& bet : table.bets) *out << ' ' << bet.ToString();
+      *out << "; pot " << table.pot.ToString() << ", seat " << table.seatToAct << " to act";
+    }
   };
 
   Table Look() const {
@@ -122,6 +133,8 @@ TEST_F(KeptHandTest, AKeptHandThatCannotBeReadBackIsRefunded) {
     EXPECT_FALSE(store.HasKey(HandKeeper::STAKE_KEY));
     ASSERT_TRUE(RunUntilHumansTurn());
     EXPECT_EQ(dealer.Street(), TableStreet::PreFlop) << "a new hand";
+    EXPECT_EQ(dealer.resultBanner->ShownLines(), std::vector<std::string>{LocalizedStrings::HAND_REFUNDED()})
+        << "the line stays through the first hand";
   }
 }
 
