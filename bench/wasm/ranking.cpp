@@ -4,9 +4,9 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <vector>
 
+#include "RankingDeals.h"
 #include "cardvalues/PlainCard.h"
 #include "ranking/HoldemHandRanker.h"
 
@@ -14,20 +14,7 @@ namespace {
 
 using Brimvale::ICard;
 
-constexpr int HANDS = 1 << 14;
 constexpr int ROUNDS = 200;
-
-std::vector<std::array<ICard*, 7>> RandomDeals(std::vector<Brimvale::PlainCard>& deck) {
-  std::mt19937 generator(20240611);
-  std::vector<ICard*> shuffled;
-  for (Brimvale::PlainCard& card : deck) shuffled.push_back(&card);
-  std::vector<std::array<ICard*, 7>> deals(HANDS);
-  for (auto& deal : deals) {
-    std::shuffle(shuffled.begin(), shuffled.end(), generator);
-    std::copy_n(shuffled.begin(), 7, deal.begin());
-  }
-  return deals;
-}
 
 // One pass over the deals. A function of its own, called again and again: the browser's engine
 // compiles a function well only from its next call on, so a loop that never returns stays slow.
@@ -43,7 +30,7 @@ __attribute__((noinline)) long long RankAll(Brimvale::HoldemHandRanker& ranker,
 
 int main() {
   std::vector<Brimvale::PlainCard> deck = Brimvale::PlainCard::FullDeck();
-  const auto deals = RandomDeals(deck);
+  const auto deals = Brimvale::Bench::RankingDeals<7>(deck);
   Brimvale::HoldemHandRanker ranker;
   long long sum = 0;
   double best = 1e30;
@@ -52,7 +39,7 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < ROUNDS; ++round) sum += RankAll(ranker, deals);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    best = std::min(best, seconds * 1e9 / (static_cast<double>(ROUNDS) * HANDS));
+    best = std::min(best, seconds * 1e9 / (static_cast<double>(ROUNDS) * Brimvale::Bench::RANKING_DEALS));
   }
   std::printf("%.2f ns per seven-card hand (checksum %lld)\n", best, sum);
 }

@@ -11,9 +11,9 @@
 namespace Brimvale {
 
 std::string Card::DisplayValue() const {
-  std::string text(ToString(_suit));
+  std::string text(ToString(Suit()));
   text += '-';
-  text += ToString(_rank);
+  text += ToString(Rank());
   return text;
 }
 

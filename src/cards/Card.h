@@ -40,10 +40,6 @@ class Card : public Engine::ComponentOf<Card>, public ICard {
   Engine::Color frontSpriteDarkerColor;
   Engine::Ref<Engine::BoxCollider> objectCollider;
 
-  Brimvale::Suit Suit() const override { return _suit; }
-  void SetSuit(Brimvale::Suit suit) override { _suit = suit; }
-  Brimvale::Rank Rank() const override { return _rank; }
-  void SetRank(Brimvale::Rank rank) override { _rank = rank; }
   bool IsFlipped() const override { return _isFlipped; }
   // Only the flag: the card is not turned over.
   void SetIsFlipped(bool flipped) override { _isFlipped = flipped; }
@@ -68,8 +64,6 @@ class Card : public Engine::ComponentOf<Card>, public ICard {
  private:
   static Engine::Color Darker(Engine::Color color);
 
-  Brimvale::Suit _suit = Brimvale::Suit::Spades;
-  Brimvale::Rank _rank = Brimvale::Rank::Ace;
   bool _isFlipped = false;
   bool _hasBeenDealed = false;
   bool _dim = false;

@@ -143,12 +143,6 @@ Card& PokerDeck::Deal() {
   return card;
 }
 
-std::vector<PlainCard> PokerDeck::DealingOrder() const {
-  std::vector<PlainCard> order;
-  for (int i = topDeckPosition; i >= 0; --i) order.emplace_back(CardAt(i).Suit(), CardAt(i).Rank());
-  return order;
-}
-
 void PokerDeck::Arrange(const std::vector<PlainCard>& order) {
   if (order.size() != static_cast<std::size_t>(POKER_DECK_SIZE))
     throw std::invalid_argument("A deck is laid with all its cards.");

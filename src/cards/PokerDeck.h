@@ -62,8 +62,6 @@ class PokerDeck : public Engine::ComponentOf<PokerDeck>, public IPokerDeck {
 
   void Shuffle() override;
   Card& Deal() override;
-  // The cards still on the pile, in the order they will be dealt.
-  std::vector<PlainCard> DealingOrder() const;
   // The whole pile again, laid so that it deals these cards in this order (a hand dealt again).
   // Throws std::invalid_argument unless they are the 52 cards, each once.
   void Arrange(const std::vector<PlainCard>& order);

@@ -10,14 +10,21 @@ namespace Brimvale {
 
 // A card as the rules see it. Properties are a getter named after the property
 // and a setter named Set + the property.
+//
+// The face (suit and rank) is held here rather than behind the interface: the
+// ranking reads seven of them a hand and the bots rank thousands of hands a
+// decision, and in the browser a call through the interface costs more than the
+// ranking's own work on the card.
 class ICard {
  public:
   virtual ~ICard() = default;
 
-  virtual Brimvale::Suit Suit() const = 0;
-  virtual void SetSuit(Brimvale::Suit suit) = 0;
-  virtual Brimvale::Rank Rank() const = 0;
-  virtual void SetRank(Brimvale::Rank rank) = 0;
+  Brimvale::Suit Suit() const { return _suit; }
+  void SetSuit(Brimvale::Suit suit) { _suit = suit; }
+  Brimvale::Rank Rank() const { return _rank; }
+  void SetRank(Brimvale::Rank rank) { _rank = rank; }
+  std::pair<Brimvale::Suit, Brimvale::Rank> SuitAndRank() const { return {_suit, _rank}; }
+
   // True while the card shows its face.
   virtual bool IsFlipped() const = 0;
   virtual void SetIsFlipped(bool flipped) = 0;
@@ -29,10 +36,13 @@ class ICard {
   virtual void Flip() = 0;
   virtual void SetDim(bool dim) = 0;
 
-  // Both in one call, for code that reads many cards at once (the hand ranker).
-  // The default is defined out of line: seen inline, the compiler guesses at
-  // every call that a card uses it and tests for that before calling.
-  virtual std::pair<Brimvale::Suit, Brimvale::Rank> SuitAndRank() const;
+ protected:
+  ICard() = default;
+  ICard(Brimvale::Suit suit, Brimvale::Rank rank) : _suit(suit), _rank(rank) {}
+
+ private:
+  Brimvale::Suit _suit = Brimvale::Suit::Spades;
+  Brimvale::Rank _rank = Brimvale::Rank::Ace;
 };
 
 }  // namespace Brimvale

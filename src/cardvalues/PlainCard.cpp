@@ -2,7 +2,7 @@
 
 namespace Brimvale {
 
-PlainCard::PlainCard(Brimvale::Suit suit, Brimvale::Rank rank) : _suit(suit), _rank(rank) {}
+PlainCard::PlainCard(Brimvale::Suit suit, Brimvale::Rank rank) : ICard(suit, rank) {}
 
 std::vector<PlainCard> PlainCard::FullDeck() {
   std::vector<PlainCard> deck;
@@ -14,9 +14,9 @@ std::vector<PlainCard> PlainCard::FullDeck() {
 }
 
 std::string PlainCard::DisplayValue() const {
-  std::string text(ToString(_suit));
+  std::string text(ToString(Suit()));
   text += '-';
-  text += ToString(_rank);
+  text += ToString(Rank());
   return text;
 }
 

@@ -16,10 +16,6 @@ class PlainCard final : public ICard {
   // The 52 cards, suit by suit in suit order, ace to king within a suit.
   static std::vector<PlainCard> FullDeck();
 
-  Brimvale::Suit Suit() const override { return _suit; }
-  void SetSuit(Brimvale::Suit suit) override { _suit = suit; }
-  Brimvale::Rank Rank() const override { return _rank; }
-  void SetRank(Brimvale::Rank rank) override { _rank = rank; }
   bool IsFlipped() const override { return _isFlipped; }
   void SetIsFlipped(bool flipped) override { _isFlipped = flipped; }
   bool HasBeenDealed() const override { return _hasBeenDealed; }
@@ -27,12 +23,9 @@ class PlainCard final : public ICard {
   std::string DisplayValue() const override;
   void Flip() override { _isFlipped = !_isFlipped; }
   void SetDim(bool dim) override { _dim = dim; }
-  std::pair<Brimvale::Suit, Brimvale::Rank> SuitAndRank() const override { return {_suit, _rank}; }
   bool Dim() const { return _dim; }
 
  private:
-  Brimvale::Suit _suit;
-  Brimvale::Rank _rank;
   bool _isFlipped = false;
   bool _hasBeenDealed = false;
   bool _dim = false;

@@ -159,6 +159,13 @@ void HoldemHand::Act(const Decision& decision) {
   Follow(_turn.After(_seats, seat.lastAction, [this](int passed) { Emit({HandEvent::Kind::AllInPassed, passed}); }));
 }
 
+void HoldemHand::TakeFromWallet(int seatIndex, const Money& chips) {
+  HandSeat& seat = SeatAt(seatIndex);
+  if (!seat.playing || chips.IsNegative() || chips > seat.wallet)
+    throw std::invalid_argument("A playing seat pays only chips its wallet holds.");
+  seat.wallet -= chips;
+}
+
 void HoldemHand::Apply(PlayAction action) {
   const int current = _turn.Current();
   HandSeat& seat = SeatAt(current);

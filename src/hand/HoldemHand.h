@@ -72,6 +72,8 @@ class HoldemHand {
   int SeatToAct() const { return _next == Step::Decide ? _turn.Current() : -1; }
   BettingRound Round() const { return _round; }
   const Engine::Money& CurrentAskingBet() const { return _turn.AskingBet(); }
+  // The betting round's turn: the seat it opened at, the seat asked last.
+  const BettingTurn& Turn() const { return _turn; }
   Engine::Money AmountToCall(int seat) const;
   bool CanCheck() const;
   // A call, or all in when the wallet cannot cover it.
@@ -84,6 +86,9 @@ class HoldemHand {
   bool CanAct(const Decision& decision) const;
   // Throws std::logic_error when no decision is awaited, std::invalid_argument when CanAct says no.
   void Act(const Decision& decision);
+  // Chips leave a playing seat's wallet for something outside the betting (the player paid to see
+  // a card), at any step; throws std::invalid_argument for more than the wallet holds.
+  void TakeFromWallet(int seat, const Engine::Money& chips);
 
   // The table.
   const SeatOrder::Seats& Seats() const { return _seats; }

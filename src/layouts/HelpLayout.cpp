@@ -82,7 +82,8 @@ void HelpLayout::Apply() {
   Vector2 screen = Engine::Screen::Size();
   const Engine::Rect safe = Engine::Screen::SafeArea();
   bool upright = Engine::Screen::IsPortrait();
-  float fitted = Engine::Screen::SHORT_SIDE * TABLE_WIDTH / (2 * (screen.x - columnWidth));
+  // Lying down the table fills the safe area right of the column: beside a notch it draws back.
+  float fitted = Engine::Screen::SHORT_SIDE * TABLE_WIDTH / (2 * (safe.width - columnWidth));
   camera->orthographicSize = upright ? PORTRAIT_VIEW_SIZE : std::clamp(fitted, WIDE_VIEW_SIZE, NARROW_VIEW_SIZE);
   float ppu = camera->PointsPerUnit();
   KeepLabelsReadable(ppu, upright);

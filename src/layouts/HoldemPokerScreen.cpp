@@ -1,10 +1,12 @@
 #include "layouts/HoldemPokerScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,8 +32,10 @@
 #include "layouts/OutOfChipsOffer.h"
 #include "layouts/ScreenArrangement.h"
 #include "layouts/StorageNoticeLayout.h"
+#include "layouts/TableGrowth.h"
 #include "layouts/TableParts.h"
 #include "layouts/TypeScale.h"
+#include "layouts/UprightTabletTable.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/KeyboardShortcuts.h"
 #include "screens/HelpHandRankings.h"
@@ -76,9 +80,17 @@ float CaptionedWidth(float width, float designedCaption, float caption) {
 // The betting buttons' row along the bottom edge, a thumb high on a touch screen (80 points on the
 // desktop), and what stands over it: Play Again lying down, the raise sheet upright.
 struct BetRow {
-  static constexpr float BOTTOM_MARGIN = 4, GAP = 10;
+  static constexpr float BOTTOM_MARGIN = 4, GAP = 10, CAPTION_ROOM = 16;  // a caption's box inside its button
   float height = std::max(LayoutKit::THUMB + 2, LayoutKit::Thumb());
-  float width = BET_BUTTON_WIDTH;
+  float caption = TypeScale::Readable(BET_CAPTION);
+  // On a phone, each button as wide as the longest caption of the row needs at the size that reads.
+  float width =
+      FormFactor::IsPhone()
+          ? std::max(BET_BUTTON_WIDTH, Widest({LocalizedStrings::ACTION_CHECK(), LocalizedStrings::ACTION_CALL(),
+                                               LocalizedStrings::ACTION_FOLD(), LocalizedStrings::ACTION_RAISE()}))
+          : BET_BUTTON_WIDTH;
+  float againWidth =
+      FormFactor::IsPhone() ? std::max(PLAY_AGAIN_WIDTH, Widest({LocalizedStrings::PLAY_AGAIN()})) : PLAY_AGAIN_WIDTH;
   // The middle of the nth button from the right edge of the reference screen.
   float X(int fromRight) const {
     return ScreenArrangement::REFERENCE.x - GAP / 2 - width / 2 - static_cast<float>(fromRight) * (width + GAP);
@@ -88,6 +100,18 @@ struct BetRow {
   // The row's top edge, from the screen's bottom.
   float Top() const { return BOTTOM_MARGIN + height; }
   Vector2 Button() const { return {width, height}; }
+  // The nth button from the right keeps its distance from the bottom right corner, however wide.
+  Engine::Anchored At(int fromRight) const {
+    return {{1, 1}, {X(fromRight) - ScreenArrangement::REFERENCE.x, Y() - ScreenArrangement::REFERENCE.y}};
+  }
+
+ private:
+  float Widest(std::initializer_list<std::string> captions) const {
+    float widest = 0;
+    for (const std::string& text : captions)
+      widest = std::max(widest, Engine::Graphics::MeasureText(text, caption, true).x);
+    return widest + CAPTION_ROOM;
+  }
 };
 // The out-of-chips offer's centre, from the bottom left lying down and, upright, from the
 // bottom's middle this far over the betting buttons.
@@ -265,7 +289,7 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row)
   GameObject& callPanel = kit.Empty("CallPanel", &bottom);
   d.checkPanel = &checkPanel;
   d.callPanel = &callPanel;
-  const float caption = BET_CAPTION;
+  const float caption = row.caption;
   auto check = kit.Button(
       "CheckButton", &checkPanel, {row.X(2), row.Y()}, row.Button(), green, [&d] { d.HumanPlayerCheck(); }, caption);
   auto call = kit.Button(
@@ -274,6 +298,9 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row)
       "FoldButton", &bottom, {row.X(1), row.Y()}, row.Button(), red, [&d] { d.HumanPlayerFold(); }, caption);
   auto raise = kit.Button(
       "RaiseButton", &bottom, {row.X(0), row.Y()}, row.Button(), gold, [&d] { d.OnRaiseButtonClicked(); }, caption);
+  for (const auto& [button, fromRight] :
+       {std::pair{check.button, 2}, {call.button, 2}, {fold.button, 1}, {raise.button, 0}})
+    ScreenArrangement::Place(button->gameObject(), row.At(fromRight), row.At(fromRight));
   d.checkButton = check.button, d.checkButtonText = check.caption;
   d.callButton = call.button, d.callButtonText = call.caption;
   d.foldButton = fold.button, d.foldButtonText = fold.caption;
@@ -281,7 +308,7 @@ void BuildCommandPanels(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row)
 
   GameObject& right = kit.Empty("RightCommandsPanel");
   d.rightCommandsPanel = &right;
-  const Vector2 againSize{PLAY_AGAIN_WIDTH, row.height};
+  const Vector2 againSize{row.againWidth, row.height};
   auto again = kit.Button(
       "PlayAgainButton", &right, {1170, 590}, againSize, plain, [&d] { d.StarPokerRound(); }, caption,
       LayoutKit::SLATE);
@@ -400,6 +427,40 @@ constexpr RaiseControl RAISE_CONTROLS[] = {
      &HoldemPokerDealer::OnOkRaiseClicked},
 };
 
+// One button's place in a row of the desktop's panel: its centre and width.
+struct InRow {
+  Vector2 at;
+  float width;
+};
+
+// All in, cancel and OK share the last row of the desktop's panel in equal parts while their
+// captions fit those; where one does not ("Abbrechen"), each takes what its caption needs and a
+// third of the room left, the row keeping its ends and its gaps.
+constexpr std::size_t LAST_ROW = 4;  // all in, the first of the last row in RAISE_CONTROLS
+static_assert(std::string_view(RAISE_CONTROLS[LAST_ROW].name) == "AllInButton");
+
+std::array<InRow, 3> LastRowByCaptions(Vector2 RaiseControl::*at, float RaiseControl::*width) {
+  const std::string captions[] = {LocalizedStrings::ALL_IN(), LocalizedStrings::CANCEL(), LocalizedStrings::OK()};
+  std::array<InRow, 3> row;
+  std::array<float, 3> needs{};
+  bool allFit = true;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    row[i] = {RAISE_CONTROLS[LAST_ROW + i].*at, RAISE_CONTROLS[LAST_ROW + i].*width};
+    needs[i] = Engine::Graphics::MeasureText(captions[i], TypeScale::FINE, true).x + CAPTION_MARGIN.x;
+    allFit = allFit && needs[i] <= row[i].width;
+  }
+  if (allFit) return row;
+  const float left = row[0].at.x - row[0].width / 2, right = row[2].at.x + row[2].width / 2;
+  const float gap = row[1].at.x - row[1].width / 2 - (row[0].at.x + row[0].width / 2);
+  const float spare = (right - left - 2 * gap - needs[0] - needs[1] - needs[2]) / 3;
+  float x = left;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    row[i] = {{x + (needs[i] + spare) / 2, row[i].at.y}, needs[i] + spare};
+    x += row[i].width + gap;
+  }
+  return row;
+}
+
 Engine::Arrangement& SizeIn(Engine::GameObject& object, Sized landscape, Sized portrait,
                             std::optional<Sized> wide = std::nullopt) {
   Engine::Arrangement& place = ScreenArrangement::Place(object, landscape.at, portrait.at);
@@ -443,18 +504,23 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row) {
   Engine::SpritePtr plain = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   Engine::SpritePtr gold = Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD);
   std::vector<LayoutKit::CaptionedButton> made;
+  const std::array<InRow, 3> lyingLastRow = LastRowByCaptions(&RaiseControl::landscape, &RaiseControl::landscapeWidth);
+  const std::array<InRow, 3> wideLastRow = LastRowByCaptions(&RaiseControl::wide, &RaiseControl::wideWidth);
   for (const RaiseControl& control : RAISE_CONTROLS) {
-    const Vector2 small{control.landscapeWidth, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, rows.thumb};
+    const bool inLastRow = made.size() >= LAST_ROW;
+    const InRow lyingDown =
+        inLastRow ? lyingLastRow[made.size() - LAST_ROW] : InRow{control.landscape, control.landscapeWidth};
+    const InRow wideInRow = inLastRow ? wideLastRow[made.size() - LAST_ROW] : InRow{control.wide, control.wideWidth};
+    const Vector2 small{lyingDown.width, RAISE_BUTTON_HEIGHT}, thumb{control.portraitWidth, rows.thumb};
     const Vector2 upright{control.portrait.x, control.portrait.y < 0 ? rows.Upper() : rows.Lower()};
     const auto [onTouchAt, onTouch] = sheet.Control(made.size());
     auto handler = control.handler;
     auto button = kit.Button(
         control.name, p, {}, small, control.gold ? gold : plain, [&d, handler] { (d.*handler)(); }, TypeScale::Least(),
         control.gold ? Color::White() : LayoutKit::SLATE);
-    const Vector2 wideSize{control.wideWidth, LayoutKit::THUMB};
-    KeepWithParent(SizeIn(button.button->gameObject(),
-                          lying({{{}, control.landscape}, small}, {{{}, onTouchAt}, onTouch}), {{{}, upright}, thumb},
-                          wide({{{}, control.wide}, wideSize}, {{{}, onTouchAt}, onTouch})));
+    const Vector2 wideSize{wideInRow.width, LayoutKit::THUMB};
+    KeepWithParent(SizeIn(button.button->gameObject(), lying({{{}, lyingDown.at}, small}, {{{}, onTouchAt}, onTouch}),
+                          {{{}, upright}, thumb}, wide({{{}, wideInRow.at}, wideSize}, {{{}, onTouchAt}, onTouch})));
     KeepWithParent(
         SizeIn(button.caption->gameObject(), lying({{}, small - CAPTION_MARGIN}, {{}, onTouch - CAPTION_MARGIN}),
                {{}, thumb - CAPTION_MARGIN}, wide({{}, wideSize - CAPTION_MARGIN}, {{}, onTouch - CAPTION_MARGIN})));
@@ -486,6 +552,15 @@ constexpr int EXAMPLE_HANDS[10][5] = {
     {0, 23, 46, 30, 14},   // ace high
 };
 
+// On a tablet the view draws nearer: lying down, the ten rows fill the height under the top row;
+// upright, the names and the cards fill the width.
+void FillTheScreen(Engine::Camera& camera) {
+  constexpr float ROWS_HEIGHT = 8.4f, HALF_WIDTH = 5.4f;  // in table units, with a margin
+  const float shortSide = std::min(Engine::Screen::Width(), Engine::Screen::Height());
+  camera.orthographicSize = ROWS_HEIGHT * Engine::Screen::SHORT_SIDE / (2 * (shortSide - 2 * TopRowBottom()));
+  camera.uprightOrthographicSize = HALF_WIDTH * Engine::Screen::SHORT_SIDE / shortSide;
+}
+
 void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
   for (int c = 0; c < 5; ++c) {
     kit.FlatSprite("Example", &view, Engine::Resources::LoadSprite(PokerDeck::FacePath(EXAMPLE_HANDS[line][c])),
@@ -495,16 +570,17 @@ void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
 
 // The ten hand categories on their own part of the table, seen by their own camera.
 GameObject& BuildHandRankingsView(LayoutKit& kit) {
-  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, false, 1);
+  // On a tablet the view is the main one while it shows (the table's camera is off then), so that
+  // its names are measured at the size it draws them and their boxes hold them.
+  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, FormFactor::IsTablet(), 1);
   // Upright, the screen is only as wide as it is high lying down: the view widens to keep the labels on it.
   camera.uprightOrthographicSize = RANKINGS_UPRIGHT_VIEW_SIZE;
+  if (FormFactor::IsTablet()) FillTheScreen(camera);
   camera.backgroundColor = Color::FromBytes(10, 34, 22);
   GameObject& view = kit.Empty("HandRankingsView", nullptr, {RANKINGS_VIEW_X, 0, 0});
-  // The names read at 12 CSS px as this view's camera shows them; raised, a name is set a little
-  // above a whole point, so that measuring it in table units and drawing it in points agree.
+  // The names read at 12 CSS px as this view's camera shows them.
   const float pointsPerUnit = camera.PointsPerUnit();
-  const float least = TypeScale::ReadableOnAnyScreen(RANK_LABEL * pointsPerUnit);
-  const float labelSize = (least > RANK_LABEL * pointsPerUnit ? least + 0.25f : least) / pointsPerUnit;
+  const float labelSize = TypeScale::ReadableOnAnyScreen(RANK_LABEL * pointsPerUnit) / pointsPerUnit;
   auto& rankings = view.AddComponent<HelpHandRankings>();
   Engine::WorldText** labels[] = {&rankings.royalFlushText,   &rankings.straightFlushText, &rankings.fourOfAKindText,
                                   &rankings.fullHouseText,    &rankings.flushText,         &rankings.straightText,
@@ -524,14 +600,15 @@ GameObject& BuildHandRankingsView(LayoutKit& kit) {
 // Where each seat's bet of the round lies on the felt, in screen points: toward the board.
 // In front of each seat, the top seats' clear of the peek prices that rise over the board.
 constexpr Vector2 BET_PLACES[] = {{470, 232}, {300, 292}, {780, 500}, {980, 292}, {810, 232}};
-// Upright, beside the top seats' cards toward the middle, under the left seat's cards, over the
-// right seat's cards and beside the player's label: each kept with its seat on the felt, clear
-// of the deck, the plates and the cards.
-const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-60, 400}},
+// Upright, beside the top seats' cards toward the middle (each in the middle of its half of the
+// room between their cards, where the longest abbreviated amounts, "10 млрд ₽", pass each other),
+// under the left seat's cards, over the right seat's cards and beside the player's label: each
+// kept with its seat on the felt, clear of the deck, the plates and the cards.
+const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-68, 400}},
                                                 {{0.5f, 0.35f}, {-90, 90}},
                                                 {{0.5f, 1}, {140, -540}},
                                                 {{0.5f, 0.4125f}, {80, -135}},
-                                                {{0.5f, 0}, {60, 400}}};
+                                                {{0.5f, 0}, {68, 400}}};
 // On a wide screen, the player's bet goes right with the seat, but less far and a little higher:
 // clear of the right seat's dealer button and of the player's label.
 constexpr Vector2 WIDE_PLAYER_BET_SHIFT{50, -20};
@@ -540,14 +617,16 @@ constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01
 constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
 const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
 
-void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays,
-                 const BetRow& row) {
+void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, GameObject& overlays, const BetRow& row,
+                 const TableParts& parts) {
   auto& stakes = owner.AddComponent<StakesDisplay>();
   stakes.dealer = &dealer;
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
   for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
     GameObject& stack = kit.Empty("BetStack" + std::to_string(seat));
-    TableParts::PlaceOnTable(stack, BET_PLACES[seat], PORTRAIT_BET_PLACES[seat], 0,
+    const Engine::Anchored upright =
+        FormFactor::IsTablet() ? UprightTabletTable::Bet(static_cast<int>(seat)) : PORTRAIT_BET_PLACES[seat];
+    TableParts::PlaceOnTable(stack, BET_PLACES[seat] + parts.BetShift(static_cast<int>(seat)), upright, 0,
                              seat == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_BET_SHIFT : Vector2{});
     kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
     stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, TABLE_TEXT, STAKE_COLOR, true);
@@ -559,14 +638,20 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, {}, TABLE_TEXT, Color::FromBytes(245, 240, 225), true);
   stakes.inPlayText->maxWidth = IN_PLAY_WIDTH;
   stakes.inPlayText->fit = LayoutKit::AmountFit(TABLE_TEXT);
-  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184}, TableParts::NearBoard({640, 184}), 0.1f);
+  TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184},
+                           FormFactor::IsTablet() ? UprightTabletTable::InPlay() : TableParts::NearBoard({640, 184}),
+                           0.1f);
   // Call tells on the button what a press puts in: its caption on the upper line, the amount under it.
   const float spread = row.height / (LayoutKit::THUMB + 2);
-  dealer.callButtonText->size = {row.width - 16, CALL_CAPTION_HEIGHT};
+  const float amount = TypeScale::Least();
+  dealer.callButtonText->size = {
+      row.width - 16, std::max(CALL_CAPTION_HEIGHT, TypeScale::RowHeight(dealer.callButtonText->style.size))};
   dealer.callButtonText->gameObject().transform().localPosition = {0, CALL_CAPTION_Y * spread, 0};
-  stakes.callAmountText =
-      &kit.Text("CallAmountText", &dealer.callButton->gameObject(), {0, CALL_AMOUNT_Y * spread},
-                {row.width - 8, CALL_AMOUNT_HEIGHT}, {TypeScale::FINE, false, STAKE_COLOR, Engine::TextAlign::Center});
+  stakes.callAmountText = &kit.Text("CallAmountText", &dealer.callButton->gameObject(), {0, CALL_AMOUNT_Y * spread},
+                                    {row.width - 8, std::max(CALL_AMOUNT_HEIGHT, TypeScale::RowHeight(amount))},
+                                    {amount, false, STAKE_COLOR, Engine::TextAlign::Center});
+  // A long amount shrinks toward the desktop's least size before it abbreviates, in the room four
+  // buttons abreast leave an upright phone.
   stakes.callAmountText->fit = LayoutKit::AmountFit(TypeScale::FINE);
   stakes.callAmountText->raycastTarget = false;
   // Under the top buttons upright, clear of History.
@@ -598,9 +683,9 @@ ResultBanner& BuildResultBanner(LayoutKit& kit, GameObject& overlays) {
   const float rowHeight =
       std::max(ResultBanner::ROW_HEIGHT, TypeScale::RowHeight(TypeScale::Readable(ResultBanner::LINE_SIZE)));
   GameObject& root = kit.Empty("ResultBanner", &overlays);
-  ScreenArrangement::Place(root,
-                           {{0, 1}, {LEFT_MARGIN, -(2 * ResultBanner::PADDING + ROWS * rowHeight) - BOTTOM_MARGIN}},
-                           TableParts::NearBoard({640, 400}));
+  ScreenArrangement::Place(
+      root, {{0, 1}, {LEFT_MARGIN, -(2 * ResultBanner::PADDING + ROWS * rowHeight) - BOTTOM_MARGIN}},
+      FormFactor::IsTablet() ? UprightTabletTable::ResultBanner() : TableParts::NearBoard({640, 400}));
   auto& banner = root.AddComponent<ResultBanner>();
   banner.leastSize = least, banner.rowHeight = rowHeight;
   banner.uprightWidth = 704;
@@ -652,26 +737,59 @@ void BuildLeaveHandQuestion(LayoutKit& kit, HoldemPokerDealer& d) {
 }
 
 // Beside the left computer player's cards, pointing at them, under the board; upright, across the
-// table under the board.
-PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays) {
-  constexpr Vector2 PLATE{450, 72}, UPRIGHT_PLATE{700, 72};
+// table under the board, or on a tablet, whose upright screen is shorter, under the player's seat.
+PeekHint& BuildPeekHint(LayoutKit& kit, GameObject& overlays, const BetRow& row) {
+  // The hint and its price read on a small screen: the plate grows to hold their two rows, and on
+  // a phone lying down widens to hold the hint's words and its price at its longest, abbreviated.
+  const float words = TypeScale::Least(), arrowSize = TypeScale::Readable(22);
+  const float line = std::max(30.f, TypeScale::RowHeight(words));
+  const std::string longestPrice = LocalizedStrings::Format(
+      LocalizedStrings::PEEK_HINT_PRICE(), Engine::CurrencyFormat::Abbreviate(Engine::CurrencyFormat::Format(
+                                               Engine::Money(Quellory::Configuration::Settings::MAX_WALLET_AMOUNT))));
+  const float hintWidth = std::max(Engine::Graphics::MeasureText(LocalizedStrings::PEEK_HINT(), words, true).x,
+                                   Engine::Graphics::MeasureText(longestPrice, words, true).x);
+  const Vector2 ARROW{std::max(26.f, arrowSize * 1.15f), std::max(36.f, TypeScale::RowHeight(arrowSize))};
+  // The texts stand right of the arrow.
+  const float leftRoom = ARROW.x + 18, rightRoom = 16, height = std::max(72.f, 2 * line + 12);
+  // On a phone lying down it stays between the dealer buttons beside the side seats.
+  constexpr float LYING_DOWN = 450, BETWEEN_THE_SIDE_BUTTONS = 556;
+  const float lyingWidth = FormFactor::IsPhone()
+                               ? std::clamp(hintWidth + leftRoom + rightRoom, LYING_DOWN, BETWEEN_THE_SIDE_BUTTONS)
+                               : LYING_DOWN;
+  const Vector2 PLATE{lyingWidth, height};
+  const Vector2 UPRIGHT_PLATE{700, height};
+  const float textX = (leftRoom - rightRoom) / 2, textWidth = std::min(PLATE.x, UPRIGHT_PLATE.x) - leftRoom - rightRoom;
   Engine::UIImage& plate =
       kit.Panel("PeekHint", &overlays, {}, PLATE, Engine::Resources::LoadSprite(AssetNames::PANEL));
   SizeIn(plate.gameObject(), {Engine::Anchored::Centered({0, 86}), PLATE},
-         {TableParts::NearBoard({640, 445}), UPRIGHT_PLATE});
+         {FormFactor::IsTablet() ? UprightTabletTable::PeekHint(row.Top()) : TableParts::NearBoard({640, 445}),
+          UPRIGHT_PLATE});
   plate.raycastTarget = false;  // the cards it points at stay in reach
   auto& hint = plate.gameObject().AddComponent<PeekHint>();
   const Color light = Color::FromBytes(245, 240, 225);
-  Engine::UIText& arrow =
-      kit.Text("PeekHintArrow", &plate.gameObject(), {}, {26, 36}, {22, true, STAKE_COLOR, Engine::TextAlign::Center});
-  KeepWithParent(
-      ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + 22, 0}}, {{}, {-UPRIGHT_PLATE.x / 2 + 22, 0}}));
+  Engine::UIText& arrow = kit.Text("PeekHintArrow", &plate.gameObject(), {}, ARROW,
+                                   {arrowSize, true, STAKE_COLOR, Engine::TextAlign::Center});
+  const float arrowX = ARROW.x / 2 + 9;
+  KeepWithParent(ScreenArrangement::Place(arrow.gameObject(), {{}, {-PLATE.x / 2 + arrowX, 0}},
+                                          {{}, {-UPRIGHT_PLATE.x / 2 + arrowX, 0}}));
   arrow.text = "\u25C0";
-  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {14, -15}, {PLATE.x - 60, 28},
-                            {TypeScale::FINE, true, light, Engine::TextAlign::Center});
-  hint.priceText = &kit.Text("PeekHintPriceText", &plate.gameObject(), {14, 15}, {PLATE.x - 60, 28},
-                             {TypeScale::FINE, true, STAKE_COLOR, Engine::TextAlign::Center});
+  hint.hintText = &kit.Text("PeekHintText", &plate.gameObject(), {textX, -line / 2}, {textWidth, line - 2},
+                            {words, true, light, Engine::TextAlign::Center});
+  hint.priceText = &kit.Text("PeekHintPriceText", &plate.gameObject(), {textX, line / 2}, {textWidth, line - 2},
+                             {words, true, STAKE_COLOR, Engine::TextAlign::Center});
+  // Where the room is short of a long wording, it shrinks toward the desktop's least size.
+  hint.hintText->fit.minSize = TypeScale::FINE;
   hint.priceText->fit = LayoutKit::AmountFit(TypeScale::FINE);
+  // Upright on a phone the texts keep clear of the dealer button left of the player's portrait,
+  // which the plate's left end reaches.
+  constexpr float CLEAR_OF_THE_PLAYERS_BUTTON = 145;
+  const float uprightLeft = -UPRIGHT_PLATE.x / 2 + std::max(leftRoom, CLEAR_OF_THE_PLAYERS_BUTTON);
+  const float uprightWidth = UPRIGHT_PLATE.x / 2 - rightRoom - uprightLeft;
+  for (Engine::UIText* text : {hint.hintText, hint.priceText}) {
+    const Sized lying{{{}, {textX, text->gameObject().transform().localPosition.y}}, text->size};
+    const Sized upright{{{}, {uprightLeft + uprightWidth / 2, lying.at.offset.y}}, {uprightWidth, text->size.y}};
+    KeepWithParent(SizeIn(text->gameObject(), lying, FormFactor::IsPhone() ? upright : lying));
+  }
   arrow.raycastTarget = hint.hintText->raycastTarget = hint.priceText->raycastTarget = false;
   return hint;
 }
@@ -821,7 +939,7 @@ TurnLight& BuildTurnLight(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject&
 
 void HoldemPokerScreen::Build(Engine::Scene& scene) {
   LayoutKit kit(scene);
-  TableParts parts(kit);
+  TableParts parts(kit, TableGrowth::LyingDown());
   Engine::Camera& camera = kit.TableCamera("MainCamera", {0, 10, 0}, true, 0);
 
   parts.Felt();
@@ -845,11 +963,11 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   BuildCommandPanels(kit, dealer, betRow);
   BuildRaisePanel(kit, dealer, betRow);
   dealer.tableOverlaysPanel = &kit.Empty("TableOverlaysPanel");
-  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel, betRow);
+  BuildStakes(kit, dealer, dealerObject, *dealer.tableOverlaysPanel, betRow, parts);
   dealer.resultBanner = &BuildResultBanner(kit, *dealer.tableOverlaysPanel);
   dealerObject.GetComponent<StakesDisplay>()->resultBanner = dealer.resultBanner;
   BuildLeaveHandQuestion(kit, dealer);
-  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel);
+  dealer.peekHint = &BuildPeekHint(kit, *dealer.tableOverlaysPanel, betRow);
   BuildHandHistory(kit, dealer, *dealer.tableOverlaysPanel);
   dealer.handRankingsCamera = &BuildHandRankingsView(kit);
   BuildKeyboardShortcuts(kit, dealer);

@@ -43,7 +43,11 @@ float LayoutKit::ReadableOnTable(float characterSize) {
   return TypeScale::ReadableOnAnyScreen(characterSize * POINTS_PER_UNIT) / POINTS_PER_UNIT;
 }
 
-Engine::TextFit LayoutKit::AmountFit(float minSize) { return {minSize, Engine::CurrencyFormat::Abbreviate}; }
+Engine::TextFit LayoutKit::AmountFit(float minSize) {
+  return {minSize,
+          {[](const std::string& text) { return Engine::CurrencyFormat::Abbreviate(text); },
+           [](const std::string& text) { return Engine::CurrencyFormat::Abbreviate(text, 3); }}};
+}
 
 Vector3 LayoutKit::OnTable(float screenX, float screenY, float height) {
   return {(screenX - ScreenArrangement::REFERENCE.x / 2) / POINTS_PER_UNIT, height,

@@ -61,7 +61,8 @@ class LayoutKit {
                          float captionSize = 24, Engine::Color tint = Engine::Color::White());
   // A table label's character size, in table units, raised to 12 CSS pixels where that is more.
   static float ReadableOnTable(float characterSize);
-  // An amount label's fit: it shrinks down to minSize, then abbreviates its amount ("$987.6B").
+  // An amount label's fit: it shrinks down to minSize, then abbreviates its amount ("$987.6B"),
+  // to three digits where four do not fit ("987 млрд ₽").
   static Engine::TextFit AmountFit(float minSize);
   // The least side of anything tapped on the desktop's 1280x720 window, in points.
   static constexpr float THUMB = 78;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/AssetNames.h"
+#include "configuration/Languages.h"
 #include "configuration/Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Typeface.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
@@ -23,6 +26,7 @@
 #include "layouts/TableParts.h"
 #include "layouts/TypeScale.h"
 #include "players/PlayerFactory.h"
+#include "presentation/ChoicePairLayout.h"
 #include "presentation/ToggleImage.h"
 #include "presentation/WrappedLabel.h"
 #include "screens/OpponentSettingRow.h"
@@ -140,7 +144,8 @@ Engine::Anchored LyingDownChooser(const Sizes& sizes, int place) {
 }
 
 Chooser BuildChooser(LayoutKit& kit, const Sizes& sizes, const std::string& name, int place, Vector2 portrait,
-                     void (SettingsFacade::*previous)(), void (SettingsFacade::*next)(), SettingsFacade& facade) {
+                     void (SettingsFacade::*previous)(), void (SettingsFacade::*next)(), SettingsFacade& facade,
+                     float arrowsY = CHOOSER_CONTENT_Y) {
   const Vector2 lyingDown{sizes.chooserWidth, CHOOSER_SIZE.y};
   Engine::UIImage& panel =
       kit.Panel(name + "Panel", nullptr, {}, lyingDown, Engine::Resources::LoadSprite(AssetNames::PANEL));
@@ -155,14 +160,48 @@ Chooser BuildChooser(LayoutKit& kit, const Sizes& sizes, const std::string& name
                       headingSize * 1.4f, {headingSize, true, GOLD, TextAlign::Center});
   Engine::SpritePtr arrow = Engine::Resources::LoadSprite(AssetNames::BUTTON);
   kit.Button(
-         "Previous" + name + "Button", &panel.gameObject(), {-sizes.arrowOffset, CHOOSER_CONTENT_Y}, sizes.arrow, arrow,
+         "Previous" + name + "Button", &panel.gameObject(), {-sizes.arrowOffset, arrowsY}, sizes.arrow, arrow,
          [&facade, previous] { (facade.*previous)(); }, TypeScale::Readable(TypeScale::BODY), LayoutKit::SLATE)
       .caption->text = "\u25C0";
   kit.Button(
-         "Next" + name + "Button", &panel.gameObject(), {sizes.arrowOffset, CHOOSER_CONTENT_Y}, sizes.arrow, arrow,
+         "Next" + name + "Button", &panel.gameObject(), {sizes.arrowOffset, arrowsY}, sizes.arrow, arrow,
          [&facade, next] { (facade.*next)(); }, TypeScale::Readable(TypeScale::BODY), LayoutKit::SLATE)
       .caption->text = "\u25B6";
   return {&panel.gameObject(), &heading};
+}
+
+// The widest of the languages' own names at the size, each measured in the face it is drawn in.
+float WidestLanguageName(float size) {
+  const std::string inUse = Engine::Typeface::Current();
+  float widest = 0;
+  for (const Quellory::Localization::LanguageRow& row : Quellory::Localization::Languages()) {
+    Engine::Typeface::Use(row.font);
+    widest = std::max(widest, Engine::Graphics::MeasureText(row.name, size, true).x);
+  }
+  Engine::Typeface::Use(inUse);
+  return widest;
+}
+
+// The language's own name on a gold button between the chooser's arrows, shrinking to fit down to
+// the least that reads; where even then the longest name would not fit between them, the button
+// spans the arrows' row above it, so that every name a tap moves to fits the same button.
+bool LanguageNameBetweenArrows(const Sizes& sizes) {
+  return WidestLanguageName(sizes.fine) + LANGUAGE_RIM <= sizes.languageButton.x;
+}
+float LanguageRowStep(const Sizes& sizes) { return (sizes.thumb + COLUMN_GAP) / 2; }
+
+Engine::UIText* BuildLanguageButton(LayoutKit& kit, const Sizes& sizes, GameObject& panel, bool between,
+                                    SettingsFacade& facade) {
+  const float rowStep = LanguageRowStep(sizes);
+  const Vector2 size = between ? sizes.languageButton : Vector2{2 * sizes.arrowOffset + sizes.thumb, sizes.thumb};
+  Engine::UIText* name = kit.Button(
+                                "LanguageButton", &panel, {0, CHOOSER_CONTENT_Y - (between ? 0 : rowStep)}, size,
+                                Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
+                                [&facade] { facade.OnNextLanguageClicked(); }, TypeScale::Readable(TypeScale::HEADING))
+                             .caption;
+  name->fit.minSize = TypeScale::Least();
+  name->size.x = size.x - LANGUAGE_RIM;
+  return name;
 }
 
 Engine::UIToggle& BuildToggle(LayoutKit& kit, const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
@@ -217,25 +256,20 @@ GameObject* BuildBottomPanel(LayoutKit& kit, const Sizes& sizes, const std::stri
   return &panel.gameObject();
 }
 
-// One choice of a bottom panel that a tap moves on, in half the panel's width: its heading, in
-// up to two rows, over a gold button that shows the choice.
-struct ChoiceColumn {
-  WrappedLabel* heading;
-  Engine::UIText* choice;
-};
-
-ChoiceColumn BuildChoiceColumn(LayoutKit& kit, const Sizes& sizes, const std::string& name, GameObject* panel,
-                               float side, std::function<void()> onClick) {
-  constexpr float GAP = 8;
-  const float width = (sizes.RowWidth() - GAP) / 2;
-  const float x = side * (width + GAP) / 2;
-  WrappedLabel& heading = kit.WrappedText(name + "Text", panel, {x, -sizes.thumb / 2 - GAP / 4}, {width, 40}, 2,
-                                          sizes.thumb / 2, {sizes.fine, true, GOLD, TextAlign::Center});
-  Engine::UIText* choice =
-      kit.Button(name + "Button", panel, {x, sizes.thumb / 2 + GAP / 4}, {width, sizes.thumb},
-                 Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD), std::move(onClick), sizes.fine)
-          .caption;
-  return {&heading, choice};
+// One choice of a bottom panel that a tap moves on: its heading and a gold button that shows the
+// choice, each in up to two rows; the panel's ChoicePairLayout places them.
+ChoicePairLayout::Choice BuildChoice(LayoutKit& kit, const Sizes& sizes, const std::string& name, GameObject* panel,
+                                     std::function<void()> onClick, std::vector<std::string> (*captions)()) {
+  const Engine::TextStyle heading{sizes.fine, true, GOLD, TextAlign::Center};
+  const Vector2 row{sizes.RowWidth() / 2, TypeScale::RowHeight(sizes.fine)};
+  Engine::UIImage& button = kit.Panel(name + "Button", panel, {}, {row.x, sizes.thumb},
+                                      Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD));
+  button.gameObject().AddComponent<Engine::UIButton>().onClick = std::move(onClick);
+  WrappedLabel& caption = kit.WrappedText(name + "ButtonText", &button.gameObject(), {}, row, 2, row.y,
+                                          {sizes.fine, true, Color::White(), TextAlign::Center});
+  for (Engine::UIText* text : caption.rows) text->raycastTarget = false;
+  return {&kit.WrappedText(name + "Text", panel, {}, {row.x, 40}, 2, sizes.thumb / 2, heading), &button, &caption,
+          captions};
 }
 
 PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, const Sizes& sizes, GameObject& owner) {
@@ -244,14 +278,19 @@ PaceSettingsPanel& BuildPaceRows(LayoutKit& kit, const Sizes& sizes, GameObject&
 
   // The table's speed beside the opponents' level, each a choice that moves on with a tap.
   GameObject* speed = BuildBottomPanel(kit, sizes, "GameSpeedPanel", BOTTOM_SIDE_X, 2, {sizes.columnX, sizes.speedY});
-  ChoiceColumn speedChoice =
-      BuildChoiceColumn(kit, sizes, "GameSpeed", speed, -1, [&pace] { pace.OnNextGameSpeedClicked(); });
-  pace.gameSpeedText = speedChoice.heading;
-  pace.gameSpeedValueText = speedChoice.choice;
-  ChoiceColumn levelChoice =
-      BuildChoiceColumn(kit, sizes, "Opponents", speed, 1, [&opponents] { opponents.OnNextLevelClicked(); });
-  opponents.label = levelChoice.heading;
-  opponents.levelText = levelChoice.choice;
+  auto& choices = speed->AddComponent<ChoicePairLayout>();
+  choices.width = sizes.RowWidth();
+  choices.buttonHeight = sizes.thumb;
+  choices.choices = {
+      BuildChoice(
+          kit, sizes, "GameSpeed", speed, [&pace] { pace.OnNextGameSpeedClicked(); }, &PaceSettingsPanel::SpeedNames),
+      BuildChoice(
+          kit, sizes, "Opponents", speed, [&opponents] { opponents.OnNextLevelClicked(); },
+          &OpponentSettingRow::LevelNames)};
+  pace.gameSpeedText = choices.choices[0].heading;
+  pace.gameSpeedValueText = choices.choices[0].caption;
+  opponents.label = choices.choices[1].heading;
+  opponents.levelText = choices.choices[1].caption;
 
   GameObject* switches =
       BuildBottomPanel(kit, sizes, "PaceSwitchesPanel", ScreenArrangement::REFERENCE.x - BOTTOM_SIDE_X, 0,
@@ -325,19 +364,12 @@ void SettingsScreen::Build(Engine::Scene& scene) {
   // Upright the title's box reaches over Back, which a tap there must still reach.
   facade.settingsText->raycastTarget = false;
 
-  Chooser language =
-      BuildChooser(kit, sizes, "Language", -1, {-sizes.columnX, sizes.firstRowY},
-                   &SettingsFacade::OnPreviousLanguageClicked, &SettingsFacade::OnNextLanguageClicked, facade);
+  const bool nameBetweenArrows = LanguageNameBetweenArrows(sizes);
+  Chooser language = BuildChooser(kit, sizes, "Language", -1, {-sizes.columnX, sizes.firstRowY},
+                                  &SettingsFacade::OnPreviousLanguageClicked, &SettingsFacade::OnNextLanguageClicked,
+                                  facade, CHOOSER_CONTENT_Y + (nameBetweenArrows ? 0 : LanguageRowStep(sizes)));
   facade.chooseYourLanguageText = language.heading;
-  facade.languageText = kit.Button(
-                               "LanguageButton", language.panel, {0, CHOOSER_CONTENT_Y}, sizes.languageButton,
-                               Engine::Resources::LoadSprite(AssetNames::BUTTON_GOLD),
-                               [&facade] { facade.OnNextLanguageClicked(); }, TypeScale::Readable(TypeScale::HEADING))
-                            .caption;
-  // Between the thumb-wide arrows of the smallest phones the name shrinks to fit, down to the least
-  // that reads, and takes the button's whole width but for its rim.
-  facade.languageText->fit.minSize = TypeScale::Least();
-  facade.languageText->size.x = sizes.languageButton.x - LANGUAGE_RIM;
+  facade.languageText = BuildLanguageButton(kit, sizes, *language.panel, nameBetweenArrows, facade);
 
   Chooser deck =
       BuildChooser(kit, sizes, "CardDeck", 0, {sizes.columnX, sizes.firstRowY},

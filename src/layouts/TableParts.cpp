@@ -1,5 +1,6 @@
 #include "layouts/TableParts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "assets/AssetNames.h"
@@ -13,6 +14,8 @@
 #include "engine/render/WorldText.h"
 #include "layouts/FormFactor.h"
 #include "layouts/ScreenArrangement.h"
+#include "layouts/TableGrowth.h"
+#include "layouts/UprightTabletTable.h"
 #include "players/PlayerFactory.h"
 #include "presentation/Floating.h"
 #include "presentation/MoveTowards.h"
@@ -74,6 +77,10 @@ const std::array<Anchored, 5> PORTRAIT_SEATS{{{{0.5f, 0}, {-210, 230}},
 // From a top seat upright, in points: its two cards side by side under its plate.
 constexpr Vector2 UPRIGHT_TOP_POCKETS[] = {{-38, 142}, {38, 142}};
 bool IsTopSeat(int seatIndex) { return seatIndex == 0 || seatIndex == 4; }
+Anchored UprightSeat(int seatIndex) {
+  return FormFactor::IsTablet() ? UprightTabletTable::Seat(seatIndex)
+                                : PORTRAIT_SEATS[static_cast<std::size_t>(seatIndex)];
+}
 
 // Where the dealer button lies from a seat, in points, lying down and upright: clear of the
 // seat's plate, of its bet and of the texts around. The player's beside its avatar; the top seats'
@@ -96,6 +103,32 @@ constexpr Vector2 DECK_AT{400, 300};
 const Anchored PORTRAIT_DECK{{0.5f, 0}, {0, 230}};
 constexpr float SHUFFLE_SLIDE = 1.6f;
 
+// On a tablet lying down the seats, the cards, the board and the dealer button stand larger.
+void GrowLyingDown(GameObject& piece, float growth) {
+  if (growth != 1) piece.AddComponent<TableGrowth>().lyingDown = growth;
+}
+// Lying down, a computer player's seat grown on a tablet stands further out by as much as its
+// cards reach further in, and a side seat by as much as the board grows too: the cards keep
+// their distance from the middle of the table and the board. The player's stands further right
+// by as much as its plate grows, clear of the corner left of it.
+constexpr float CARDS_REACH = 2.4f * LayoutKit::POINTS_PER_UNIT + CARD_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2;
+constexpr float BOARD_HALF_WIDTH = 2 * BOARD_SPACING + CARD_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2;
+Vector2 Grown(int seatIndex, Vector2 landscape, float growth) {
+  if (seatIndex == HoldemPokerDealer::MAIN_SEAT_2)
+    return {landscape.x + (growth - 1) * PLATE_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2, landscape.y};
+  const float reach = IsTopSeat(seatIndex) ? CARDS_REACH : CARDS_REACH + BOARD_HALF_WIDTH;
+  return {landscape.x - CardSide(seatIndex) * (growth - 1) * reach, landscape.y};
+}
+// A seat's action label stays on the screen lying down, however far out the seat stands: where
+// it would not, it shrinks back to the 1280x720 table's size, then abbreviates its amount.
+void FitAction(Engine::WorldText& label, int seatIndex, Vector2 landscape, float growth) {
+  constexpr float MARGIN = 4;
+  const float fromTheEdge = std::min(landscape.x, ScreenArrangement::REFERENCE.x - landscape.x) - MARGIN;
+  if (seatIndex == HoldemPokerDealer::MAIN_SEAT_2 || growth == 1) return FitAmounts(label, ACTION_WIDTH, ACTION_FLOOR);
+  FitAmounts(label, std::min(ACTION_WIDTH, 2 * fromTheEdge / (growth * LayoutKit::POINTS_PER_UNIT)),
+             ACTION_FLOOR / growth);
+}
+
 }  // namespace
 
 Anchored TableParts::LyingDown(Vector2 landscape) {
@@ -114,6 +147,14 @@ void TableParts::PlaceOnTable(GameObject& object, Vector2 landscape, Anchored po
     place.wide = Anchored{centred.anchor, centred.offset + wideShift};
     place.Apply();
   }
+}
+
+float TableParts::BoardGrowth() const { return (_growth - 1) * BOARD_HALF_WIDTH; }
+
+Vector2 TableParts::BetShift(int seatIndex) const {
+  if (seatIndex == HoldemPokerDealer::MAIN_SEAT_2)
+    return {(_growth - 1) * (PLATE_SIZE.x + ACTION_WIDTH) * LayoutKit::POINTS_PER_UNIT / 2, 0};
+  return {IsTopSeat(seatIndex) ? 0 : -CardSide(seatIndex) * BoardGrowth(), 0};
 }
 
 Anchored TableParts::NearBoard(Vector2 landscape) {
@@ -139,13 +180,14 @@ std::array<Seat*, 5> TableParts::Seats() {
   for (int i = 0; i < 5; ++i) {
     Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
-    PlaceOnTable(seat, c, PORTRAIT_SEATS[static_cast<std::size_t>(i)], 0,
-                 i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : Vector2{});
+    const Vector2 lying = Grown(i, c, _growth);
+    PlaceOnTable(seat, lying, UprightSeat(i), 0, i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : Vector2{});
+    GrowLyingDown(seat, _growth);
     float side = CardSide(i);
     _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
     _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);
-    FitAmounts(_kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, ACTION_Z}, 0.3f, ACTION_COLOR, true), ACTION_WIDTH,
-               ACTION_FLOOR);
+    FitAction(_kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, ACTION_Z}, 0.3f, ACTION_COLOR, true), i, lying,
+              _growth);
     FitAmounts(_kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, 0.3f, LABEL_COLOR, true), WALLET_WIDTH);
     const auto [buttonLying, buttonUpright] = DealButtonPlaces(i);
     GameObject& button = _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat);
@@ -171,6 +213,7 @@ std::array<Seat*, 5> TableParts::Seats() {
 CommunityCards& TableParts::BoardWith(void (*addPlace)(GameObject&, int)) {
   GameObject& board = _kit.Empty("Board", nullptr, LayoutKit::OnTable(640, BOARD_Y));
   PlaceOnTable(board, {640, BOARD_Y}, NearBoard({640, BOARD_Y}), 0);
+  GrowLyingDown(board, _growth);
   Engine::SpritePtr outline = Engine::Resources::LoadSprite(AssetNames::CardImage(BLANK_CARD_IMAGE));
   const char* names[] = {CommunityCards::POCKET1, CommunityCards::POCKET2, CommunityCards::POCKET3,
                          CommunityCards::POCKET4, CommunityCards::POCKET5};
@@ -191,9 +234,13 @@ PokerDeck& TableParts::DeckWith(void (*addCard)(GameObject&)) {
   // when the screen turns, so the dealt cards stay with the seats and the board.
   GameObject& deck = _kit.Empty("Deck", nullptr, LayoutKit::OnTable(640, 360));
   GameObject& pile = _kit.Empty("Pile", &deck);
-  PlaceOnTable(pile, DECK_AT, PORTRAIT_DECK, 0);
+  // Lying down it keeps its distance from the board as the board grows on a tablet.
+  const Vector2 deckAt{DECK_AT.x - BoardGrowth() - (_growth - 1) * CARD_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2,
+                       DECK_AT.y};
+  PlaceOnTable(pile, deckAt, FormFactor::IsTablet() ? UprightTabletTable::Deck() : PORTRAIT_DECK, 0);
   // The card template: faces as children, the back up while the card lies face down.
   GameObject& card = _kit.Empty("Card", &deck);
+  GrowLyingDown(card, _growth);
   addCard(card);
   card.AddComponent<MoveTowards>().speed = 14;
   auto& collider = card.AddComponent<Engine::BoxCollider>();
@@ -217,6 +264,7 @@ GameObject& TableParts::DealButton() {
   Engine::SpriteRenderer& token =
       _kit.FlatSprite("DealButton", nullptr, Engine::Resources::LoadSprite(AssetNames::DEALER_BUTTON), {0.55f, 0.55f},
                       LayoutKit::OnTable(640, 470, 0.03f), 2);
+  GrowLyingDown(token.gameObject(), _growth);
   return token.gameObject();
 }
 

@@ -19,10 +19,11 @@ class PlayerFactory;
 class Seat;
 
 // The pieces both table screens (the real table and the tutorial) lay out
-// alike: the felt, the seats, the board, the deck and the templates.
+// alike: the felt, the seats, the board, the deck and the templates, grown lying down by the
+// growth given (TableGrowth): the tutorial fits its table to its own camera instead.
 class TableParts {
  public:
-  explicit TableParts(LayoutKit& kit) : _kit(kit) {}
+  explicit TableParts(LayoutKit& kit, float growthLyingDown = 1) : _kit(kit), _growth(growthLyingDown) {}
 
   // Where each seat's avatar sits on screen, in seat index order; seat 2 is the human's.
   static const std::array<Engine::Vector2, 5>& SeatCenters();
@@ -35,6 +36,9 @@ class TableParts {
                            float height, Engine::Vector2 wideShift = {});
   // Lying down, where a point of the 1280x720 table stands on this screen.
   static Engine::Anchored LyingDown(Engine::Vector2 landscape);
+  // Lying down, how far a seat's bet stands from its place on the 1280x720 table: a side seat's
+  // as far out as the board grows, the player's as far right as its plate and label grow.
+  Engine::Vector2 BetShift(int seatIndex) const;
   // Upright, a point that keeps its place from the board as it lies on the landscape screen.
   static Engine::Anchored NearBoard(Engine::Vector2 landscape);
 
@@ -53,9 +57,12 @@ class TableParts {
   Engine::GameObject& MoneyTextTemplate();
 
  private:
+  // Lying down, how much further the board reaches each way than on the 1280x720 table.
+  float BoardGrowth() const;
   CommunityCards& BoardWith(void (*addPlace)(Engine::GameObject&, int));
   PokerDeck& DeckWith(void (*addCard)(Engine::GameObject&));
   LayoutKit& _kit;
+  float _growth;
 };
 
 template <typename Place>

@@ -17,4 +17,13 @@ HandSeat HandSeatOf(const IPlayer& player) {
   return seat;
 }
 
+void FollowHandSeat(IPlayer& player, const HandSeat& seat) {
+  if (player.Wallet() != seat.wallet) player.SetWallet(seat.wallet);
+  player.SetCurrentBet(seat.bet);
+  if (player.Folded() != seat.folded) player.SetFolded(seat.folded);
+  player.SetRaises(seat.raises);
+  player.SetLastPlayAction(seat.lastAction);
+  player.SetPreviouslyPlayedAllIn(seat.previouslyAllIn);
+}
+
 }  // namespace Brimvale

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "cardvalues/ICommunityCards.h"
 #include "engine/money/Money.h"
 #include "hand/HandPots.h"
 #include "pots/IPot.h"
@@ -13,16 +13,19 @@ namespace Brimvale {
 
 class IPlayer;
 
-// The pots of one hand for the players at the table: the main pot (index 0)
-// and the side pots that all-in bets open, the last of them being the one that
-// takes bets. The hand's pot rules cut the bets into levels and judge them;
-// this keeps them in step with the players and shows them as IPot records.
+// The pots of the hand at the table as the players see them: the main pot (index 0) and the side
+// pots that all-in bets open, the last of them being the one that takes bets, each an IPot record
+// naming the table's players. The hand's rules cut the bets into levels and judge them (HandPots);
+// this shows the pots they hold.
 class PotManager {
  public:
   PotManager();
 
   // Starts a hand: one empty main pot.
   void Init();
+  // The hand's pots with their results, each seat's player named by its index.
+  void Show(const HandPots& pots, const std::array<IPlayer*, SeatOrder::SEAT_COUNT>& seatPlayers);
+
   const std::vector<std::shared_ptr<IPot>>& Pots() const { return _pots; }
   IPot& CurrentPot() const { return *_pots.back(); }
   Engine::Money TotalAmount() const;
@@ -32,24 +35,12 @@ class PotManager {
   // Whether any pot of this hand holds chips the player put in.
   bool HoldsChipsOf(const IPlayer& player) const;
 
-  // Takes the bets of one betting round from every player playing the hand, folded or not, in seat
-  // order. Relies on the betting round: whoever neither folded nor went all-in has matched every
-  // all-in of the round.
-  void TakeBets(const std::vector<IPlayer*>& playingPlayers);
-  // Judges every pot from the newest to the main pot. A pot nobody may compete for holds only chips
-  // of players who folded: each of them gets back what it put into that pot.
-  void Showdown(const ICommunityCards& communityCards, const std::vector<IPlayer*>& playingPlayers);
-  // Every pot emptied: the hand was paid another way.
-  void Empty();
-
  private:
-  // At most the five seats of a table play one hand; each keeps its place for the whole hand.
-  int PlaceOf(IPlayer* player);
-  SeatOrder::Seats SeatsOf(const std::vector<IPlayer*>& playingPlayers);
   void ShowPots();
+  void ShowResults();
 
-  HandPots _rules;
-  std::vector<IPlayer*> _places;
+  HandPots _shown;
+  std::array<IPlayer*, SeatOrder::SEAT_COUNT> _players{};
   std::vector<std::shared_ptr<IPot>> _pots;
 };
 

@@ -7,14 +7,17 @@
 
 namespace Brimvale {
 
-// A turned screen may give the rows another width: the text is broken again.
+// A turned screen, or a layout that moves its rows, may give them another width: the text is broken again.
 void WrappedLabel::Update() {
-  if (!_started || text != _shown || _shownRevision != Engine::Screen::Revision()) Show();
+  if (!_started || text != _shown || _shownRevision != Engine::Screen::Revision() || RowWidth() != _shownWidth) Show();
 }
+
+float WrappedLabel::RowWidth() const { return rows.empty() ? 0 : rows.front()->size.x; }
 
 void WrappedLabel::Show() {
   _shown = text;
   _shownRevision = Engine::Screen::Revision();
+  _shownWidth = RowWidth();
   _started = true;
   if (rows.empty()) return;
   std::vector<std::string> wrapped = TextWrap::Rows(*rows.front(), text);

@@ -24,7 +24,9 @@ class WrappedLabel : public Engine::ComponentOf<WrappedLabel> {
 
  private:
   void Show();
+  float RowWidth() const;
   std::string _shown;
+  float _shownWidth = 0;
   int _shownRevision = -1;
   bool _started = false;
 };

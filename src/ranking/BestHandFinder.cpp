@@ -148,7 +148,9 @@ BestHandFinder::Valuation BestHandFinder::Find(std::span<ICard* const, CARD_COUN
   };
   // The count highest of the held values of a mask, one card each. Dropping
   // the lowest and reading the rest from the bottom keeps the steps short.
-  auto takeHighestOf = [&](std::uint32_t mask, int held, int count) {
+  // Inlined by force: the browser's compiler would keep one copy for the three
+  // hands that use it and pay a call and the values' trip through memory.
+  auto takeHighestOf = [&](std::uint32_t mask, int held, int count) __attribute__((always_inline)) {
     for (int dropped = count; dropped < held; ++dropped) mask &= mask - 1;
     std::array<int, HAND_CARDS> values{};
     for (int i = count; i-- > 0; mask &= mask - 1) values[i] = std::countr_zero(mask);

@@ -1,7 +1,6 @@
 #include "screens/OpponentSettingRow.h"
 
 #include "configuration/Settings.h"
-#include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/WrappedLabel.h"
 
@@ -38,6 +37,10 @@ Quellory::Configuration::IOpponentSettings& Opponents() {
 void OpponentSettingRow::LocalizeScene() {
   label->text = LocalizedStrings::OPPONENTS();
   levelText->text = LevelName(Opponents().CurrentOpponentLevel());
+}
+
+std::vector<std::string> OpponentSettingRow::LevelNames() {
+  return {LevelName(OpponentLevel::Classic), LevelName(OpponentLevel::Steady), LevelName(OpponentLevel::Sharp)};
 }
 
 void OpponentSettingRow::OnNextLevelClicked() {

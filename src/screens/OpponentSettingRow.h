@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include <string>
+#include <vector>
 
-namespace Engine {
-class UIText;
-}  // namespace Engine
+#include "engine/core/Component.h"
 
 namespace Brimvale {
 
@@ -16,13 +15,15 @@ class OpponentSettingRow : public Engine::ComponentOf<OpponentSettingRow> {
  public:
   // Provided by the screen's layout.
   WrappedLabel* label = nullptr;
-  Engine::UIText* levelText = nullptr;
+  WrappedLabel* levelText = nullptr;
 
   void Awake() override { LocalizeScene(); }
   // The captions in the current language; the settings screen calls it after a language change.
   void LocalizeScene();
 
   void OnNextLevelClicked();
+  // Every level's caption in the current language, in the order a tap moves through them.
+  static std::vector<std::string> LevelNames();
 };
 
 }  // namespace Brimvale

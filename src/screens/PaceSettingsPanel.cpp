@@ -2,7 +2,6 @@
 
 #include "configuration/Settings.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIText.h"
 #include "localization/LocalizedStrings.h"
 #include "presentation/WrappedLabel.h"
 
@@ -53,6 +52,10 @@ void PaceSettingsPanel::LocalizeScene() {
 void PaceSettingsPanel::OnNextGameSpeedClicked() {
   Pace().SetCurrentGameSpeed(NextSpeed(Pace().CurrentGameSpeed()));
   gameSpeedValueText->text = SpeedName(Pace().CurrentGameSpeed());
+}
+
+std::vector<std::string> PaceSettingsPanel::SpeedNames() {
+  return {SpeedName(GameSpeed::Normal), SpeedName(GameSpeed::Fast), SpeedName(GameSpeed::Fastest)};
 }
 
 void PaceSettingsPanel::OnFastForwardAfterFoldClicked() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace Engine {
-class UIText;
 class UIToggle;
 }  // namespace Engine
 
@@ -17,7 +19,7 @@ class PaceSettingsPanel : public Engine::ComponentOf<PaceSettingsPanel> {
  public:
   // Provided by the screen's layout.
   WrappedLabel* gameSpeedText = nullptr;
-  Engine::UIText* gameSpeedValueText = nullptr;
+  WrappedLabel* gameSpeedValueText = nullptr;
   WrappedLabel* fastForwardAfterFoldText = nullptr;
   Engine::UIToggle* fastForwardAfterFoldToggle = nullptr;
   WrappedLabel* autoDealText = nullptr;
@@ -30,6 +32,8 @@ class PaceSettingsPanel : public Engine::ComponentOf<PaceSettingsPanel> {
   void OnNextGameSpeedClicked();
   void OnFastForwardAfterFoldClicked();
   void OnAutoDealClicked();
+  // Every speed's caption in the current language, in the order a tap moves through them.
+  static std::vector<std::string> SpeedNames();
 };
 
 }  // namespace Brimvale

@@ -130,14 +130,12 @@ void HandKeeper::BlindPosted() {
   StepKept();
 }
 
-void HandKeeper::Acted(int seat, PlayAction action, const Money& betAfter, int raisesAfter) {
+void HandKeeper::Acted(int seat, const BetDecision& decision) {
   if (!_hand) return;
   if (_hand->SeatToAct() != seat) {
     GiveUp();
     return;
   }
-  const HandSeat& before = _hand->Seat(seat);
-  const BetDecision decision{action, betAfter - before.bet, raisesAfter > before.raises};
   const std::optional<BetDecision> replayed = ReplayedDecision();
   if (!_hand->CanAct(decision) || (replayed && replayed->bet != decision.bet)) {
     GiveUp();

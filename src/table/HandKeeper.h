@@ -63,8 +63,8 @@ class HandKeeper {
   void Begin(HandStart start);
   // The table has posted the next blind.
   void BlindPosted();
-  // The seat to act has acted: its bet is now betAfter and it raised this many times in the round.
-  void Acted(int seat, PlayAction action, const Engine::Money& betAfter, int raisesAfter);
+  // The seat to act has acted so.
+  void Acted(int seat, const BetDecision& decision);
   // A peek paid during the hand, and the card it showed.
   void PeekPaid(const Engine::Money& price, std::optional<KeptHand::HoleCard> holeCard, std::optional<int> boardCard);
   // The pots are paid: the hand needs keeping no more.

@@ -139,27 +139,29 @@ void HandOpening::PostBlind(int seatIndex, const Money& blind, const std::string
 Routine HandOpening::DealHoleCards(int dealButtonSeat, const IPlayer* human, std::function<void()> playDealSound,
                                    float waitPerCard) {
   const std::vector<int> order = SeatOrder::DealOrder(_ring.HandSeats(), dealButtonSeat);
-  for (bool firstPass : {true, false}) {
-    for (int p : order) {
-      Seat& seat = _ring.GetSeat(p);
-      Card& card = _deck->Deal();
-      bool humansCard = human && seat.Player() == human;
-      // The human's own card is no peek: until it lies face up on its pocket a
-      // touch on it must cost nothing, so it counts as dealt only once placed.
-      if (humansCard) card.SetHasBeenDealed(false);
-      SlideCard(card, firstPass ? *seat.Pocket1 : *seat.Pocket2);
-      playDealSound();
-      co_await WaitSeconds{waitPerCard};
-      if (firstPass) {
-        seat.SetFirstCard(&card);
-      } else {
-        seat.SetSecondCard(&card);
-      }
-      if (humansCard) {
-        card.SetHasBeenDealed(true);
-        card.Flip();
-      }
-    }
+  for (bool firstPass : {true, false})
+    for (int p : order) co_await DealHoleCard(p, firstPass, human, playDealSound, waitPerCard);
+}
+
+Routine HandOpening::DealHoleCard(int seatIndex, bool first, const IPlayer* human, std::function<void()> playDealSound,
+                                  float waitPerCard) {
+  Seat& seat = _ring.GetSeat(seatIndex);
+  Card& card = _deck->Deal();
+  bool humansCard = human && seat.Player() == human;
+  // The human's own card is no peek: until it lies face up on its pocket a
+  // touch on it must cost nothing, so it counts as dealt only once placed.
+  if (humansCard) card.SetHasBeenDealed(false);
+  SlideCard(card, first ? *seat.Pocket1 : *seat.Pocket2);
+  playDealSound();
+  co_await WaitSeconds{waitPerCard};
+  if (first) {
+    seat.SetFirstCard(&card);
+  } else {
+    seat.SetSecondCard(&card);
+  }
+  if (humansCard) {
+    card.SetHasBeenDealed(true);
+    card.Flip();
   }
 }
 
@@ -185,16 +187,6 @@ void HandOpening::RevealCommunityCard(HiddenBoard& hidden, int index, bool cheat
                   : index == 3 ? board.Turn()
                                : board.River();
   if (placed) placed->SetDim(cheated);
-}
-
-HandStart HandOpening::Start(int previousButton, const Money& halfBlind) const {
-  HandStart start;
-  const SeatOrder::Seats seats = _ring.HandSeats();
-  for (std::size_t i = 0; i < seats.size(); ++i) start.seats[i] = {seats[i].seated, seats[i].playing, seats[i].wallet};
-  start.previousButton = previousButton;
-  start.halfBlind = halfBlind;
-  start.deck = _deck->DealingOrder();
-  return start;
 }
 
 void HandOpening::SlideCard(Card& card, Engine::GameObject& target) {

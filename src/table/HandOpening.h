@@ -9,7 +9,6 @@
 #include "cardvalues/PlainCard.h"
 #include "engine/core/Routine.h"
 #include "engine/money/Money.h"
-#include "hand/HandStart.h"
 #include "table/SeatRing.h"
 
 namespace Engine {
@@ -68,16 +67,15 @@ class HandOpening {
   // starts), and after waitPerCard lands there, face up for the human.
   Engine::Routine DealHoleCards(int dealButtonSeat, const IPlayer* human, std::function<void()> playDealSound,
                                 float waitPerCard);
+  // The next card of the pile to the seat's first or second pocket, as DealHoleCards deals each.
+  Engine::Routine DealHoleCard(int seatIndex, bool first, const IPlayer* human, std::function<void()> playDealSound,
+                               float waitPerCard);
   // The next five cards become the hand's board, still on the pile and not dealt.
   void DrawHiddenBoard(HiddenBoard& hidden);
   // A hidden card goes face up onto its place and leaves the hidden board; the
   // card on that place is dimmed when cheated, undimmed otherwise.
   void RevealCommunityCard(HiddenBoard& hidden, int index, bool cheated);
   static void SlideCard(Card& card, Engine::GameObject& target);
-
-  // What the hand about to be dealt starts from: the seats as they are, the button's seat before
-  // it moves, the blinds and the pile in the order it deals.
-  HandStart Start(int previousButton, const Engine::Money& halfBlind) const;
 
   // Chips that came to the table with new computer players and left with those who went.
   const Engine::Money& BroughtByBots() const { return _broughtByBots; }

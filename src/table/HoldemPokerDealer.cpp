@@ -16,8 +16,10 @@
 #include "engine/ui/UIText.h"
 #include "errors/NotImplementedError.h"
 #include "localization/LocalizedStrings.h"
+#include "opponents/HandView.h"
 #include "players/IPlayer.h"
 #include "players/PlayerFactory.h"
+#include "players/PlayerHandSeat.h"
 #include "table/BlindSchedule.h"
 #include "table/HandHistoryText.h"
 #include "table/PeekHint.h"
@@ -43,7 +45,7 @@ void HoldemPokerDealer::Awake() {
   _audioSource = gameObject().GetComponent<Engine::AudioSource>();
   // The human asks the table's one dealer to switch its controls on.
   playerFactory->betControls = []() -> IBetControls* { return &Instance(); };
-  playerFactory->tableView = [this]() -> const ITableView* { return &_decisionView; };
+  playerFactory->tableView = [this]() -> const ITableView* { return this; };
 }
 
 void HoldemPokerDealer::Start() {
@@ -63,7 +65,6 @@ void HoldemPokerDealer::Start() {
                      &foldButtonWithCaption, &raiseButtonWithCaption})
     (*pair)->Enabled(false);
 
-  dealerState = DealerState::Initialization;
   CleanUpTable();
   _halfBlindAmount = CalculateHalfBlind(Quellory::Configuration::Settings::GetSettings().CurrentWallet());
   TakeUpKeptHand();
@@ -74,7 +75,6 @@ void HoldemPokerDealer::Start() {
 Money HoldemPokerDealer::CalculateHalfBlind(const Money& wallet) { return BlindSchedule::CalculateHalfBlind(wallet); }
 
 void HoldemPokerDealer::CleanUpTable() {
-  dealerState = DealerState::TableCleanUp;
   potText->text.clear();
   _opening->ClearSeatLabels();
   _availableSeats = {SEAT_0, SEAT_1, SEAT_3, SEAT_4};
@@ -118,6 +118,7 @@ Routine HoldemPokerDealer::CleanUpPreviousGame() {
   _opening->ClearForNewHand();
   _boardIsLive = false;
   potManager.Init();
+  _hand.reset();
   potText->text = potManager.TotalAmountText();
   StartRoutine(RemoveAndAddPlayers());
 }
@@ -139,77 +140,97 @@ Routine HoldemPokerDealer::ShuffleCards() {
   } else {
     _opening->ShuffleDeck();
   }
-  _keeper.Begin(_opening->Start(_currentSeatForDealButton, _halfBlindAmount));
+  _hand.emplace(StartOfHand());
+  _keeper.Begin(_hand->Start());
   AfterKept();
   Play(shuffleCardsSound);
   co_await WaitSeconds{WAIT_TIME_TO_SHUFFLE_CARDS};
   StartRoutine(MoveDealButton());
 }
 
+HandStart HoldemPokerDealer::StartOfHand() const {
+  HandStart start;
+  for (int i = 0; i < SEAT_COUNT; ++i)
+    if (const IPlayer* player = GetPlayer(i))
+      start.seats[static_cast<std::size_t>(i)] = {true, player->IsPlaying(), player->Wallet()};
+  start.previousButton = _currentSeatForDealButton;
+  start.halfBlind = _halfBlindAmount;
+  // The deck deals from the top of its pile down.
+  for (int k = PokerDeck::POKER_DECK_SIZE - 1; k >= 0; --k) {
+    const Card& card = pokerDeck->CardAt(k);
+    start.deck.emplace_back(card.Suit(), card.Rank());
+  }
+  return start;
+}
+
+std::vector<HandEvent> HoldemPokerDealer::Advance() {
+  _hand->Advance();
+  FollowHand();
+  return _hand->TakeEvents();
+}
+
+void HoldemPokerDealer::FollowHand() {
+  for (int i = 0; i < SEAT_COUNT; ++i)
+    if (IPlayer* player = GetPlayer(i); player && _hand->Seat(i).playing) FollowHandSeat(*player, _hand->Seat(i));
+  potManager.Show(_hand->Pots(), SeatedPlayers());
+}
+
+std::array<IPlayer*, HoldemPokerDealer::SEAT_COUNT> HoldemPokerDealer::SeatedPlayers() const {
+  std::array<IPlayer*, SEAT_COUNT> players{};
+  for (int i = 0; i < SEAT_COUNT; ++i) players[static_cast<std::size_t>(i)] = GetPlayer(i);
+  return players;
+}
+
 Routine HoldemPokerDealer::DealCardsToPlayers() {
   // The deck's order is on disk before a card of it shows.
   co_await _keeper.UntilStored();
-  co_await _opening->DealHoleCards(
-      _currentSeatForDealButton, _humanPlayer.get(), [this] { Play(dealCardSound); }, WAIT_TIME_TO_DEAL_CARD);
+  while (_hand->NextStep() == HoldemHand::Step::DealHoleCard) {
+    const HandEvent dealt = Advance().front();
+    co_await _opening->DealHoleCard(
+        dealt.seat, dealt.index == 0, _humanPlayer.get(), [this] { Play(dealCardSound); }, WAIT_TIME_TO_DEAL_CARD);
+  }
+  const std::vector<HandEvent> drawn = Advance();
   _opening->DrawHiddenBoard(_actualCommunityCards);
   _boardIsLive = true;
   ShowKeptPeeks();
+  ++_handsDealt;
   if (_humanPlayer->IsPlaying()) peekHint->ShowOnce(_halfBlindAmount);
   _statistics.HandDealt(_humanPlayer.get());
-  dealerState = DealerState::PreFlopBetting;
-  StartRoutine(NextPlayerInBettingRound());
+  ShowTurnEvents(drawn);
+  StartRoutine(PlayBettingRound());
 }
 
-void HoldemPokerDealer::DealNextCommunityCards() {
-  switch (dealerState) {
-    case DealerState::PreFlopBetting: StartRoutine(DealFlop()); return;
-    case DealerState::PreTurnBetting: StartRoutine(DealTurn()); return;
-    case DealerState::PreRiverBetting: StartRoutine(DealRiver()); return;
-    case DealerState::PreShowdownBetting: StartRoutine(DoShowdown(PayShowdown())); return;
-    default: throw NotImplementedError("DealerState", ToString(dealerState));
+void HoldemPokerDealer::ShowNextStreet() {
+  switch (_hand->NextStep()) {
+    case HoldemHand::Step::CollectBets: StartRoutine(DealStreet()); return;
+    case HoldemHand::Step::Showdown: {
+      CollectedBets lastBets = BetsToCollect();
+      PayShowdown();
+      StartRoutine(DoShowdown(std::move(lastBets)));
+      return;
+    }
+    case HoldemHand::Step::Win: StartRoutine(DoWinner()); return;
+    default: throw NotImplementedError("HoldemHand::Step", std::to_string(static_cast<int>(_hand->NextStep())));
   }
 }
 
-Routine HoldemPokerDealer::DealFlop() {
-  co_await CleanUpPreviousBettingRound(CollectBets());
-  co_await DealFlopCards();
-  _street = TableStreet::Flop;
-  SetupBettingRound(_currentSeatForDealButton, 0);
-  dealerState = DealerState::PreTurnBetting;
-  StartRoutine(NextPlayerInBettingRound());
-}
-
-Routine HoldemPokerDealer::DealFlopCards() {
-  for (int k = FIRST_FLOP_CARD; k <= THIRD_FLOP_CARD; ++k) {
-    DealCommunityCardAnimation(k);
+// The round's bets fly to the pot, then the street's cards slide one by one onto the board.
+Routine HoldemPokerDealer::DealStreet() {
+  CollectedBets collected = BetsToCollect();
+  Advance();
+  co_await CleanUpPreviousBettingRound(std::move(collected));
+  std::vector<HandEvent> events;
+  while (_hand->NextStep() == HoldemHand::Step::DealBoardCard) {
+    events = Advance();
+    const int index = events.front().index;
+    DealCommunityCardAnimation(index);
     Play(dealCardSound);
     co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
-    DealCommunityCard(k, false);
+    DealCommunityCard(index, false);
   }
-}
-
-Routine HoldemPokerDealer::DealTurn() {
-  co_await CleanUpPreviousBettingRound(CollectBets());
-  DealCommunityCardAnimation(TURN_CARD);
-  Play(dealCardSound);
-  co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
-  DealTurnCard(false);
-  _street = TableStreet::Turn;
-  SetupBettingRound(_currentSeatForDealButton, 0);
-  dealerState = DealerState::PreRiverBetting;
-  StartRoutine(NextPlayerInBettingRound());
-}
-
-Routine HoldemPokerDealer::DealRiver() {
-  co_await CleanUpPreviousBettingRound(CollectBets());
-  DealCommunityCardAnimation(RIVER_CARD);
-  Play(dealCardSound);
-  co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
-  DealRiverCard(false);
-  _street = TableStreet::River;
-  SetupBettingRound(_currentSeatForDealButton, 0);
-  dealerState = DealerState::PreShowdownBetting;
-  StartRoutine(NextPlayerInBettingRound());
+  _street = static_cast<TableStreet>(static_cast<int>(TableStreet::PreFlop) + static_cast<int>(_hand->Round()));
+  ShowTurnEvents(events);
+  StartRoutine(PlayBettingRound());
 }
 
 void HoldemPokerDealer::DealCommunityCard(int index, bool cheated) {
@@ -245,9 +266,11 @@ std::vector<IPlayer*> HoldemPokerDealer::GetPlayingPlayers() const {
   return players;
 }
 
-int HoldemPokerDealer::RemainingPlayingPlayers() const { return BettingTurn::RemainingPlayers(TableSeats()); }
-
 bool HoldemPokerDealer::IsHumanPlayer(const IPlayer* player) const { return player && player == _humanPlayer.get(); }
+
+DecisionView HoldemPokerDealer::ViewFor(const IPlayer& bot) const {
+  return HandView::For(*_hand, SeatIndexOf(bot), MAIN_SEAT_2);
+}
 
 HoldemPokerDealer::ChipFlows HoldemPokerDealer::Flows() const {
   return {_opening->BroughtByBots(), _opening->TakenByBots(), _peeks.Paid()};

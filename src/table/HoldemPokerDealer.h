@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,13 +14,13 @@
 #include "engine/money/Money.h"
 #include "engine/render/Sprite.h"
 #include "hand/BettingRound.h"
-#include "hand/BettingTurn.h"
+#include "hand/HoldemHand.h"
 #include "hand/PlayAction.h"
 #include "players/IBetControls.h"
+#include "players/ITableView.h"
 #include "pots/PotManager.h"
 #include "presentation/ButtonWithCaption.h"
 #include "ranking/PokerHandRank.h"
-#include "table/DealerState.h"
 #include "table/HandHistory.h"
 #include "table/HandKeeper.h"
 #include "table/HandOpening.h"
@@ -30,7 +29,6 @@
 #include "table/RaisePanel.h"
 #include "table/SeatRing.h"
 #include "table/Singleton.h"
-#include "table/TableDecisionView.h"
 #include "table/TableStatistics.h"
 #include "table/TableStreet.h"
 #include "table/WinningCardsHighlight.h"
@@ -57,12 +55,14 @@ class ResultBanner;
 class Seat;
 class TurnLight;
 
-// The controller of the table screen: owns the seats, the deck, the board, the
-// pots and the players, and runs every hand as a chain of timed routines.
+// The controller of the table screen: owns the seats, the deck, the board and the players, and
+// presents every hand: the hand's own rules (HoldemHand) say what comes next, and the dealer shows
+// each step with its timing, animations and sounds and hands each seat's action to the hand.
 class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
                           public Singleton<HoldemPokerDealer>,
                           public IBetControls,
-                          public IPeekDealer {
+                          public IPeekDealer,
+                          public ITableView {
  public:
   static constexpr const char* TYPE_NAME = "HoldemPokerDealer";
   static constexpr int MAX_COMMUNITY_CARDS = 5;
@@ -86,9 +86,9 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   static constexpr const char* WALLET_TEXT = "WalletText";
   static constexpr float WAIT_TIME_BETWEEN_SHOWN_HANDS = 0.5f;
   static constexpr float WAIT_TIME_TO_COLLECT_BETS = 0.5f;
+  // The pause before a hand deals itself, when the player asked for that.
   // How much faster than play a hand cut short is dealt again.
   static constexpr float REPLAY_TIME_SCALE = 100;
-  // The pause before a hand deals itself, when the player asked for that.
   static constexpr float WAIT_TIME_TO_AUTO_DEAL = 2.5f;
   // How long the winning cards of a pot stand out at most: never past the end of the showdown.
   static constexpr float SECONDS_TO_HIGHLIGHT_WINNING_CARDS = 1.5f;
@@ -130,33 +130,30 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::UIText *leaveHandQuestionText = nullptr, *leaveHandNoteText = nullptr, *leaveButtonText = nullptr,
                  *stayButtonText = nullptr;
 
-  // Kept by the dealer.
+  // Kept by the dealer: the hand's pots as the table shows them, and the history.
   PotManager potManager;
   HandHistory handHistory;
-  DealerState dealerState = DealerState::Initialization;
   float volumeHighRange = 0.6f;
 
   void Awake() override;
   void Start() override;
 
-  // The betting round: the bet to match as the table shows it (the turn's, kept here for the
-  // controls and the stakes), whose turn it is and the seat that closes the round.
-  Engine::Money CurrentAskingBet;
-  int CurrentBettingSeat() const { return _turn.Current(); }
-  int StartingBettingSeat() const { return _turn.Starting(); }
+  // The hand in play, from its shuffle to the next hand's clean-up (none before the first).
+  const HoldemHand* Hand() const { return _hand ? &*_hand : nullptr; }
+  // The betting round: the bet to match, the seat whose turn the table shows and the seat the round opened at.
+  Engine::Money CurrentAskingBet() const { return _hand ? _hand->CurrentAskingBet() : Engine::Money(0); }
+  int CurrentBettingSeat() const { return _shownTurn; }
+  int StartingBettingSeat() const { return _hand ? _hand->Turn().Starting() : 0; }
+  // Whether a hand's hole cards have been dealt since the table opened.
+  bool HasDealt() const { return _handsDealt > 0; }
+  // The hand in play is dealt: from the end of its deal (the hole cards out, the board drawn) to its end.
+  bool HandIsDealt() const { return _boardIsLive; }
   Engine::Money HalfBlindAmount() const { return _halfBlindAmount; }
   Engine::Money BlindAmount() const { return _halfBlindAmount * Engine::Money(2); }
   static Engine::Money CalculateHalfBlind(const Engine::Money& wallet);
 
   // The hand cycle.
   void StarPokerRound();
-  void SetupBettingRound(int startingBettingSeat, const Engine::Money& currentAskingBet);
-  void DealNextCommunityCards();
-  void DealFirstFlopCard(bool cheated) { DealCommunityCard(FIRST_FLOP_CARD, cheated); }
-  void DealSecondFlopCard(bool cheated) { DealCommunityCard(SECOND_FLOP_CARD, cheated); }
-  void DealThirdFlopCard(bool cheated) { DealCommunityCard(THIRD_FLOP_CARD, cheated); }
-  void DealTurnCard(bool cheated) { DealCommunityCard(TURN_CARD, cheated); }
-  void DealRiverCard(bool cheated) { DealCommunityCard(RIVER_CARD, cheated); }
 
   // Seat walking, in turn order 2, 1, 0, 4, 3.
   static int NextSeatIndex(int i) { return SeatRing::NextSeatIndex(i); }
@@ -169,7 +166,6 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Seat& GetSeat(int i) const { return Ring().GetSeat(i); }
   IPlayer* GetPlayer(int i) const { return Ring().GetPlayer(i); }
   std::vector<IPlayer*> GetPlayingPlayers() const;
-  int RemainingPlayingPlayers() const;
   bool IsHumanPlayer(const IPlayer* player) const;
   IPlayer* Human() const { return _humanPlayer.get(); }
   int CurrentSeatForDealButton() const { return _currentSeatForDealButton; }
@@ -177,11 +173,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   int HandNumber() const { return _handNumber; }
   TableStreet Street() const { return _street; }
 
-  // The betting round.
-  BettingRound GetBettingRound() const;
-  bool ApplyPlayerResponse(PlayAction action);
-  PlayAction DoPlayerCallOrAllIn(IPlayer& player);
-  PlayAction DoRaiseOrAllIn(IPlayer& player, const Engine::Money& raise);
+  // What a Steady or Sharp bot sees of the hand on its turn.
+  DecisionView ViewFor(const IPlayer& bot) const override;
 
   // The human's controls.
   void EnableBetControls() { EnableBetControls(true); }
@@ -221,12 +214,11 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   };
   ChipFlows Flows() const;
 
-  // The hand in play as it is kept on disk.
-  const HandKeeper& Keeper() const { return _keeper; }
-
   // The wallet shown on the human's seat and the raise panel's limits follow a change of the human's chips
   // (a peek paid during the turn, chips taken while out of them).
   void OnHumanWalletChanged();
+  // The hand in play as it is kept on disk.
+  const HandKeeper& Keeper() const { return _keeper; }
   // A hand the human plays in is under way: leaving it leaves the human's bets in the pot.
   bool HumanIsInAHand() const;
   // The human is in the hand, has not folded and has chips in its bets or pots: back asks first.
@@ -244,38 +236,59 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   Engine::Routine MoveDealButton();
   Engine::Routine GetBlindBets();
   Engine::Routine DealCardsToPlayers();
-  Engine::Routine DealFlop();
-  Engine::Routine DealFlopCards();
-  Engine::Routine DealTurn();
-  Engine::Routine DealRiver();
+  // What follows a betting round, as the hand says: the next street, the showdown or the win.
+  void ShowNextStreet();
+  Engine::Routine DealStreet();
   void CleanUpTable();
   void ShowBotStyles();
   void LocalizeScene();
+  // The hand as it starts: the seated players, the button, the blinds and the deck as it lies after the shuffle.
+  HandStart StartOfHand() const;
+  // Every player in the hand holds the chips and state the hand gives its seat.
+  void FollowHand();
+  // The hand's next step done; returns its events.
+  std::vector<HandEvent> Advance();
+  void PostBlind(const std::string& label, HandHistory::Move move);
+  // The seats the turn walked past all in, and whose turn it is.
+  void ShowTurnEvents(const std::vector<HandEvent>& events);
   void DealCommunityCard(int index, bool cheated);
   void DealCommunityCardAnimation(int index);
   void RecordBoard(int dealtIndex);
   void RecordShownHands();
   int SeatIndexOf(const IPlayer& player) const;
   SeatRing Ring() const { return SeatRing(seats); }
+  // The players of the table by seat, as the pots name them.
+  std::array<IPlayer*, SEAT_COUNT> SeatedPlayers() const;
 
   // Roster and blinds.
   float WaitTimeToSitPlayer() const;
   Engine::Money NewBotWallet() const { return _halfBlindAmount * Engine::Money(WALLET_MULTIPLIER); }
 
-  // The betting loop: the turn walks the seats as the rules say, the table shows each turn.
-  Engine::Routine NextPlayerInBettingRound() { return PlayBettingRound(WalkOn()); }
-  Engine::Routine PlayBettingRound(BettingTurn::Next next);
-  BettingTurn::Next WalkOn();
-  BettingTurn::Next AfterAction();
-  // The seats as the rules read them.
-  SeatOrder::Seats TableSeats() const { return Ring().HandSeats(); }
+  // The betting loop: the hand says whose turn it is, the table shows each turn.
+  Engine::Routine PlayBettingRound();
   Engine::Routine FinishHumanPlayerTurn();
   Engine::Routine PlayerBeginTurnAnimation();
   Engine::Routine PlayerEndTurnAnimation();
+  // The seat to act decides: a computer player at once, the human later through the controls.
   PlayAction AskCurrentPlayer();
-  // The human's bet (made by act) and the action it takes, kept as one.
-  void EndHumanTurn(const std::function<PlayAction()>& act);
+  // The decision a player made on its own chips (a computer player's), as the hand takes it.
+  HoldemHand::Decision DecisionOf(const HandSeat& before, const IPlayer& after, PlayAction action) const;
+  // The decision goes to the hand; the table shows the action, and what the turn passed afterwards.
+  void TakeAction(const HoldemHand::Decision& decision);
+  void EndHumanTurn(const HoldemHand::Decision& decision);
   void LeaveTable();
+
+  // A hand cut short, taken up again: the table deals it anew from its start at a speed the
+  // eye does not follow, the players' decisions as they were, up to where it was cut.
+  void TakeUpKeptHand();
+  int NextBotSeat();
+  Engine::Money NextBotWallet(int seat) const;
+  // After each step the keeper keeps: the end of a replay once it reaches the cut.
+  void AfterKept();
+  // The cards peeked at before the hand was cut, face up again once they are on the table.
+  void ShowKeptPeeks();
+  // Card peeking: which card a peek turned up, for the kept hand.
+  std::optional<KeptHand::HoleCard> NewlyPeekedHoleCard() const;
 
   // Showdown and payout. The chips of a round's bets go into the pots the moment the
   // round ends; what the players see of it follows, as flying amounts and labels.
@@ -294,12 +307,13 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
     Engine::Money amount;
     CollectedBets lastBets;
   };
-  CollectedBets CollectBets();
+  // The round's bets as they fly, read before the hand takes them.
+  CollectedBets BetsToCollect() const;
   Engine::Routine CleanUpPreviousBettingRound(CollectedBets collected);
   Engine::Routine TakeBetsFromPlayers(CollectedBets collected);
-  void PayUncontestedWin();
-  // The showdown: every pot judged and paid at once, then shown pot by pot.
-  CollectedBets PayShowdown();
+  void PayUncontestedWin(int winnerSeat, const Engine::Money& amount, CollectedBets lastBets);
+  // The showdown: every pot judged and paid at once (the hand's step), then shown pot by pot.
+  std::vector<HandEvent> PayShowdown();
   Engine::Routine DoWinner();
   Engine::Routine DoShowdown(CollectedBets lastBets);
   MoveTowardsMoneyText& GenerateMovingBet(Engine::WorldText& source, Engine::WorldText& destination,
@@ -320,19 +334,6 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void EnableNextRound();
   Engine::Routine AutoDealNextHand(int handNumber);
 
-  // A hand cut short, taken up again: the table deals it anew from its start at a speed the
-  // eye does not follow, the players' decisions as they were, up to where it was cut.
-  void TakeUpKeptHand();
-  int NextBotSeat();
-  Engine::Money NextBotWallet(int seat) const;
-  // After each step the keeper keeps: the end of a replay once it reaches the cut.
-  void AfterKept();
-  // The cards peeked at before the hand was cut, face up again once they are on the table.
-  void ShowKeptPeeks();
-
-  // Card peeking: which card a peek turned up, for the kept hand.
-  std::optional<KeptHand::HoleCard> NewlyPeekedHoleCard() const;
-
   // The hand-rankings view.
   void EnableHandRankingsDisplay(bool enable);
 
@@ -341,9 +342,12 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   void Play(const Engine::AudioClipPtr& clip);
   void PlayActionSound(PlayAction action);
 
-  BettingTurn _turn;
-  // What the Steady and Sharp bots see of the table on their turn.
-  TableDecisionView _decisionView{*this};
+  std::optional<HoldemHand> _hand;
+  // What the last action's walk on passed, shown once its turn's animation is over.
+  std::vector<HandEvent> _eventsAfterTurn;
+  // The seat whose turn the table shows.
+  int _shownTurn = 0;
+  int _handsDealt = 0;
   int _currentSeatForDealButton = 0;
   int _handNumber = 0;
   WinningCardsHighlight _highlight;

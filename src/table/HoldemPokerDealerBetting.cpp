@@ -1,5 +1,7 @@
-// The table's dealer: the betting round, the turn loop and the human's turn.
-#include <stdexcept>
+// The table's dealer: the betting round as the hand walks it, each seat's action handed to the hand, and the
+// turn's animation.
+#include <algorithm>
+#include <utility>
 
 #include "cards/CommunityCards.h"
 #include "engine/core/Time.h"
@@ -16,83 +18,80 @@ using Engine::Money;
 using Engine::NextFrame;
 using Engine::Routine;
 
-void HoldemPokerDealer::SetupBettingRound(int startingBettingSeat, const Money& currentAskingBet) {
-  _turn.SetUp(TableSeats(), startingBettingSeat, currentAskingBet);
-  CurrentAskingBet = _turn.AskingBet();
-}
-
-BettingRound HoldemPokerDealer::GetBettingRound() const {
-  switch (dealerState) {
-    case DealerState::PreFlopBetting: return BettingRound::PreFlop;
-    case DealerState::PreTurnBetting: return BettingRound::PreTurn;
-    case DealerState::PreRiverBetting: return BettingRound::PreRiver;
-    case DealerState::PreShowdownBetting: return BettingRound::PreShowdown;
-    default:
-      throw std::logic_error("The following DealerState is currently not implemented for betting round: " +
-                             std::string(ToString(dealerState)));
-  }
-}
-
 PlayAction HoldemPokerDealer::AskCurrentPlayer() {
   // A hand dealt again: every seat, the player's too, does what it did before.
   if (const auto replayed = _keeper.ReplayedDecision()) {
-    IPlayer& player = *GetPlayer(CurrentBettingSeat());
+    IPlayer& player = *GetPlayer(_shownTurn);
     player.Bet(replayed->bet);
     if (replayed->raised) player.SetRaises(player.Raises() + 1);
     return replayed->action;
   }
-  return GetPlayer(CurrentBettingSeat())->Play(GetBettingRound(), *communityCards, CurrentAskingBet, BlindAmount());
+  return GetPlayer(_shownTurn)->Play(_hand->Round(), *communityCards, CurrentAskingBet(), BlindAmount());
 }
 
-BettingTurn::Next HoldemPokerDealer::WalkOn() {
-  return _turn.Walk(TableSeats(), [this](int seat) { GetSeat(seat).SetAction(LocalizedStrings::ALL_IN()); });
-}
-
-BettingTurn::Next HoldemPokerDealer::AfterAction() {
-  return _turn.After(TableSeats(), GetPlayer(CurrentBettingSeat())->LastPlayAction(),
-                     [this](int seat) { GetSeat(seat).SetAction(LocalizedStrings::ALL_IN()); });
-}
-
-Routine HoldemPokerDealer::PlayBettingRound(BettingTurn::Next next) {
-  for (;;) {
-    if (next == BettingTurn::Next::RoundOver) {
-      DealNextCommunityCards();
-      co_return;
-    }
-    if (next == BettingTurn::Next::Win) {
-      StartRoutine(DoWinner());
-      co_return;
-    }
-    co_await PlayerBeginTurnAnimation();
-    bool answered = false;
-    HandKeeper::AsOne([&] { answered = ApplyPlayerResponse(AskCurrentPlayer()); });
-    if (!answered) co_return;  // the human answers later, through the controls
-    co_await PlayerEndTurnAnimation();
-    co_await _keeper.UntilStored();
-    next = AfterAction();
+void HoldemPokerDealer::ShowTurnEvents(const std::vector<HandEvent>& events) {
+  for (const HandEvent& event : events) {
+    if (event.kind == HandEvent::Kind::AllInPassed) GetSeat(event.seat).SetAction(LocalizedStrings::ALL_IN());
+    if (event.kind == HandEvent::Kind::TurnStarted) _shownTurn = event.seat;
   }
 }
 
-bool HoldemPokerDealer::ApplyPlayerResponse(PlayAction action) {
-  Seat& seat = GetSeat(CurrentBettingSeat());
+Routine HoldemPokerDealer::PlayBettingRound() {
+  while (_hand->NextStep() == HoldemHand::Step::Decide) {
+    co_await PlayerBeginTurnAnimation();
+    IPlayer& player = *GetPlayer(_shownTurn);
+    const HandSeat before = _hand->Seat(_shownTurn);
+    const PlayAction action = AskCurrentPlayer();
+    if (action == PlayAction::WaitForHumanResponse) {
+      // The human answers later, through the controls.
+      player.SetLastPlayAction(action);
+      GetSeat(_shownTurn).SetWallet(player.WalletText());
+      co_return;
+    }
+    TakeAction(DecisionOf(before, player, action));
+    co_await PlayerEndTurnAnimation();
+    co_await _keeper.UntilStored();
+    ShowTurnEvents(std::exchange(_eventsAfterTurn, {}));
+  }
+  ShowNextStreet();
+}
+
+// A computer player moves its own chips as it decides; the hand takes the same move. A call or
+// raise that empties the wallet is all in.
+HoldemHand::Decision HoldemPokerDealer::DecisionOf(const HandSeat& before, const IPlayer& after,
+                                                   PlayAction action) const {
+  const Money moved = after.CurrentBet() - before.bet;
+  if ((action == PlayAction::Call || action == PlayAction::Raise) && after.HasEmptyWallet()) action = PlayAction::AllIn;
+  return {action, moved, after.Raises() > before.raises};
+}
+
+void HoldemPokerDealer::TakeAction(const HoldemHand::Decision& decision) {
+  const int seatIndex = _shownTurn;
+  CollectedBets lastBets = BetsToCollect();
+  std::vector<HandEvent> events;
+  // The action's chips, its pots paid when it ends the hand, and the kept hand, written as one.
+  HandKeeper::AsOne([&] {
+    _hand->Act(decision);
+    events = _hand->TakeEvents();
+    const auto win = std::find_if(events.begin(), events.end(),
+                                  [](const HandEvent& event) { return event.kind == HandEvent::Kind::UncontestedWin; });
+    if (win != events.end()) {
+      PayUncontestedWin(win->seat, win->amount, std::move(lastBets));
+    } else {
+      FollowHand();
+    }
+    _keeper.Acted(seatIndex, decision);
+  });
+  AfterKept();
+  Seat& seat = GetSeat(seatIndex);
   IPlayer& player = *seat.Player();
-  action = BettingTurn::Settled(action, player.Wallet());
-  player.SetLastPlayAction(action);
-  _turn.Acted(action, player.CurrentBet());
-  CurrentAskingBet = _turn.AskingBet();
+  const PlayAction action = player.LastPlayAction();
   seat.SetWallet(player.WalletText());
-  bool result = true;
   auto withBet = [&](const std::string& label) {
     return player.CurrentBet() > Money(0) ? label + " " + player.CurrentBetText() : label;
   };
   switch (action) {
-    case PlayAction::WaitForHumanResponse: result = false; break;
-    case PlayAction::Fold:
-      player.SetFolded(true);
-      seat.SetAction(LocalizedStrings::FOLD());
-      // Nobody is left to contest the pots: they are won now, before the table shows it.
-      if (SeatOrder::PlayersInTheHand(TableSeats()) == 1 && !potManager.HasSidePots()) PayUncontestedWin();
-      break;
+    case PlayAction::Fold: seat.SetAction(LocalizedStrings::FOLD()); break;
     case PlayAction::Check: seat.SetAction(LocalizedStrings::CHECK()); break;
     case PlayAction::Call: seat.SetAction(LocalizedStrings::CALL() + " " + player.CurrentBetText()); break;
     case PlayAction::Raise: seat.SetAction(withBet(LocalizedStrings::RAISE())); break;
@@ -100,42 +99,15 @@ bool HoldemPokerDealer::ApplyPlayerResponse(PlayAction action) {
     default: throw NotImplementedError("PlayAction", ToString(action));
   }
   PlayActionSound(action);
-  handHistory.RecordAction(CurrentBettingSeat(), action, player.CurrentBet());
-  if (result) {
-    _keeper.Acted(CurrentBettingSeat(), action, player.CurrentBet(), player.Raises());
-    AfterKept();
-  }
-  return result;
-}
-
-namespace {
-
-HandSeat ChipsOf(const IPlayer& player) {
-  HandSeat seat;
-  seat.wallet = player.Wallet();
-  seat.bet = player.CurrentBet();
-  return seat;
-}
-
-PlayAction Bet(IPlayer& player, const BetDecision& decision) {
-  player.Bet(decision.bet);
-  return decision.action;
-}
-
-}  // namespace
-
-PlayAction HoldemPokerDealer::DoPlayerCallOrAllIn(IPlayer& player) {
-  return Bet(player, BettingTurn::Call(ChipsOf(player), CurrentAskingBet));
-}
-
-PlayAction HoldemPokerDealer::DoRaiseOrAllIn(IPlayer& player, const Money& raise) {
-  return Bet(player, BettingTurn::RaiseBy(ChipsOf(player), CurrentAskingBet, raise));
+  handHistory.RecordAction(seatIndex, action, player.CurrentBet());
+  _eventsAfterTurn = std::move(events);
 }
 
 Routine HoldemPokerDealer::FinishHumanPlayerTurn() {
   co_await PlayerEndTurnAnimation();
   co_await _keeper.UntilStored();
-  StartRoutine(PlayBettingRound(AfterAction()));
+  ShowTurnEvents(std::exchange(_eventsAfterTurn, {}));
+  StartRoutine(PlayBettingRound());
 }
 
 // A computer player's seat lights as its turn begins; the player's lights with the betting buttons.

@@ -22,7 +22,7 @@ void HoldemPokerDealer::EnableBetControls(bool enable) {
   checkButtonWithCaption->Enabled(enable);
   callButtonWithCaption->Enabled(enable);
   if (enable) {
-    bool canCheck = _humanPlayer->CurrentBet() == CurrentAskingBet;
+    bool canCheck = _humanPlayer->CurrentBet() == CurrentAskingBet();
     checkButtonWithCaption->Enabled(canCheck);
     checkPanel->SetActive(canCheck);
     callButtonWithCaption->Enabled(!canCheck);
@@ -40,30 +40,30 @@ void HoldemPokerDealer::EnableBetControls(bool enable) {
   }
 }
 
-void HoldemPokerDealer::EndHumanTurn(const std::function<PlayAction()>& act) {
-  HandKeeper::AsOne([&] { ApplyPlayerResponse(act()); });
+void HoldemPokerDealer::EndHumanTurn(const HoldemHand::Decision& decision) {
+  TakeAction(decision);
   StartRoutine(FinishHumanPlayerTurn());
 }
 
 void HoldemPokerDealer::HumanPlayerCheck() {
   EnableBetControls(false);
-  EndHumanTurn([] { return PlayAction::Check; });
+  EndHumanTurn({PlayAction::Check, 0});
 }
 
 void HoldemPokerDealer::HumanPlayerFold() {
   EnableBetControls(false);
   if (Quellory::Configuration::Settings::GetIPaceSettings().IsFastForwardAfterFoldEnabled()) gamePace->RushRestOfHand();
-  EndHumanTurn([] { return PlayAction::Fold; });
+  EndHumanTurn({PlayAction::Fold, 0});
 }
 
 void HoldemPokerDealer::HumanPlayerCall() {
   EnableBetControls(false);
-  EndHumanTurn([this] { return DoPlayerCallOrAllIn(*_humanPlayer); });
+  EndHumanTurn(_hand->CallDecision());
 }
 
 void HoldemPokerDealer::OnOkRaiseClicked() {
   EnableBetControls(false);
-  EndHumanTurn([this] { return DoRaiseOrAllIn(*_humanPlayer, _raisePanel->Amount()); });
+  EndHumanTurn(_hand->RaiseDecision(_raisePanel->Amount()));
 }
 
 void HoldemPokerDealer::OnRaiseButtonClicked() {

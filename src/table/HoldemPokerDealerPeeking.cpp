@@ -27,6 +27,8 @@ std::string HoldemPokerDealer::HumanPlayerPaysToSeeCard(bool communityCard) {
   Money price;
   HandKeeper::AsOne([&] {
     price = _peeks.Pay(*_humanPlayer, communityCard, _halfBlindAmount, _statistics);
+    // The hand's rules hold the human's wallet too: a call or an all in counts what is left.
+    if (_hand && _hand->Seat(MAIN_SEAT_2).playing) _hand->TakeFromWallet(MAIN_SEAT_2, price);
     if (communityCard) {
       _keeper.PeekPaid(price, std::nullopt, std::exchange(_placePeeked, std::nullopt));
     } else {

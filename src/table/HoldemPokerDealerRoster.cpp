@@ -53,29 +53,34 @@ void HoldemPokerDealer::ShowBotStyles() {
 
 Routine HoldemPokerDealer::MoveDealButton() {
   co_await WaitSeconds{WAIT_TIME_TO_MOVE_DEAL_BUTTON};
-  _currentSeatForDealButton = _opening->MoveDealButton(_currentSeatForDealButton, *dealButton);
+  Advance();
+  _currentSeatForDealButton = _hand->Button();
+  GetSeat(_currentSeatForDealButton).AssignDealButton(*dealButton);
   StartRoutine(GetBlindBets());
 }
 
 Routine HoldemPokerDealer::GetBlindBets() {
   co_await WaitSeconds{WAIT_TIME_TO_GET_BLIND_BETS};
-  int smallBlindSeat = NextSeatIndexWithPlayer(_currentSeatForDealButton);
-  HandKeeper::AsOne([&] {
-    _opening->PostBlind(smallBlindSeat, _halfBlindAmount, LocalizedStrings::HALF_BLIND());
-    _keeper.BlindPosted();
-  });
-  AfterKept();
-  handHistory.RecordBlind(smallBlindSeat, HandHistory::Move::SmallBlind, GetPlayer(smallBlindSeat)->CurrentBet());
+  PostBlind(LocalizedStrings::HALF_BLIND(), HandHistory::Move::SmallBlind);
   co_await WaitSeconds{WAIT_TIME_TO_GET_BLIND_BETS};
-  int bigBlindSeat = NextSeatIndexWithPlayer(smallBlindSeat);
+  PostBlind(LocalizedStrings::BLIND(), HandHistory::Move::BigBlind);
+  StartRoutine(DealCardsToPlayers());
+}
+
+// The hand takes the blind (all the wallet when short); the seat shows "label amount".
+void HoldemPokerDealer::PostBlind(const std::string& label, HandHistory::Move move) {
+  std::optional<HandEvent> blind;
   HandKeeper::AsOne([&] {
-    _opening->PostBlind(bigBlindSeat, BlindAmount(), LocalizedStrings::BLIND());
+    blind = Advance().front();
     _keeper.BlindPosted();
   });
   AfterKept();
-  handHistory.RecordBlind(bigBlindSeat, HandHistory::Move::BigBlind, GetPlayer(bigBlindSeat)->CurrentBet());
-  SetupBettingRound(bigBlindSeat, BlindAmount());
-  StartRoutine(DealCardsToPlayers());
+  const HandEvent posted = *blind;
+  Seat& seat = GetSeat(posted.seat);
+  const IPlayer& player = *seat.Player();
+  seat.SetAction(label + " " + player.CurrentBetText());
+  seat.SetWallet(player.WalletText());
+  handHistory.RecordBlind(posted.seat, move, player.CurrentBet());
 }
 
 }  // namespace Brimvale

@@ -16,8 +16,9 @@
 #include "engine/render/WorldText.h"
 #include "engine/ui/UIButton.h"
 #include "hand/BettingRound.h"
-#include "hand/SeatOrder.h"
 #include "localization/LocalizedStrings.h"
+#include "opponents/HandView.h"
+#include "opponents/PlayerModel.h"
 #include "players/IPlayer.h"
 #include "players/PlayerFactory.h"
 #include "pots/ILosser.h"
@@ -26,7 +27,6 @@
 #include "presentation/ButtonWithCaption.h"
 #include "presentation/MoveTowardsMoneyText.h"
 #include "ranking/PokerHandRanker.h"
-#include "table/CompleteBoard.h"
 #include "table/GamePace.h"
 #include "table/HandDescription.h"
 #include "table/HandHistoryText.h"
@@ -51,13 +51,17 @@ bool PaidNothing(const IPot& pot) {
 }
 }  // namespace
 
-HoldemPokerDealer::CollectedBets HoldemPokerDealer::CollectBets() {
-  std::vector<IPlayer*> players = GetPlayingPlayers();
+// What flies from each wallet label, and the pot label once the bets have arrived: every chip of
+// the round's bets joins the pots.
+HoldemPokerDealer::CollectedBets HoldemPokerDealer::BetsToCollect() const {
   CollectedBets collected;
-  for (IPlayer* player : players)
-    if (player->CurrentBet() > Money(0)) collected.bets.push_back({player, player->CurrentBetText()});
-  potManager.TakeBets(players);
-  collected.potAmount = potManager.TotalAmountText();
+  Money pots = potManager.TotalAmount();
+  for (IPlayer* player : GetPlayingPlayers()) {
+    if (!(player->CurrentBet() > Money(0))) continue;
+    collected.bets.push_back({player, player->CurrentBetText()});
+    pots += player->CurrentBet();
+  }
+  collected.potAmount = Engine::CurrencyFormat::Format(pots);
   return collected;
 }
 
@@ -142,8 +146,11 @@ void HoldemPokerDealer::EnableNextRound() {
   _leaveQuestion->Dismiss();  // nothing is at stake any more: Back leaves at once
   nextRoundButtonWithCaption->Enabled(true);
   gamePace->ResumeChosenPace();
-  if (_decisionView.TeachHand(playerFactory->HumanModel()))
+  if (_humanPlayer->IsPlaying()) {
+    playerFactory->HumanModel().Learn(HandView::ActionsOf(*_hand), MAIN_SEAT_2,
+                                      HandView::WeakShowdown(*_hand, MAIN_SEAT_2));
     Quellory::Configuration::PlayerStatistics().SetPlayingStyle(playerFactory->HumanModel().Write());
+  }
   handHistory.EndHand(_humanPlayer->Wallet() + _peeks.Paid());
   // A human without chips sits the next hand out: nothing to deal for.
   if (Quellory::Configuration::Settings::GetIPaceSettings().IsAutoDealEnabled() && !_humanPlayer->HasEmptyWallet())
@@ -156,32 +163,30 @@ Routine HoldemPokerDealer::AutoDealNextHand(int handNumber) {
   if (handNumber == _handNumber && nextRoundButton->interactable) StarPokerRound();
 }
 
-void HoldemPokerDealer::PayUncontestedWin() {
-  CollectedBets lastBets = CollectBets();
-  Seat& seat = GetSeat(SeatOrder::NextInTheHand(TableSeats(), _currentSeatForDealButton));
+// The hand paid the last player in at the fold: the wallet and the statistics are saved as one.
+void HoldemPokerDealer::PayUncontestedWin(int winnerSeat, const Money& amount, CollectedBets lastBets) {
+  Seat& seat = GetSeat(winnerSeat);
   IPlayer& winner = *seat.Player();
-  const Money amount = potManager.TotalAmount();
   Engine::PreferencesGroup payment(Engine::Preferences::Current());
-  winner.SetWallet(winner.Wallet() + amount);
+  FollowHand();
   _statistics.UncontestedWin(winner, amount);
   payment.Commit(Engine::UnsavedGroup::Keep);
-  // The pots are paid out: emptied now, so no chip is counted twice until the next hand.
-  potManager.Empty();
   HoldBackFromWalletLabel(winner, amount);
   _uncontestedWin = UncontestedWin{&seat, &winner, amount, std::move(lastBets)};
 }
 
-HoldemPokerDealer::CollectedBets HoldemPokerDealer::PayShowdown() {
-  CollectedBets lastBets = CollectBets();
+// The hand's showdown (or its win with the board run out): every pot judged and paid, the wallets
+// and the statistics saved as one. Returns the step's events.
+std::vector<HandEvent> HoldemPokerDealer::PayShowdown() {
   Engine::PreferencesGroup payment(Engine::Preferences::Current());
-  potManager.Showdown(CompleteBoard(*communityCards, _actualCommunityCards), GetPlayingPlayers());
+  std::vector<HandEvent> events = Advance();
   _statistics.Showdown(potManager, _humanPlayer.get());
   _keeper.Paid();
   payment.Commit(Engine::UnsavedGroup::Keep);
   for (const auto& pot : potManager.Pots())
     for (const auto& winner : pot->Winners()) HoldBackFromWalletLabel(*winner->Player(), winner->Amount());
   RecordShownHands();
-  return lastBets;
+  return events;
 }
 
 int HoldemPokerDealer::SeatIndexOf(const IPlayer& player) const {
@@ -206,15 +211,17 @@ Routine HoldemPokerDealer::DoWinner() {
   if (!_uncontestedWin) {
     // Somebody is all in for a side pot: the hands are judged and paid now, the board
     // run out and the hands shown afterwards.
-    CollectedBets lastBets = PayShowdown();
-    for (int index : BoardRunOut(GetBettingRound())) {
-      DealCommunityCard(index, false);
-      _street = index == TURN_CARD ? TableStreet::Turn : TableStreet::River;
+    CollectedBets lastBets = BetsToCollect();
+    for (const HandEvent& event : PayShowdown()) {
+      if (event.kind != HandEvent::Kind::BoardCardDealt) continue;
+      DealCommunityCard(event.index, false);
+      _street = event.index == TURN_CARD ? TableStreet::Turn : TableStreet::River;
       co_await WaitSeconds{WAIT_TIME_TO_DEAL_CARD};
     }
     StartRoutine(DoShowdown(std::move(lastBets)));
     co_return;
   }
+  Advance();
   UncontestedWin win = *std::exchange(_uncontestedWin, std::nullopt);
   co_await CleanUpPreviousBettingRound(std::move(win.lastBets));
   win.seat->SetAction(LocalizedStrings::WINNER());
@@ -272,11 +279,6 @@ std::optional<std::string> HoldemPokerDealer::NameOf(const IPlayer& player) cons
 
 void HoldemPokerDealer::HighlightWinningCards(const IPot& pot) {
   std::vector<Card*> winning;
-  for (const auto& winner : pot.Winners()) {
-    const PokerHandRanker& hand = winner->WinningHand();
-    for (ICard* card : {&hand.Card1(), &hand.Card2(), &hand.Card3(), &hand.Card4(), &hand.Card5()})
-      winning.push_back(dynamic_cast<Card*>(card));
-  }
   std::vector<Card*> inPlay;
   for (ICard* card : {communityCards->FirstFlop(), communityCards->SecondFlop(), communityCards->ThirdFlop(),
                       communityCards->Turn(), communityCards->River()})
@@ -284,6 +286,18 @@ void HoldemPokerDealer::HighlightWinningCards(const IPot& pot) {
   for (Seat* seat : seats)
     for (ICard* card : {seat->FirstCard(), seat->SecondCard()})
       if (auto* hole = dynamic_cast<Card*>(card)) inPlay.push_back(hole);
+  // The hand judged its own cards: each stands for the table's card of the same rank and suit.
+  auto onTable = [&inPlay](const ICard& judged) -> Card* {
+    const auto same = std::find_if(inPlay.begin(), inPlay.end(), [&judged](const Card* card) {
+      return card->Rank() == judged.Rank() && card->Suit() == judged.Suit();
+    });
+    return same == inPlay.end() ? nullptr : *same;
+  };
+  for (const auto& winner : pot.Winners()) {
+    const PokerHandRanker& hand = winner->WinningHand();
+    for (const ICard* card : {&hand.Card1(), &hand.Card2(), &hand.Card3(), &hand.Card4(), &hand.Card5()})
+      winning.push_back(onTable(*card));
+  }
   _highlight.Show(winning, inPlay);
   StartRoutine(EndHighlight(++_highlightsShown));
 }

@@ -95,7 +95,7 @@ void StakesDisplay::ShowCallAmount() {
   std::optional<Money> toCall;
   if (dealer->callButton->interactable) {
     const IPlayer& human = *dealer->Human();
-    toCall = Money::Min(dealer->CurrentAskingBet - human.CurrentBet(), human.Wallet());
+    toCall = Money::Min(dealer->CurrentAskingBet() - human.CurrentBet(), human.Wallet());
   }
   WriteWhenChanged(_shownCallAmount, toCall, [&] { callAmountText->text = toCall ? Chips(*toCall) : ""; });
 }
@@ -105,7 +105,7 @@ void StakesDisplay::ShowRaiseTotal() {
   const IPlayer* human = dealer->Human();
   if (!human) return;
   const Money total =
-      Money::Min(dealer->CurrentAskingBet + dealer->AmountToRaise(), human->CurrentBet() + human->Wallet());
+      Money::Min(dealer->CurrentAskingBet() + dealer->AmountToRaise(), human->CurrentBet() + human->Wallet());
   WriteWhenChanged(_shownRaiseTotal, total, [&] {
     raiseTotalText->text = LocalizedStrings::Format(LocalizedStrings::RAISE_TOTAL(), Chips(total));
   });

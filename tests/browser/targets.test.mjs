@@ -1,15 +1,18 @@
 // Every shape of the device matrix (devices/DeviceMatrix.json) in chromium, with its viewport,
-// pixel ratio, touch or mouse and safe-area insets, in both languages: on every screen the player
+// pixel ratio, touch or mouse and safe-area insets, in English and Spanish, and a few shapes in
+// every language of resources/Languages.json: on every screen the player
 // reaches by taps, each control that takes taps is at least 44 by 44 CSS pixels on a touch screen
 // and takes a tap at its centre, no two controls in reach share ground, every control and text
 // lies in the safe area, no text is drawn smaller than 12 CSS pixels, and a whole hand is played
 // to its end, with the raise panel opened, used and closed, and the next hand started by taps
-// alone. Faults listed in devices/KnownLayoutFaults.txt are reported and pass; any other fails.
+// alone. Faults listed in devices/KnownLayoutFaults.txt are reported and pass; any other fails, and
+// so does a line listed for the browser alone that no walk met.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import { Phone, startBrowser } from './Phone.mjs';
-import { SHAPES, isKnownFault } from './Devices.mjs';
+import { SHAPES, isKnownFault, unseenBrowserLines } from './Devices.mjs';
 
 const MIN_TARGET = 44;
 const MIN_TEXT = 12;
@@ -55,9 +58,11 @@ async function faultsOf(phone, shape, underPanel) {
     for (let j = i + 1; j < inReach.length; ++j)
       if (overlap(inReach[i].target, inReach[j].target))
         faults.push(`targets overlapping: ${inReach[i].name} and ${inReach[j].name} ${describe(inReach[i].target)}`);
+  const screen = { x: 0, y: 0, width: shape.width, height: shape.height };
   for (const line of lines) {
     if (line.size < MIN_TEXT - slack) faults.push(`too small to read: ${line.source} "${line.text}" at ${line.size.toFixed(1)} px`);
-    if (!inside(line, safe)) faults.push(`outside the safe area: ${line.source} "${line.text}" ${describe(line)}`);
+    if (!inside(line, screen)) faults.push(`off screen: ${line.source} "${line.text}" ${describe(line)}`);
+    else if (!inside(line, safe)) faults.push(`outside the safe area: ${line.source} "${line.text}" ${describe(line)}`);
   }
   return faults;
 }
@@ -152,9 +157,21 @@ const STEPS = [
   }],
 ];
 
-const LANGUAGES = ['English', 'Spanish'];
-// The moments photographed for a look at each shape, in English.
+// Each language with the locale its amounts are shown in, as the native layout tests show them.
+const LANGUAGES = JSON.parse(readFileSync(new URL('../../resources/Languages.json', import.meta.url), 'utf8'))
+  .languages.map(({ file, locale }) => ({ name: file, locale }));
+const ON_EVERY_SHAPE = ['English', 'Spanish'];
+// The shapes walked in every language, within CI's time: the smallest phone both ways round, whose
+// boxes are the narrowest, a notched phone upright and a tablet lying down.
+const IN_EVERY_LANGUAGE = new Set(['Phone320x480Upright', 'Phone320x480Sideways', 'NotchedPhone390x844Upright',
+                                   'Tablet820x1180Sideways']);
+const languagesOf = (shape) =>
+  LANGUAGES.filter(({ name }) => IN_EVERY_LANGUAGE.has(shape.name) || ON_EVERY_SHAPE.includes(name));
+// The moments photographed for a look at each shape, in English; and the player's turn in each
+// language on the shapes walked in all of them.
 const PHOTOGRAPHED = new Set(['lobby', "the player's turn", 'raise panel open', 'hand over']);
+const photographed = (shape, language, moment) =>
+  language === 'English' ? PHOTOGRAPHED.has(moment) : IN_EVERY_LANGUAGE.has(shape.name) && moment === "the player's turn";
 
 // The walk plays undrawn, as only the geometry is checked; a photo draws the frame it shows.
 async function photograph(phone, name) {
@@ -168,8 +185,8 @@ async function photograph(phone, name) {
 }
 
 // Walks one shape in one language; gives the faults not on the list and reports those on it.
-async function walk(t, shape, language) {
-  const phone = await Phone.openAs(session, shape, `?seed=3&language=${language}`, FASTEST);
+async function walk(t, shape, { name: language, locale }) {
+  const phone = await Phone.openAs(session, shape, `?seed=3&language=${language}&locale=${locale}`, FASTEST);
   await phone.page.evaluate(() => window.brimvale.setDrawing(false));
   const unknown = [];
   const note = async (moment, fault) => {
@@ -192,8 +209,8 @@ async function walk(t, shape, language) {
         break;
       }
       for (const fault of await faultsOf(phone, shape, underPanel)) await note(moment, fault);
-      if (language === 'English' && PHOTOGRAPHED.has(moment))
-        await photograph(phone, `matrix-${shape.name}-${moment.replace(/\W+/g, '-')}`);
+      if (photographed(shape, language, moment))
+        await photograph(phone, `matrix-${shape.name}-${language === 'English' ? '' : language + '-'}${moment.replace(/\W+/g, '-')}`);
     }
     assert.equal(unknown.length, 0, `${shape.name} in ${language}, faults not in devices/KnownLayoutFaults.txt:\n` +
                                     unknown.join('\n'));
@@ -203,10 +220,19 @@ async function walk(t, shape, language) {
   }
 }
 
-test('every shape of the device matrix, in both languages, keeps the layout invariants through a hand played by taps',
-     { concurrency: WALKS_AT_ONCE }, async (t) => {
-       const only = process.env.BRIMVALE_SHAPES ? new RegExp(process.env.BRIMVALE_SHAPES) : null;
-       const shapes = SHAPES.filter((shape) => !only || only.test(shape.name));
-       await Promise.all(shapes.flatMap((shape) => LANGUAGES.map((language) =>
-         t.test(`${shape.name} in ${language}`, (sub) => walk(sub, shape, language)))));
-     });
+test('every shape of the device matrix, in English and Spanish and a few in every language, keeps the layout ' +
+     'invariants through a hand played by taps', { concurrency: WALKS_AT_ONCE }, async (t) => {
+  const only = process.env.BRIMVALE_SHAPES ? new RegExp(process.env.BRIMVALE_SHAPES) : null;
+  const shapes = SHAPES.filter((shape) => !only || only.test(shape.name));
+  let passed = 0;
+  const walks = shapes.flatMap((shape) => languagesOf(shape).map((language) =>
+    t.test(`${shape.name} in ${language.name}`, async (sub) => {
+      await walk(sub, shape, language);
+      ++passed;
+    })));
+  await Promise.all(walks);
+  // Only a whole walk that passed can say that a line is no longer met.
+  if (only || passed < walks.length) return;
+  const unseen = unseenBrowserLines();
+  assert.deepEqual(unseen, [], `no walk meets these browser faults any more; take the lines out:\n${unseen.join('\n')}`);
+});

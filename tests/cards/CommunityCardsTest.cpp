@@ -12,10 +12,7 @@ using CommunityCardsTest = CardTableTest;
 // A card known only by its value, with no object on the table.
 class ValueOnlyCard final : public ICard {
  public:
-  Brimvale::Suit Suit() const override { return Brimvale::Suit::Hearts; }
-  void SetSuit(Brimvale::Suit) override {}
-  Brimvale::Rank Rank() const override { return Brimvale::Rank::Ten; }
-  void SetRank(Brimvale::Rank) override {}
+  ValueOnlyCard() : ICard(Brimvale::Suit::Hearts, Brimvale::Rank::Ten) {}
   bool IsFlipped() const override { return false; }
   void SetIsFlipped(bool) override {}
   bool HasBeenDealed() const override { return false; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "hand/HandScript.h"
@@ -71,6 +72,36 @@ TEST(HoldemHandTest, ACallOrRaiseThatEmptiesTheWalletIsAnAllIn) {
     EXPECT_EQ(hand.TakeEvents().front().action, PlayAction::AllIn);
     EXPECT_EQ(hand.CurrentAskingBet(), Engine::Money(move.wallet));  // a raise to the whole wallet raised the bet
   }
+}
+
+// An all in still counts among the seats that can act until its round's bets are taken.
+TEST(HoldemHandTest, AnAllInLeavesTheSeatsThatCanActOnlyOnceItsRoundIsCollected) {
+  HoldemHand hand(StartOf({1000, 1000, 100, 0, 0}, BUTTON_BEFORE, HALF_BLIND));
+  Play(hand, {AllIn(), Call(), Check()});
+  ASSERT_EQ(hand.NextStep(), HoldemHand::Step::CollectBets);
+  EXPECT_EQ(hand.RemainingPlayers(), 3);
+  hand.Advance();
+  EXPECT_EQ(hand.RemainingPlayers(), 2);
+  EXPECT_EQ(hand.PlayersInTheHand(), 3);
+}
+
+// The player pays to see a card during the hand: the hand's wallet pays with it, so a call
+// afterwards is all in when what is left cannot cover it.
+TEST(HoldemHandTest, ChipsPaidOutsideTheBettingLeaveTheWalletAndTheNextCallCountsWhatIsLeft) {
+  HoldemHand hand(StartOf({1000, 1000, 1000, 0, 0}, BUTTON_BEFORE, HALF_BLIND));
+  Play(hand, {});
+  const Engine::Money chips = hand.Chips();
+  hand.TakeFromWallet(2, 950);
+  EXPECT_EQ(hand.Seat(2).wallet, Engine::Money(50));
+  EXPECT_EQ(hand.Chips(), chips - Engine::Money(950));
+  EXPECT_EQ(hand.CallDecision().action, PlayAction::AllIn);
+  EXPECT_EQ(hand.CallDecision().bet, Engine::Money(50));
+  EXPECT_FALSE(hand.CanAct({PlayAction::Call, 100}));
+
+  EXPECT_THROW(hand.TakeFromWallet(2, 51), std::invalid_argument);
+  EXPECT_THROW(hand.TakeFromWallet(2, -1), std::invalid_argument);
+  EXPECT_THROW(hand.TakeFromWallet(3, 0), std::invalid_argument) << "an empty seat pays nothing";
+  EXPECT_EQ(hand.Seat(2).wallet, Engine::Money(50));
 }
 
 // Seat 1 holds aces, seat 2 kings, seat 0 nothing: seat 1 is all in for less than seat 2.

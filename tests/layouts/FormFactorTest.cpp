@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "layouts/FormFactor.h"
 #include "layouts/LayoutKit.h"
+#include "layouts/TableGrowth.h"
 #include "layouts/TableParts.h"
 #include "layouts/TypeScale.h"
 #include "platform/sdl/OffscreenPlatform.h"
@@ -80,6 +81,20 @@ TEST_P(FormFactorTest, ATabletLyingDownSpreadsTheSeatsOverItsHeight) {
     EXPECT_NEAR(span / Engine::Screen::SafeArea().height, tableSpan / Engine::Screen::DEFAULT_SIZE.y, 0.001f);
   else
     EXPECT_FLOAT_EQ(span, tableSpan);
+}
+
+// A tablet's table grows with its screen, and no faster than the screen's height outgrows the
+// 1280x720 table's, so that no two of its pieces come closer from above or below; a phone's and a
+// desktop's keep the table's size.
+TEST_P(FormFactorTest, OnlyATabletGrowsItsTableAndNoFasterThanItsHeight) {
+  const float growth = TableGrowth::LyingDown();
+  if (!FormFactor::IsTablet()) {
+    EXPECT_EQ(growth, 1);
+    return;
+  }
+  const float taller = std::min(Engine::Screen::Width(), Engine::Screen::Height()) / Engine::Screen::DEFAULT_SIZE.y;
+  EXPECT_GT(growth, 1);
+  EXPECT_LE(growth, taller);
 }
 
 std::string NameOf(const testing::TestParamInfo<DeviceShape>& info) { return info.param.name; }

@@ -57,9 +57,12 @@
 #include "opponents/Personality.h"
 #include "platform/sdl/OffscreenPlatform.h"
 #include "players/IPlayer.h"
+#include "presentation/WrappedLabel.h"
 #include "screens/HelpDealer.h"
 #include "screens/HouseAdvert.h"
+#include "screens/OpponentSettingRow.h"
 #include "screens/OutOfChipsPanel.h"
+#include "screens/PaceSettingsPanel.h"
 #include "screens/SettingsFacade.h"
 #include "screens/StatisticsPanel.h"
 #include "screens/StorageNotice.h"
@@ -425,6 +428,26 @@ TEST_P(ScreenLayoutTest, SettingsOnAPhoneThatBuzzes) {
   ExpectNoNewFaults("settings on a phone that buzzes");
 }
 
+// Every speed and every level a tap moves the buttons to fits where the first one does; on one
+// language's run, every language's own name fits its button as a tap on it moves through them all.
+TEST_P(ScreenLayoutTest, SettingsShowingEveryChoice) {
+  Open("Settings");
+  const SettingsFacade& facade = *_app.CurrentScene()->FindObjectOfType<SettingsFacade>();
+  for (int tap = 1; tap <= 2; ++tap) {
+    TapControl(*facade.pacePanel->gameSpeedValueText->gameObject().Parent());
+    TapControl(*facade.opponentRow->levelText->gameObject().Parent());
+    ExpectNoNewFaults("settings after " + std::to_string(tap) + " taps on each choice");
+  }
+  if (GetParam().language != Language::English) return;
+  std::vector<std::string> names;
+  for (std::size_t tap = 1; tap < Quellory::Localization::Languages().size(); ++tap) {
+    TapControl(*facade.languageText->gameObject().Parent());
+    for (std::string& fault : Faults())
+      if (fault.find("LanguageButtonText") != std::string::npos) names.push_back(std::move(fault));
+  }
+  EXPECT_EQ(names, std::vector<std::string>{});
+}
+
 // The halves of the deck slide apart and back as a hand opens, at the table and in the tutorial:
 // every card stays on the screen.
 TEST_P(ScreenLayoutTest, TheShuffleKeepsTheDeckOnTheScreen) {
@@ -444,12 +467,17 @@ TEST_P(ScreenLayoutTest, TableWithHugeWalletsAndTheRaisePanelOpen) {
   HoldemPokerDealer& dealer = TableAtTheHumansTurn();
   ExpectNoNewFaults("the player's turn with huge wallets");
 
-  // Call's second line at its longest: a bet beyond the wallet, which Call meets with all of it.
-  dealer.CurrentAskingBet = dealer.Human()->Wallet() * Engine::Money(2);
+  // Call's second line at its longest: a bet beyond the wallet, which Call meets with all of it. No
+  // bot holds that much, so the player's own bet is set that far below the bet to match, for one look.
+  IPlayer& human = *dealer.Human();
+  const Engine::Money bet = human.CurrentBet();
+  human.SetCurrentBet(dealer.CurrentAskingBet() - human.Wallet() * Engine::Money(2));
   dealer.EnableBetControls(true);
   _app.RunFrames(1);
   ASSERT_TRUE(dealer.callButton->interactable);
   ExpectNoNewFaults("calling with the whole wallet");
+  human.SetCurrentBet(bet);
+  dealer.EnableBetControls(true);
 
   dealer.raiseButton->Click();
   dealer.allInButton->Click();
@@ -739,6 +767,17 @@ TEST_P(ScreenLayoutTest, MenuPanelsAndTutorialStepsAsThePlayerReachesThem) {
   }
 }
 
+// A side pot split between three players with full houses: the most and the longest lines a pot's result shows.
+std::vector<std::string> SidePotSplitBetweenThree() {
+  using L = LocalizedStrings;
+  const std::string third = Engine::CurrencyFormat::Format(HUGE_WALLET / Engine::Money(3));
+  const std::string fullHouse = L::Format(L::HAND_FULL_HOUSE_OF(), {L::RANKS_KING(), L::RANKS_QUEEN()});
+  return {L::Format(L::SPLIT_POT(), L::Format(L::SIDE_POT(), {"2", Engine::CurrencyFormat::Format(HUGE_WALLET)})),
+          L::Format(L::PLAYER_WINS_WITH(), {L::PLAYER_TOP_LEFT(), third, fullHouse}),
+          L::Format(L::PLAYER_WINS_WITH(), {L::PLAYER_TOP_RIGHT(), third, fullHouse}),
+          L::Format(L::YOU_WIN_WITH(), {third, fullHouse})};
+}
+
 // A whole hand played by a finger's taps at the centres of the controls, as the player sees them:
 // the raise panel opened, used and closed, check or call to the hand's end, and Play Again
 // starting the next hand. Each moment on the way is checked; a tap that does not lead on ends
@@ -786,6 +825,10 @@ TEST_P(ScreenLayoutTest, AWholeHandAndTheNextByTapsAlone) {
   }
   ASSERT_TRUE(handOver()) << "twenty turns and the hand goes on";
   ExpectNoNewFaults("hand over");
+  // The longest result a pot has, which a hand dealt on the clock may end with: Play Again stays
+  // clear of it and still takes the tap below.
+  dealer.resultBanner->Show(SidePotSplitBetweenThree());
+  ExpectNoNewFaults("hand over, a side pot split between three");
   const int hand = dealer.HandNumber();
   if (!tapUntil("hand over", dealer.nextRoundButton, "deals no next hand", [&] { return dealer.HandNumber() > hand; }))
     return;

@@ -39,6 +39,8 @@ class RandomHand {
 
   IPlayer& Player(int seat) const { return _table[static_cast<char>('A' + seat)]; }
   std::vector<IPlayer*> Playing() const { return _table.Playing(); }
+  void TakeBets(PotManager& manager) { _table.TakeBets(manager); }
+  void Showdown(PotManager& manager, const ICommunityCards& board) { _table.Showdown(manager, board); }
   const std::vector<Money>& StartingWallets() const { return _startingWallets; }
   int AllInsForNothing() const { return _allInsForNothing; }
 
@@ -174,7 +176,7 @@ TEST(PotManagerChipsTest, ChipsAreNeitherCreatedNorDestroyedAndTheSidePotRuleHol
     const Money chips = ChipsOf(hand, manager);
     for (int round = 0; round < 4; ++round) {
       hand.PlayRound(round);
-      manager.TakeBets(hand.Playing());
+      hand.TakeBets(manager);
       ASSERT_EQ(ChipsOf(hand, manager), chips) << "after taking the bets of round " << round;
       for (IPlayer* player : hand.Playing()) {
         ASSERT_EQ(player->CurrentBet(), Money(0));
@@ -194,7 +196,7 @@ TEST(PotManagerChipsTest, ChipsAreNeitherCreatedNorDestroyedAndTheSidePotRuleHol
       inHand.push_back(!hand.Player(seat).Folded());
     }
     const ICommunityCards& board = hand.DealCards();
-    manager.Showdown(board, hand.Playing());
+    hand.Showdown(manager, board);
 
     ASSERT_EQ(ChipsOf(hand, manager), chips) << "after the showdown";
     ASSERT_EQ(manager.TotalAmount(), Money(0));

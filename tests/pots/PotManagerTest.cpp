@@ -27,7 +27,7 @@ class PotManagerTest : public testing::Test {
   // The table's part after each betting round: the manager takes the bets.
   void TakeBets(std::initializer_list<PotTable::Move> moves) {
     table.Round(moves);
-    manager.TakeBets(table.Playing());
+    table.TakeBets(manager);
   }
 
   std::vector<Money> Amounts() const {
@@ -82,7 +82,7 @@ TEST_F(PotManagerTest, StartsAndRestartsWithOneEmptyMainPot) {
     EXPECT_TRUE(manager.CurrentPot().AllInPlayers().empty());
     EXPECT_FALSE(manager.HasSidePots());
     TakeBets({{'A', 250, RAISE}, {'B', 100, ALL_IN}, {'C', 250, CALL}});
-    manager.Init();
+    table.NewHand(manager);
   }
 }
 
@@ -127,13 +127,13 @@ TEST_F(PotManagerTest, OneLevelPerAllInAmountSmallestFirst) {
   EXPECT_EQ(manager.TotalAmount(), Money(800));
   EXPECT_EQ(manager.TotalAmountText(), Engine::CurrencyFormat::Format(800));
 
-  manager.Showdown(table.Deal("2c 7d 9h Jd Ks", {"As Ah", "Ac Ad", "Qh Qd", "Kh Kd", "Th Tc"}), table.Playing());
+  table.Showdown(manager, table.Deal("2c 7d 9h Jd Ks", {"As Ah", "Ac Ad", "Qh Qd", "Kh Kd", "Th Tc"}));
   EXPECT_EQ(Competitors(), "ABCDE|ABDE|ADE|AE|");
 }
 
 TEST_F(PotManagerTest, EveryoneAllInForDifferentAmounts) {
   TakeBets({{'A', 200, ALL_IN}, {'B', 100, ALL_IN}, {'C', 50, ALL_IN}, {'D', 150, ALL_IN}, {'E', 250, ALL_IN}});
-  manager.TakeBets(table.Playing());  // a second taking adds nothing and opens no pot
+  table.TakeBets(manager);  // a second taking adds nothing and opens no pot
   EXPECT_EQ(Amounts(), (std::vector<Money>{250, 200, 150, 100, 50, 0}));
   EXPECT_EQ(Recorded(), "C|B|D|A|E||");
   EXPECT_EQ(Marked(), "ABCDE");
@@ -156,7 +156,7 @@ TEST_F(PotManagerTest, ShowdownPaysEachPotToItsBestHandNewestFirst) {
   TakeBets({{'A', 100, ALL_IN}, {'B', 200, ALL_IN}, {'C', 300, ALL_IN}, {'D', 400, CALL}, {'E', 400, CALL}});
   ASSERT_EQ(Amounts(), (std::vector<Money>{500, 400, 300, 200}));
 
-  manager.Showdown(table.Deal("Ad As Ac 2s 3s", {"Ah Jc", "Kh 2c", "Qh 4c", "Tc 9d", "Jh 4d"}), table.Playing());
+  table.Showdown(manager, table.Deal("Ad As Ac 2s 3s", {"Ah Jc", "Kh 2c", "Qh 4c", "Tc 9d", "Jh 4d"}));
 
   const std::vector<std::string> winners = {"A", "B", "C", "E"};
   const std::vector<Money> won = {500, 400, 300, 200};
@@ -192,7 +192,7 @@ TEST_F(PotManagerTest, AnAllInForNothingCompetesOnlyForTheEarlierPots) {
   EXPECT_TRUE(manager.HasSidePots());
 
   // C holds the best hand, D the second best.
-  manager.Showdown(table.Deal("2c 7d 9h Jd Ks", {"3h 4h", "5c 6c", "Ah Ac", "Qh Qd"}), table.Playing());
+  table.Showdown(manager, table.Deal("2c 7d 9h Jd Ks", {"3h 4h", "5c 6c", "Ah Ac", "Qh Qd"}));
   EXPECT_EQ(Competitors(), "ABCD|ABD|AB|");
   EXPECT_EQ(table['C'].Wallet(), Money(400));
   EXPECT_EQ(table['D'].Wallet(), Money(150));
@@ -205,7 +205,7 @@ TEST_F(PotManagerTest, APotNobodyMayWinReturnsToWhoPutItIn) {
   ASSERT_EQ(Amounts(), (std::vector<Money>{100, 50}));
   TakeBets({{'A', 0, FOLD}});
 
-  manager.Showdown(table.Deal("2c 7d 9h Jd Ks", {"3h 4h", "5c 6c", "Ah Ac"}), table.Playing());
+  table.Showdown(manager, table.Deal("2c 7d 9h Jd Ks", {"3h 4h", "5c 6c", "Ah Ac"}));
 
   EXPECT_EQ(table['A'].Wallet(), Money(50));
   EXPECT_EQ(table['C'].Wallet(), Money(100));

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cardvalues/CardNotation.h"
+#include "hand/HandPots.h"
 #include "players/Player.h"
+#include "players/PlayerHandSeat.h"
+#include "pots/PotManager.h"
 #include "support/TestBoard.h"
 #include "support/TestSeat.h"
 
 namespace Brimvale::Testing {
 
-// Players "A", "B", ... in seat order, each in its own seat, for the pot tests.
+// Players "A", "B", ... in seat order, each in its own seat, for the pot tests. The hand's pots
+// take their bets and judge their hands as at the table, and a PotManager shows them.
 class PotTable {
  public:
   struct Move {
@@ -57,6 +62,26 @@ class PotTable {
     }
   }
 
+  // The table's part once a betting round is over: the pots take every player's bet.
+  void TakeBets(PotManager& manager) {
+    SeatOrder::Seats seats = Seats();
+    _pots.TakeBets(seats);
+    Follow(seats, manager);
+  }
+  // Every pot judged and paid from the board and the players' hole cards.
+  void Showdown(PotManager& manager, const ICommunityCards& board) {
+    SeatOrder::Seats seats = Seats();
+    std::array<HandPots::HoleCards, SeatOrder::SEAT_COUNT> holeCards{};
+    for (std::size_t i = 0; i < _seats.size(); ++i) holeCards[i] = {_seats[i]->FirstCard(), _seats[i]->SecondCard()};
+    _pots.Showdown(board, holeCards, seats);
+    Follow(seats, manager);
+  }
+  // A new hand: its pots start empty.
+  void NewHand(PotManager& manager) {
+    _pots = HandPots();
+    manager.Init();
+  }
+
   // The first five cards on the board, then two to each seat in seat order.
   const ICommunityCards& Deal(const std::vector<PlainCard>& cards) {
     std::vector<ICard*> kept;
@@ -84,6 +109,24 @@ class PotTable {
   }
 
  private:
+  // Every player here plays the hand, whatever it says of itself.
+  SeatOrder::Seats Seats() const {
+    SeatOrder::Seats seats{};
+    for (std::size_t i = 0; i < _players.size(); ++i) {
+      seats[i] = HandSeatOf(*_players[i]);
+      seats[i].playing = true;
+    }
+    return seats;
+  }
+  void Follow(const SeatOrder::Seats& seats, PotManager& manager) {
+    std::array<IPlayer*, SeatOrder::SEAT_COUNT> players{};
+    for (std::size_t i = 0; i < _players.size(); ++i) {
+      FollowHandSeat(*_players[i], seats[i]);
+      players[i] = _players[i].get();
+    }
+    manager.Show(_pots, players);
+  }
+
   std::vector<ICard*> Keep(const std::string& text) {
     std::vector<ICard*> kept;
     for (const PlainCard& card : CardNotation::ParseCards(text)) kept.push_back(&_cards.emplace_back(card));
@@ -94,6 +137,7 @@ class PotTable {
   std::vector<std::unique_ptr<Player>> _players;
   std::deque<PlainCard> _cards;
   TestBoard _board;
+  HandPots _pots;
 };
 
 }  // namespace Brimvale::Testing

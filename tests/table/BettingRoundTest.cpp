@@ -20,8 +20,8 @@ std::string Chips(const Money& amount) { return Engine::CurrencyFormat::Format(a
 // the human in seat 2 acts first before the flop.
 class BettingRoundTest : public TableFixture {
  protected:
-  bool RunUntilStreet(DealerState street) {
-    return RunUntil([&] { return Dealer().dealerState == street; });
+  bool RunUntilStreet(TableStreet street) {
+    return RunUntil([&] { return Dealer().Street() == street; });
   }
 };
 
@@ -30,7 +30,7 @@ TEST_F(BettingRoundTest, WithoutARaiseTheBigBlindIsAskedLastAndItsCheckDealsTheF
   ASSERT_TRUE(RunUntilHumansTurn());
   EXPECT_EQ(TakeBotTurns(), Turns{});
   Press(d.callButton);
-  ASSERT_TRUE(RunUntilStreet(DealerState::PreTurnBetting));
+  ASSERT_TRUE(RunUntilStreet(TableStreet::Flop));
   EXPECT_EQ(TakeBotTurns(), (Turns{1, 0, 4, 3}));
   // After the flop the first seat after the token opens.
   ASSERT_TRUE(RunUntilHumansTurn());
@@ -46,11 +46,11 @@ TEST_F(BettingRoundTest, ARaiseByTheClosingSeatSendsTheTurnRoundOnceMoreBackToIt
   ASSERT_TRUE(RunUntilHumansTurn());
   EXPECT_EQ(TakeBotTurns(), (Turns{1, 0, 4, 3}));
   EXPECT_EQ(ActionLabel(3), "Raise " + Chips(80));
-  EXPECT_EQ(d.CurrentAskingBet, Money(80));
+  EXPECT_EQ(d.CurrentAskingBet(), Money(80));
   EXPECT_EQ(d.StartingBettingSeat(), 3);
   Press(d.callButton);
   EXPECT_EQ(ActionLabel(HUMAN_SEAT), "Call " + Chips(80));
-  ASSERT_TRUE(RunUntilStreet(DealerState::PreTurnBetting));
+  ASSERT_TRUE(RunUntilStreet(TableStreet::Flop));
   EXPECT_EQ(TakeBotTurns(), (Turns{1, 0, 4})) << "the raiser is not asked again";
   EXPECT_EQ(PotLabel(), Chips(5 * 80));
 }
@@ -65,12 +65,12 @@ TEST_F(BettingRoundTest, AnAllInBelowTheAskingBetChangesNeitherTheBetNorTheClosi
   Press(d.callButton);
   ASSERT_TRUE(RunUntilHumansTurn());
   TakeBotTurns();
-  ASSERT_EQ(d.dealerState, DealerState::PreTurnBetting);
+  ASSERT_EQ(d.Street(), TableStreet::Flop);
   EXPECT_EQ(ActionLabel(3), "All In " + Chips(50));
-  EXPECT_EQ(d.CurrentAskingBet, Money(100));
+  EXPECT_EQ(d.CurrentAskingBet(), Money(100));
   EXPECT_EQ(d.StartingBettingSeat(), 4);
   Press(d.callButton);
-  ASSERT_TRUE(RunUntilStreet(DealerState::PreRiverBetting));
+  ASSERT_TRUE(RunUntilStreet(TableStreet::Turn));
   EXPECT_EQ(TakeBotTurns(), (Turns{1, 0}));
 
   // From now on seat 3 is passed over, showing that it is all in.

@@ -57,7 +57,7 @@ TEST_F(DealerTest, TheTableOpensWithItsCaptionsItsBettingButtonsOffAndThePanelsH
   for (const auto& [label, text] : captions) EXPECT_EQ(label->text, text);
   for (Engine::UIButton* button : {d.nextRoundButton, d.checkButton, d.callButton, d.foldButton, d.raiseButton})
     EXPECT_FALSE(IsEnabled(button)) << button->gameObject().Name();
-  EXPECT_EQ(d.dealerState, DealerState::TableCleanUp);
+  EXPECT_EQ(d.Hand(), nullptr) << "no hand before the players sit";
   EXPECT_EQ(PotLabel(), "");
 }
 
@@ -83,13 +83,6 @@ TEST_F(DealerTest, TurnsGoTowardLowerSeatsAndSkipWhoeverIsNotInTheHand) {
   EXPECT_EQ(d.PreviousSeatIndexWithPlayingPlayer(4), 2);
   EXPECT_EQ(d.NextSeatIndexWithPlayer(4), 2) << "a player sitting out is skipped";
   EXPECT_EQ(d.GetPlayingPlayers(), (std::vector<IPlayer*>{&folded, d.GetPlayer(2), d.GetPlayer(4)}));
-
-  // Who can still act: an all in of this round still counts until its bet is collected.
-  EXPECT_EQ(d.RemainingPlayingPlayers(), 2);
-  d.GetPlayer(4)->SetLastPlayAction(PlayAction::AllIn);
-  EXPECT_EQ(d.RemainingPlayingPlayers(), 2);
-  d.GetPlayer(4)->SetPreviouslyPlayedAllIn(true);
-  EXPECT_EQ(d.RemainingPlayingPlayers(), 1);
 }
 
 // Each bound of the schedule is inclusive; one chip more moves to the next row.
@@ -142,38 +135,15 @@ TEST_F(DealerTest, AMillionChipsMakeBlindsOf5000And10000AndBotsOf2000000) {
   }
 }
 
-TEST_F(DealerTest, StatesAndActionsWithoutACaseFailWithTheirNames) {
+TEST_F(DealerTest, AHandRankWithoutACaseFailsWithItsNumber) {
   HoldemPokerDealer& d = OpenWithoutPlaying();
-  ASSERT_EQ(d.dealerState, DealerState::Initialization);
-  auto message = [](auto&& call) {
-    try {
-      call();
-    } catch (const std::logic_error& error) {
-      return std::string(error.what());
-    }
-    return std::string("no error");
-  };
-  const std::pair<DealerState, std::string> idle[] = {{DealerState::Initialization, "Initialization"},
-                                                      {DealerState::TableCleanUp, "TableCleanUp"},
-                                                      {DealerState::Ready, "Ready"},
-                                                      {DealerState::Playing, "Playing"}};
-  for (const auto& [state, name] : idle) {
-    d.dealerState = state;
-    EXPECT_EQ(message([&] { d.GetBettingRound(); }),
-              "The following DealerState is currently not implemented for betting round: " + name);
-    EXPECT_EQ(message([&] { d.DealNextCommunityCards(); }),
-              "The following DealerState is currently not implemented: " + name);
+  try {
+    d.GetLocalizedHandRank(static_cast<PokerHandRank>(11));
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& error) {
+    EXPECT_EQ(std::string(error.what()), "The following PokerHandRank is currently not localized: 11");
   }
-  d.dealerState = DealerState::PreRiverBetting;
-  EXPECT_EQ(d.GetBettingRound(), BettingRound::PreRiver);
-
-  EXPECT_EQ(message([&] { d.GetLocalizedHandRank(static_cast<PokerHandRank>(11)); }),
-            "The following PokerHandRank is currently not localized: 11");
   EXPECT_EQ(d.GetLocalizedHandRank(PokerHandRank::ThreeOfAKind), "Trips");
-
-  SitIn(d.CurrentBettingSeat());
-  EXPECT_EQ(message([&] { d.ApplyPlayerResponse(PlayAction::None); }),
-            "The following PlayAction is currently not implemented: None");
 }
 
 // The dealer checks the layout's deck first, then its player factory.

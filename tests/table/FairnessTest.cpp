@@ -11,7 +11,6 @@
 #include "opponents/PlayerModel.h"
 #include "opponents/SteadyBot.h"
 #include "support/TableFixture.h"
-#include "table/TableDecisionView.h"
 
 namespace Brimvale::Testing {
 namespace {
@@ -53,7 +52,7 @@ class FairnessTest : public TableFixture {
     for (int seat : BOT_SEATS) {
       IPlayer& bot = PlayerAt(seat);
       if (bot.Folded()) continue;
-      const TableDecisionView table(Dealer());
+      const HoldemPokerDealer& table = Dealer();
       const DecisionView before = table.ViewFor(bot);
       const auto humanCards = Human().Seat()->FirstCard()->SuitAndRank();
       RedealHiddenFrom(SeenBy(seat, boardCards));
@@ -79,7 +78,7 @@ TEST_F(FairnessTest, NoHiddenCardMovesABotsViewDecisionOrDrawsBeforeOrAfterTheFl
   ASSERT_TRUE(RunUntilHumansTurn());
   ExpectTheSameDecisionsWhateverIsHidden(0);
   Press(d.callButton);
-  ASSERT_TRUE(RunUntil([&] { return d.dealerState == DealerState::PreTurnBetting; }));
+  ASSERT_TRUE(RunUntil([&] { return d.Street() == TableStreet::Flop; }));
   ASSERT_TRUE(RunUntilHumansTurn());
   ExpectTheSameDecisionsWhateverIsHidden(3);
 }

@@ -37,9 +37,9 @@ TEST(HandKeeperTest, AHandDecidedButNotYetPaidIsPaidWhenTheGameOpensAgain) {
     while (played.NextStep() != HoldemHand::Step::Decide) played.Advance();
     for (int turn = 0; turn < 2; ++turn) {
       const int seat = played.SeatToAct();
-      const HandSeat& chips = played.Seat(seat);
-      played.Act({PlayAction::AllIn, chips.wallet});
-      keeper.Acted(seat, PlayAction::AllIn, played.Seat(seat).bet, 0);
+      const HoldemHand::Decision allIn{PlayAction::AllIn, played.Seat(seat).wallet};
+      played.Act(allIn);
+      keeper.Acted(seat, allIn);
       while (played.NextStep() != HoldemHand::Step::Decide && !played.IsOver() &&
              played.NextStep() != HoldemHand::Step::Showdown && played.NextStep() != HoldemHand::Step::Win)
         played.Advance();

@@ -44,7 +44,7 @@ TEST_F(HandTest, EveryoneFoldsToTheHumanInTheBigBlind) {
   const Money chips = ChipsOnTable();
   IPlayer* bots[] = {&PlayerAt(0), &PlayerAt(1), &PlayerAt(3), &PlayerAt(4)};
 
-  ASSERT_TRUE(RunUntil([&] { return dealer.dealerState == DealerState::PreFlopBetting; }));
+  ASSERT_TRUE(RunUntil([&] { return dealer.Street() == TableStreet::PreFlop && dealer.HandIsDealt(); }));
   EXPECT_EQ(TokenPosition(), ButtonPlaceOf(4));
   EXPECT_EQ(ActionLabel(3), "Small Blind " + Chips(20));
   EXPECT_EQ(ActionLabel(2), "Blind " + Chips(40));
@@ -120,7 +120,7 @@ TEST_F(HandTest, LeavingAsTheShowdownBeginsKeepsWhatTheHumanWon) {
   while (true) {
     ASSERT_TRUE(RunUntilHumansTurn());
     Press(dealer.checkButton);
-    if (dealer.dealerState == DealerState::PreShowdownBetting) break;
+    if (dealer.Street() == TableStreet::River) break;
   }
   Run(0.4 + 0.3);
   EXPECT_EQ(Count("PayWinner"), 0) << "no hand is shown yet";
@@ -214,15 +214,15 @@ TEST_F(HandTest, AShowdownWithSidePotsShowsEachPotFromTheNewest) {
 
   // The flop: seat 0 bets 100 and the human calls.
   ASSERT_TRUE(RunUntilHumansTurn());
-  EXPECT_EQ(dealer.dealerState, DealerState::PreTurnBetting);
+  EXPECT_EQ(dealer.Street(), TableStreet::Flop);
   EXPECT_EQ(PotLabel(), Chips(2420));
   EXPECT_EQ(ActionLabel(4), "All In");
   EXPECT_EQ(ActionLabel(1), "Fold");
   Press(dealer.callButton);
   // Turn and river: checked through.
-  for (DealerState street : {DealerState::PreRiverBetting, DealerState::PreShowdownBetting}) {
+  for (TableStreet street : {TableStreet::Turn, TableStreet::River}) {
     ASSERT_TRUE(RunUntilHumansTurn());
-    EXPECT_EQ(dealer.dealerState, street);
+    EXPECT_EQ(dealer.Street(), street);
     EXPECT_TRUE(IsEnabled(dealer.checkButton));
     Press(dealer.checkButton);
   }
@@ -306,7 +306,7 @@ TEST_F(HandTest, AnAllInBeforeTheFlopAgainstOneCallerRunsTheBoardOut) {
   CommunityCards& board = *dealer.communityCards;
   ASSERT_TRUE(RunUntil([&] { return board.Turn() != nullptr; }));
   const double turnAt = Engine::Time::Now();
-  EXPECT_EQ(dealer.dealerState, DealerState::PreTurnBetting);
+  EXPECT_EQ(dealer.Hand()->Round(), BettingRound::PreTurn) << "the hand was decided after the flop";
   EXPECT_EQ(Count("DealCard"), 10 + 3) << "the flop slid in with its sounds";
   const Engine::Vector3 turn = dynamic_cast<Card&>(*board.Turn()).transform().Position();
   EXPECT_NEAR(turn.x, BoardPlace(HoldemPokerDealer::TURN_CARD).transform().Position().x, 1e-4f) << "no slide";

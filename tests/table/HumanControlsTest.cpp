@@ -86,7 +86,7 @@ TEST_F(HumanControlsTest, TheRaisePanelStepsByBlindsSurvivesTheRankingsViewAndCa
   // Everybody calls; on the flop nobody bets, so the human may check. With the
   // panel open, fold still ends the turn.
   ASSERT_TRUE(RunUntilHumansTurn());
-  EXPECT_EQ(d.dealerState, DealerState::PreTurnBetting);
+  EXPECT_EQ(d.Street(), TableStreet::Flop);
   EXPECT_EQ(PotLabel(), Chips(400));
   EXPECT_TRUE(IsEnabled(d.checkButton));
   EXPECT_FALSE(IsEnabled(d.callButton));
@@ -154,7 +154,7 @@ TEST_F(HumanControlsTest, HalfPotRoundsHalvesToEvenAndAllInBetsTheWholeWallet) {
   // All in: never asked again; the bots call and the hand goes to the showdown.
   ASSERT_TRUE(RunUntil([&] { return HumansButtonsEnabled() || IsEnabled(d.nextRoundButton); }));
   EXPECT_TRUE(IsEnabled(d.nextRoundButton));
-  EXPECT_EQ(d.dealerState, DealerState::PreShowdownBetting);
+  EXPECT_EQ(d.Hand()->Round(), BettingRound::PreShowdown);
   EXPECT_EQ(ChipsOnTable(), chips);
 }
 

@@ -45,7 +45,7 @@ TEST_F(KeyboardTest, KeyCapsShowOnceAKeyIsUsed) {
 // The token on seat 0 keeps the human out of the blinds; the bots call, so the human calls the blind.
 TEST_F(KeyboardTest, CCallsAndChecksFFoldsAndNoKeyActsOutsideTheHumansTurn) {
   HoldemPokerDealer& d = OpenTable(5000, 0);
-  ASSERT_TRUE(RunUntil([&] { return d.dealerState == DealerState::PreFlopBetting; }));
+  ASSERT_TRUE(RunUntil([&] { return d.Street() == TableStreet::PreFlop && d.HandIsDealt(); }));
   ASSERT_FALSE(IsEnabled(d.foldButton));
   for (Key key : {Key::C, Key::F, Key::R, Key::A, Key::Space}) PressKey(key);
   EXPECT_EQ(Human().Wallet(), Money(5000)) << "no key bets while the human waits";
@@ -70,7 +70,7 @@ TEST_F(KeyboardTest, CCallsAndChecksFFoldsAndNoKeyActsOutsideTheHumansTurn) {
   ASSERT_TRUE(RunUntilHandEnds());
   PressKey(Key::Space);
   EXPECT_FALSE(IsEnabled(d.nextRoundButton)) << "Space dealt the next hand";
-  EXPECT_TRUE(RunUntil([&] { return d.dealerState == DealerState::PreFlopBetting; }));
+  EXPECT_TRUE(RunUntil([&] { return d.Street() == TableStreet::PreFlop && d.HandIsDealt(); }));
 }
 
 TEST_F(KeyboardTest, RaiseChoosesItsAmountWithArrowsAndPlusMinusEnterBetsItAndEscapeCancels) {

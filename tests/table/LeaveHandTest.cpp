@@ -48,7 +48,8 @@ TEST_F(LeaveHandTest, BackDuringAHandAsksAndLeavingKeepsTheBetsInThePot) {
 TEST_F(LeaveHandTest, AQuestionLeftOpenGoesWhenTheHandEnds) {
   HoldemPokerDealer& dealer = OpenTable(5000, 4);
   for (int seat : BOT_SEATS) Script(seat, {Move::Fold()});
-  ASSERT_TRUE(RunUntil([&] { return dealer.HandNumber() == 1 && dealer.dealerState == DealerState::PreFlopBetting; }));
+  ASSERT_TRUE(RunUntil(
+      [&] { return dealer.HandNumber() == 1 && dealer.Street() == TableStreet::PreFlop && dealer.HandIsDealt(); }));
   PressBack();
   ASSERT_TRUE(Asked());
   ASSERT_TRUE(RunUntilHandEnds());
@@ -62,8 +63,7 @@ TEST_F(LeaveHandTest, AfterAFoldBackLeavesAtOnce) {
   HoldemPokerDealer& dealer = OpenTable(5000);
   ASSERT_TRUE(RunUntilHumansTurn());
   Press(IsEnabled(dealer.checkButton) ? dealer.checkButton : dealer.callButton);
-  ASSERT_TRUE(
-      RunUntil([&] { return IsEnabled(dealer.foldButton) && dealer.dealerState == DealerState::PreTurnBetting; }));
+  ASSERT_TRUE(RunUntil([&] { return IsEnabled(dealer.foldButton) && dealer.Street() == TableStreet::Flop; }));
   Press(dealer.foldButton);
   ASSERT_TRUE(Human().Folded());
   ASSERT_FALSE(IsEnabled(dealer.nextRoundButton)) << "the bots play the hand on";

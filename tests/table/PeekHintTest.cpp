@@ -48,7 +48,8 @@ TEST_F(PeekHintTest, AnUnpeekedHintGoesWithTheHandAndStaysShownOnce) {
   ASSERT_TRUE(RunUntilHandEnds());
   EXPECT_FALSE(Hint().IsShown());
   Press(dealer.nextRoundButton);
-  ASSERT_TRUE(RunUntil([&] { return dealer.HandNumber() == 2 && dealer.dealerState == DealerState::PreFlopBetting; }));
+  ASSERT_TRUE(RunUntil(
+      [&] { return dealer.HandNumber() == 2 && dealer.Street() == TableStreet::PreFlop && dealer.HandIsDealt(); }));
   EXPECT_FALSE(Hint().IsShown());
 }
 
@@ -77,7 +78,7 @@ TEST_F(PeekHintTest, TheLeaveQuestionAndAPotsResultTakeTheHintsPlace) {
 
 TEST_F(PeekHintTest, AHumanSittingOutIsNotShownTheHint) {
   OpenTable(0);
-  ASSERT_TRUE(RunUntil([&] { return Dealer().dealerState == DealerState::PreFlopBetting; }));
+  ASSERT_TRUE(RunUntil([&] { return Dealer().Street() == TableStreet::PreFlop && Dealer().HandIsDealt(); }));
   EXPECT_FALSE(Hint().IsShown());
   EXPECT_FALSE(Settings().IsPeekHintShown()) << "kept for a hand the human plays";
 }

@@ -113,9 +113,9 @@ TEST_F(PeekingTest, TheRiverPeekedDuringThePreflopIsTheRiverThatComes) {
 
   // Call, then check to the river.
   Press(d.callButton);
-  while (d.dealerState != DealerState::PreShowdownBetting) {
+  while (d.Street() != TableStreet::River) {
     ASSERT_TRUE(RunUntilHumansTurn());
-    if (d.dealerState != DealerState::PreShowdownBetting) Press(d.checkButton);
+    if (d.Street() != TableStreet::River) Press(d.checkButton);
   }
   EXPECT_EQ(d.communityCards->River(), river);
   EXPECT_FALSE(LooksDimmed(river));

@@ -32,7 +32,7 @@ class RosterTest : public TableFixture {
 // The first token is drawn on seat 3; seat 2 does not play, so it goes to seat 1.
 TEST_F(RosterTest, AHumanWithoutChipsSitsOutDimmedAndCannotPeek) {
   HoldemPokerDealer& d = OpenTable(0, 1);
-  ASSERT_TRUE(RunUntil([&] { return d.dealerState == DealerState::PreFlopBetting; }));
+  ASSERT_TRUE(RunUntil([&] { return d.Street() == TableStreet::PreFlop && d.HandIsDealt(); }));
   EXPECT_EQ(d.CurrentSeatForDealButton(), 1);
   EXPECT_EQ(ActionLabel(0), "Small Blind " + Chips(20));
   EXPECT_EQ(ActionLabel(4), "Blind " + Chips(40));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -100,16 +101,19 @@ TEST_F(ShowdownResultTest, TheWinningFiveStandOutUntilTheShowdownEndsAndEveryCar
   ASSERT_TRUE(RunUntil([&] { return !Dealer().potManager.Pots()[0]->Winners().empty(); }));
   ASSERT_EQ(Dealer().potManager.Pots()[0]->Winners().size(), 1u);
   const PokerHandRanker& hand = Dealer().potManager.Pots()[0]->Winners()[0]->WinningHand();
-  const std::set<const ICard*> winning = {&hand.Card1(), &hand.Card2(), &hand.Card3(), &hand.Card4(), &hand.Card5()};
+  // The hand judges its own cards: the table's cards are matched by rank and suit.
+  std::set<std::pair<Suit, Rank>> winning;
+  for (const ICard* card : {&hand.Card1(), &hand.Card2(), &hand.Card3(), &hand.Card4(), &hand.Card5()})
+    winning.insert({card->Suit(), card->Rank()});
   const auto standsOut = [&] {
     const auto cards = CardsInPlay();
     return std::all_of(cards.begin(), cards.end(),
-                       [&](Card* card) { return card->IsDimmed() != winning.contains(card); });
+                       [&](Card* card) { return card->IsDimmed() != winning.contains(card->SuitAndRank()); });
   };
   std::vector<Engine::Vector3> raised;
   ASSERT_TRUE(RunUntil(standsOut)) << "the main pot's five winning cards, and only they, are undimmed";
   for (Card* card : CardsInPlay())
-    if (winning.contains(card)) raised.push_back(card->transform().Position());
+    if (winning.contains(card->SuitAndRank())) raised.push_back(card->transform().Position());
   ASSERT_EQ(raised.size(), 5u);
 
   ASSERT_TRUE(RunUntilHandEnds());
@@ -119,7 +123,7 @@ TEST_F(ShowdownResultTest, TheWinningFiveStandOutUntilTheShowdownEndsAndEveryCar
   EXPECT_TRUE(LooksDimmed(Dealer().GetSeat(1).FirstCard())) << "the folded seat stays dimmed";
   std::vector<Engine::Vector3> back;
   for (Card* card : CardsInPlay())
-    if (winning.contains(card))
+    if (winning.contains(card->SuitAndRank()))
       back.push_back(card->transform().Position() + Engine::Vector3{0, 0, WinningCardsHighlight::RAISE});
   EXPECT_EQ(back, raised) << "the raised cards are back in their places";
 }

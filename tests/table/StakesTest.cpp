@@ -126,7 +126,7 @@ TEST_F(StakesTest, CallShowsTheWholeWalletWhenItCannotCoverTheBet) {
   HoldemPokerDealer& dealer = OpenTable(5000, 4);
   Script(1, {Move::Raise(7000)});
   ASSERT_TRUE(RunUntilHumansTurnShown());
-  ASSERT_GT(dealer.CurrentAskingBet, Money(5000));
+  ASSERT_GT(dealer.CurrentAskingBet(), Money(5000));
   EXPECT_EQ(CallButtonLines(), CallShowing(4960)) << "the big blind of 40 is in already";
   Press(dealer.callButton);
   EXPECT_EQ(Human().Wallet(), Money(0)) << "the amount shown is what went in";

@@ -12,7 +12,6 @@
 #include "engine/ui/UIButton.h"
 #include "players/IPlayer.h"
 #include "table/HoldemPokerDealer.h"
-#include "table/TableDecisionView.h"
 
 namespace Brimvale {
 
@@ -66,7 +65,7 @@ std::vector<double> BenchTable::Play(long long hands) {
       handStarted = Engine::Time::Now();
       continue;
     }
-    if (dealer.foldButton->interactable) Act(_strategy.Decide(TableDecisionView(dealer).ViewFor(*player)));
+    if (dealer.foldButton->interactable) Act(_strategy.Decide(dealer.ViewFor(*player)));
     if (Engine::Time::Now() - handStarted > MAX_SECONDS_PER_HAND)
       throw std::runtime_error("a hand did not end within ten minutes of game time");
   }
@@ -89,7 +88,7 @@ void BenchTable::Act(const OpponentDecision& decision) {
 void BenchTable::Raise(const OpponentDecision& decision) {
   HoldemPokerDealer& d = Dealer();
   const IPlayer& player = *d.Human();
-  const Money toCall = Money::Max(d.CurrentAskingBet - player.CurrentBet(), Money(0));
+  const Money toCall = Money::Max(d.CurrentAskingBet() - player.CurrentBet(), Money(0));
   // An all in that only calls is a call: the call button puts in what the wallet holds.
   if (decision.move == OpponentDecision::Move::AllIn && !(player.Wallet() > toCall)) {
     Press(d.callButton);

@@ -202,10 +202,7 @@ EMSCRIPTEN_KEEPALIVE int BrimvaleHandDealt() {
   if (!scene || scene->Name() != Brimvale::HoldemPokerScreen::NAME) return 0;
   const auto* dealer = scene->FindObjectOfType<Brimvale::HoldemPokerDealer>();
   if (!dealer) return 0;
-  using Brimvale::DealerState;
-  const bool beforeTheDeal =
-      dealer->dealerState == DealerState::Initialization || dealer->dealerState == DealerState::TableCleanUp;
-  return dealer->HandNumber() > 1 || (dealer->HandNumber() == 1 && !beforeTheDeal) ? 1 : 0;
+  return dealer->HasDealt() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* BrimvaleScreenName() {

@@ -60,17 +60,19 @@ std::string CurrencyFormat::Format(const Money& amount) {
 
 std::string CurrencyFormat::FormatShort(const Money& amount) { return Installed()->FormatShort(amount); }
 
-std::string CurrencyFormat::Abbreviate(const std::string& text) {
+std::string CurrencyFormat::Abbreviate(const std::string& text, std::size_t digits) {
   // Amounts are written without decimals, so the digits of a text with one amount are all its own.
-  std::string digits;
+  std::string written;
   for (char c : text)
-    if (c >= '0' && c <= '9') digits += c;
-  std::optional<Money> amount = Money::TryParse(digits);
+    if (c >= '0' && c <= '9') written += c;
+  std::optional<Money> amount = Money::TryParse(written);
   if (!amount) return text;
   std::string full = Format(*amount);
   std::size_t at = text.find(full);
   if (at == std::string::npos) return text;
-  return text.substr(0, at) + FormatShort(*amount) + text.substr(at + full.size());
+  // The digits past those kept are cut to zeros, which the short form leaves out.
+  for (std::size_t i = digits; i < written.size(); ++i) written[i] = '0';
+  return text.substr(0, at) + FormatShort(Money::Parse(written)) + text.substr(at + full.size());
 }
 
 void CurrencyFormat::SetLocale(const std::string& localeName) { Installed()->SetLocale(localeName); }

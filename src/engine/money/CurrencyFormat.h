@@ -17,8 +17,9 @@ class CurrencyFormat {
   // The amount abbreviated the locale's way: "$987.6B".
   static std::string FormatShort(const Money& amount);
   // A text holding one amount written by Format ("Blind $10,000,000,000") with that amount
-  // abbreviated ("Blind $10B"); any other text comes back as it was.
-  static std::string Abbreviate(const std::string& text);
+  // abbreviated ("Blind $10B"); any other text comes back as it was. The short form keeps at most
+  // four significant digits ("$987.6B"), or fewer where asked ("$987B"), cut rather than rounded.
+  static std::string Abbreviate(const std::string& text, std::size_t digits = 4);
   // A locale name such as "es_ES.UTF-8"; empty returns to the device's.
   static void SetLocale(const std::string& localeName);
   // The locale in use, such as "es_ES".

@@ -58,9 +58,11 @@ void AddSprite(const Camera& camera, const SpriteRenderer& renderer, std::size_t
 
 void AddWorldText(const Camera& camera, const WorldText& label, std::size_t order, std::vector<WorldItem>& items) {
   if (label.text.empty() || label.color.a <= 0) return;
-  WorldText::Bounds bounds = label.TextBounds();
-  Vector2 center = camera.WorldToScreenPoint(bounds.center);
+  // Measured as this view draws it, so that the glyphs fill the box a second view (the hand
+  // rankings') gives them just as the main view's.
   float ppu = camera.PointsPerUnit();
+  WorldText::Bounds bounds = label.TextBoundsAt(ppu);
+  Vector2 center = camera.WorldToScreenPoint(bounds.center);
   float width = bounds.size.x * ppu, height = bounds.size.z * ppu;
   TextCommand text;
   text.text = label.ShownText();

@@ -25,10 +25,14 @@ TextFit::Shown TextFit::Apply(const std::string& text, float size, bool bold, fl
   if (minSize <= 0 || text.empty()) return {text, size};
   float floor = std::min(minSize, size) * pointsPerUnit;
   float fitted = SizeWithin(text, size * pointsPerUnit, bold, maxWidth * pointsPerUnit);
-  if (fitted >= floor || !shorten) return {text, std::max(fitted, floor) / pointsPerUnit};
-  std::string shortened = shorten(text);
-  fitted = SizeWithin(shortened, size * pointsPerUnit, bold, maxWidth * pointsPerUnit);
-  return {std::move(shortened), std::max(fitted, floor) / pointsPerUnit};
+  Shown shown{text, std::max(fitted, floor) / pointsPerUnit};
+  for (const auto& shorten : shortenings) {
+    if (fitted >= floor) break;
+    shown.text = shorten(text);
+    fitted = SizeWithin(shown.text, size * pointsPerUnit, bold, maxWidth * pointsPerUnit);
+    shown.size = std::max(fitted, floor) / pointsPerUnit;
+  }
+  return shown;
 }
 
 }  // namespace Engine

@@ -2,14 +2,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 // How a label keeps a long text inside its width: first the text shrinks, down to a floor
-// size; past the floor it shows the shortened form of the text (an amount abbreviated).
+// size; past the floor it shows a shortened form of the text (an amount abbreviated), the first
+// of its ever shorter forms that fits, or the shortest.
 struct TextFit {
   float minSize = 0;  // 0: the text keeps its size, however long
-  std::function<std::string(const std::string&)> shorten;
+  std::vector<std::function<std::string(const std::string&)>> shortenings;
 
   struct Shown {
     std::string text;

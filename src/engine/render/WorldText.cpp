@@ -22,12 +22,13 @@ TextFit::Shown WorldText::Fitted() const {
 
 std::string WorldText::ShownText() const { return Fitted().text; }
 
-WorldText::Bounds WorldText::TextBounds() const {
+WorldText::Bounds WorldText::TextBounds() const { return TextBoundsAt(MeasurePointsPerUnit()); }
+
+WorldText::Bounds WorldText::TextBoundsAt(float points) const {
   Vector3 anchor = transform().Position();
   Vector3 scale = transform().LossyScale();
   TextFit::Shown shown = Fitted();
   float height = shown.size * scale.y;
-  float points = MeasurePointsPerUnit();
   float width = shown.text.empty() ? 0 : Graphics::MeasureText(shown.text, height * points, bold).x / points;
   float offset = align == TextAlign::Left ? width / 2 : align == TextAlign::Right ? -width / 2 : 0;
   return {{anchor.x + offset, anchor.y, anchor.z}, {width, 0, text.empty() ? 0 : height}};

@@ -29,8 +29,11 @@ class WorldText : public ComponentOf<WorldText> {
     Vector3 center;  // world position of the visible text's centre
     Vector3 size;    // world extent (x across, z up the screen)
   };
-  // Where the visible text lies, measured with the backend's font.
+  // Where the visible text lies, measured with the backend's font at the size the main view draws it.
   Bounds TextBounds() const;
+  // The same, measured at the size a view of pointsPerUnit screen points to a world unit draws it:
+  // a font's hinting sets small text a little wider than large text scaled down.
+  Bounds TextBoundsAt(float pointsPerUnit) const;
 
  private:
   TextFit::Shown Fitted() const;

@@ -14,8 +14,8 @@ namespace Engine {
 class ChangedRegion {
  public:
   // The output pixels a command covers (none when it draws nothing), and whether it must be drawn
-  // whole: a picture scaled or turned as it is copied samples its pixels differently when only a
-  // part of it is drawn, so a rectangle that cuts it grows to take all of it.
+  // whole: a picture turned as it is drawn samples its pixels differently when only a part of it
+  // is drawn, so a rectangle that cuts it grows to take all of it.
   struct Footprint {
     SDL_Rect pixels{};
     bool drawnWhole = false;

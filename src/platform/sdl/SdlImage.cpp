@@ -48,8 +48,12 @@ Texture TextureOf(SDL_Renderer* renderer, SDL_Surface* surface, const std::files
 SdlImage::~SdlImage() { DestroyTextures(); }
 
 void SdlImage::DestroyTextures() {
-  if (!_ownerAlive.expired())
+  if (_ownerAlive.expired()) {
+    _resized.Forget();
+  } else {
+    _resized.Destroy();
     for (SDL_Texture* texture : _levels) SDL_DestroyTexture(texture);
+  }
   _levels.clear();
 }
 
@@ -74,6 +78,11 @@ SdlImage::Level SdlImage::LevelOn(SDL_Renderer* renderer, const std::shared_ptr<
   }
   std::size_t level = MipLevels::LevelFor(_width, _height, _levels.size(), drawnPixels);
   return {_levels[level], MipLevels::LevelSide(_width, level), MipLevels::LevelSide(_height, level)};
+}
+
+SDL_Texture* SdlImage::Resized(const Level& level, const SDL_Rect& source, int width, int height, SDL_RendererFlip flip,
+                               unsigned frame) {
+  return _resized.Get(_owner, level.texture, source, width, height, flip, frame);
 }
 
 void SdlImage::Upload(SDL_Renderer* renderer) {

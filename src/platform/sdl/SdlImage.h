@@ -8,13 +8,15 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "platform/sdl/ResizedCopies.h"
 
 namespace Engine {
 
 // A sprite's pixels on the SDL backend. Loading reads only the file's header;
 // the image is decoded when it is first drawn and then kept only as textures:
 // the image and its halved levels (SDL's renderers have no mipmaps of their
-// own), so that art drawn small is drawn from a level near its size.
+// own), so that art drawn small is drawn from a level near its size, and, for the software
+// renderer, the pieces it is drawn as at the size they are drawn (see ResizedCopies).
 class SdlImage final : public BackendData {
  public:
   // One level's texture and its size in pixels.
@@ -36,6 +38,10 @@ class SdlImage final : public BackendData {
   // expires when the renderer (and with it every texture it made) is gone. Throws when the file
   // cannot be decoded.
   Level LevelOn(SDL_Renderer* renderer, const std::shared_ptr<const bool>& rendererAlive, Vector2 drawnPixels);
+  // The piece source of the level scaled to width by height pixels and mirrored by flip, made on
+  // the renderer of the last LevelOn; frame counts the frames drawn. Null when it cannot be made.
+  SDL_Texture* Resized(const Level& level, const SDL_Rect& source, int width, int height, SDL_RendererFlip flip,
+                       unsigned frame);
   // Whether the decoded image has no see-through pixel: drawn untinted it can be copied, not blended.
   bool Opaque() const { return _opaque; }
 
@@ -46,6 +52,7 @@ class SdlImage final : public BackendData {
   std::filesystem::path _file;
   SDL_Renderer* _owner = nullptr;
   std::vector<SDL_Texture*> _levels;  // the image first, then each half of the one before
+  ResizedCopies _resized;
   int _width = 0;
   int _height = 0;
   bool _opaque = false;

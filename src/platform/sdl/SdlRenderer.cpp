@@ -39,9 +39,7 @@ Letterbox ReadLetterbox(SDL_Renderer* renderer, Screen::Insets outputInsets) {
   return letterbox;
 }
 
-// SDL's software renderer draws into the window's own surface, or into a surface in memory, and
-// both keep their pixels; a graphics processor's back buffer is undefined after each present.
-bool KeepsPixels(SDL_Renderer* renderer) {
+bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -59,7 +57,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fo
       _fonts(fontFolder),
       _texts(renderer, _fonts),
       _letterbox(ReadLetterbox(renderer, _safeInsets)),
-      _keepsPixels(KeepsPixels(renderer)) {}
+      _software(IsSoftware(renderer)) {}
 
 void SdlRenderer::RefreshLetterbox() { _letterbox = ReadLetterbox(_renderer, _safeInsets); }
 
@@ -87,7 +85,7 @@ void SdlRenderer::Draw(const DrawList& list) {
 
   std::vector<ChangedRegion::Footprint> footprints = FootprintsOf(list);
   const bool whole =
-      !_keepsPixels || !_drawnWhole || !Same(output, _drawnOutput) || !Same(_viewportPixels, _drawnViewport);
+      !_software || !_drawnWhole || !Same(output, _drawnOutput) || !Same(_viewportPixels, _drawnViewport);
   _changed.clear();
   if (whole) {
     _changed.push_back(output);
@@ -97,7 +95,8 @@ void SdlRenderer::Draw(const DrawList& list) {
   }
   for (const SDL_Rect& region : _changed) DrawRegion(list, footprints, region);
   SDL_RenderSetClipRect(_renderer, nullptr);
-  if (!_keepsPixels) return;
+  ++_framesDrawn;
+  if (!_software) return;
   _drawn = list;
   _drawnFootprints = std::move(footprints);
   _drawnOutput = output;
@@ -155,7 +154,7 @@ std::vector<ChangedRegion::Footprint> SdlRenderer::FootprintsOf(const DrawList& 
   return footprints;
 }
 
-ChangedRegion::Footprint SdlRenderer::QuadFootprint(const QuadCommand& quad) {
+ChangedRegion::Footprint SdlRenderer::QuadFootprint(const QuadCommand& quad) const {
   if (quad.tint.a <= 0) return {};
   float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
   for (const Vector2& corner : quad.corners) {
@@ -163,22 +162,12 @@ ChangedRegion::Footprint SdlRenderer::QuadFootprint(const QuadCommand& quad) {
     left = std::min(left, pixel.x), right = std::max(right, pixel.x);
     top = std::min(top, pixel.y), bottom = std::max(bottom, pixel.y);
   }
-  ChangedRegion::Footprint footprint{Grown(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-                                           static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))),
-                                     false};
-  auto* image = quad.sprite ? dynamic_cast<SdlImage*>(quad.sprite->data.get()) : nullptr;
-  if (!image) return footprint;  // a solid fill, the same pixels however it is cut
-  if (!QuadGeometry::IsRectangle(quad)) {
-    footprint.drawnWhole = true;
-    return footprint;
-  }
-  // Only a picture copied at its own pixels may be cut.
-  SdlImage::Level level = image->LevelOn(_renderer, _alive, QuadGeometry::DrawnPixels(quad, _letterbox));
-  _pieces.clear();
-  QuadGeometry::AppendPieces(quad, _letterbox, level.width, level.height, _pieces);
-  for (const QuadGeometry::Piece& piece : _pieces)
-    if (piece.source.w != piece.target.w || piece.source.h != piece.target.h) footprint.drawnWhole = true;
-  return footprint;
+  // A picture drawn as triangles is sampled from where its triangles fall; an upright one is
+  // copied from a copy at its drawn size, which may be cut anywhere.
+  const bool turnedPicture = quad.sprite && !QuadGeometry::IsRectangle(quad);
+  return {Grown(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))),
+          turnedPicture};
 }
 
 void SdlRenderer::FillViewport(Color color) {
@@ -191,42 +180,54 @@ void SdlRenderer::FillViewport(Color color) {
 
 void SdlRenderer::DrawQuad(const QuadCommand& quad) {
   if (quad.tint.a <= 0) return;
+  SdlImage* image = nullptr;
   SdlImage::Level level;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   if (quad.sprite) {
-    auto* image = dynamic_cast<SdlImage*>(quad.sprite->data.get());
+    image = dynamic_cast<SdlImage*>(quad.sprite->data.get());
     if (!image) return;  // a sprite of another backend has no pixels here
     level = image->LevelOn(_renderer, _alive, QuadGeometry::DrawnPixels(quad, _letterbox));
     // The felt covers the whole screen: copying beats blending it.
     if (image->Opaque() && quad.tint.a >= 1) blend = SDL_BLENDMODE_NONE;
   }
-  SDL_Texture* texture = level.texture;
   if (QuadGeometry::IsRectangle(quad)) {
     FlushQuads();
-    if (texture) SDL_SetTextureBlendMode(texture, blend);
-    DrawRectangle(quad, texture, level.width, level.height);
+    DrawRectangle(quad, image, level, blend);
     return;
   }
   int width = quad.sprite ? quad.sprite->width : 0, height = quad.sprite ? quad.sprite->height : 0;
-  if (texture != _batchTexture || blend != _batchBlend) FlushQuads();
-  _batchTexture = texture;
+  if (level.texture != _batchTexture || blend != _batchBlend) FlushQuads();
+  _batchTexture = level.texture;
   _batchBlend = blend;
   QuadGeometry::Append(quad, _letterbox, width, height, _vertices, _indices);
 }
 
-void SdlRenderer::DrawRectangle(const QuadCommand& quad, SDL_Texture* texture, int width, int height) {
+void SdlRenderer::DrawRectangle(const QuadCommand& quad, SdlImage* image, const SdlImage::Level& level,
+                                SDL_BlendMode blend) {
   _pieces.clear();
-  QuadGeometry::AppendPieces(quad, _letterbox, width, height, _pieces);
+  QuadGeometry::AppendPieces(quad, _letterbox, level.width, level.height, _pieces);
   SDL_Color tint = QuadGeometry::ToBytes(quad.tint);
-  if (!texture) {
+  if (!image) {
     SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
     for (const QuadGeometry::Piece& piece : _pieces) SDL_RenderFillRect(_renderer, &piece.target);
     return;
   }
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  for (const QuadGeometry::Piece& piece : _pieces)
-    SDL_RenderCopyEx(_renderer, texture, &piece.source, &piece.target, 0, nullptr, piece.flip);
+  for (const QuadGeometry::Piece& piece : _pieces) {
+    SDL_Texture* texture = level.texture;
+    const SDL_Rect* source = &piece.source;
+    SDL_RendererFlip flip = piece.flip;
+    const bool resized = piece.source.w != piece.target.w || piece.source.h != piece.target.h;
+    if (_software && (resized || flip != SDL_FLIP_NONE)) {
+      if (SDL_Texture* copy =
+              image->Resized(level, piece.source, piece.target.w, piece.target.h, piece.flip, _framesDrawn)) {
+        texture = copy, source = nullptr, flip = SDL_FLIP_NONE;
+      }
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyEx(_renderer, texture, source, &piece.target, 0, nullptr, flip);
+  }
 }
 
 void SdlRenderer::FlushQuads() {

@@ -12,6 +12,7 @@
 #include "platform/sdl/ChangedRegion.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlTextCache.h"
 
 namespace Engine {
@@ -22,7 +23,8 @@ namespace Engine {
 // each from the level of its art that suits the size it fills, texts rendered
 // at the output's own pixel size. An output that keeps its pixels from one
 // frame to the next (SDL's software renderer, a surface) is drawn again only
-// where the frame changed.
+// where the frame changed, and copies its upright pictures from copies at the
+// size they are drawn.
 class SdlRenderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontFolder);
@@ -46,12 +48,12 @@ class SdlRenderer {
 
  private:
   std::vector<ChangedRegion::Footprint> FootprintsOf(const DrawList& list);
-  ChangedRegion::Footprint QuadFootprint(const QuadCommand& quad);
+  ChangedRegion::Footprint QuadFootprint(const QuadCommand& quad) const;
   SDL_Rect TextTarget(const TextCommand& text, const SdlTextCache::Line& line) const;
   void DrawRegion(const DrawList& list, const std::vector<ChangedRegion::Footprint>& footprints,
                   const SDL_Rect& region);
   void DrawQuad(const QuadCommand& quad);
-  void DrawRectangle(const QuadCommand& quad, SDL_Texture* texture, int width, int height);
+  void DrawRectangle(const QuadCommand& quad, SdlImage* image, const SdlImage::Level& level, SDL_BlendMode blend);
   void DrawText(const TextCommand& text);
   void FillViewport(Color color);
   void FlushQuads();
@@ -65,8 +67,13 @@ class SdlRenderer {
   Letterbox _letterbox;
   SDL_Rect _viewportPixels{};
 
+  // SDL's software renderer draws into the window's own surface, or into a surface in memory,
+  // and both keep their pixels, so only what the next frame changes is drawn; it scales on the
+  // processor at every copy, so upright pictures are copied from copies at their drawn size. A
+  // graphics processor's back buffer is undefined after each present, and it scales for nothing.
+  const bool _software;
+  unsigned _framesDrawn = 0;
   // What the output shows now, for drawing only what the next frame changes.
-  const bool _keepsPixels;
   bool _drawnWhole = false;
   DrawList _drawn;
   std::vector<ChangedRegion::Footprint> _drawnFootprints;

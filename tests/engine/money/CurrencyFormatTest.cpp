@@ -97,6 +97,14 @@ TEST_F(CurrencyFormatTest, AbbreviatesTheAmountInsideATextTheLocaleWay) {
     EXPECT_EQ(CurrencyFormat::Abbreviate(c.prefix + CurrencyFormat::Format(Money::Parse(c.amount))), c.expected)
         << c.locale << ' ' << c.amount;
   }
+  // Fewer digits where asked, still cut: the ruble's long words need it on the Call button.
+  for (const Case& c :
+       {Case{"en_US", "987654321098", "", "$987B"}, Case{"en_US", "999999", "Call ", "Call $999K"},
+        Case{"ru_RU", "987654321098", "", "987" + nbsp + "\u043c\u043b\u0440\u0434" + nbsp + "\u20bd"}}) {
+    CurrencyFormat::SetLocale(c.locale);
+    EXPECT_EQ(CurrencyFormat::Abbreviate(c.prefix + CurrencyFormat::Format(Money::Parse(c.amount)), 3), c.expected)
+        << c.locale << ' ' << c.amount;
+  }
   CurrencyFormat::SetLocale("en_US");
   EXPECT_EQ(CurrencyFormat::Abbreviate("Fold"), "Fold");
   EXPECT_EQ(CurrencyFormat::Abbreviate("Seat 12"), "Seat 12") << "a number that is no amount stays";

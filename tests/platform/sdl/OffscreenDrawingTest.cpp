@@ -13,6 +13,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/TextMetrics.h"
 #include "platform/sdl/OffscreenPlatform.h"
+#include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "support/TemporaryFolder.h"
 
 using namespace Engine;
@@ -158,6 +161,109 @@ TEST_F(OffscreenDrawingTest, AFrameDrawnOnlyWhereItChangedComesOutAsTheSameFrame
       EXPECT_EQ(changed.Differences(whole), 0) << "felt " << feltWidth << " wide, step " << step;
     }
   }
+}
+
+// A window-sized surface drawn by the software renderer, whose changed rectangles a test reads.
+class SoftwareOutput {
+ public:
+  SoftwareOutput(int width, int height)
+      : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
+        _target(SDL_CreateSoftwareRenderer(_surface.get())),
+        _renderer(_target, FONTS) {}
+  ~SoftwareOutput() { SDL_DestroyRenderer(_target); }
+  SdlRenderer& Renderer() { return _renderer; }
+  // How many pixels differ from the other surface's, the same size and kind as ours.
+  int Differences(SDL_Surface& other) {
+    SDL_RenderFlush(_target);
+    int different = 0;
+    for (int y = 0; y < _surface->h; ++y) {
+      const auto* ours =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);
+      const auto* theirs = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(other.pixels) + y * other.pitch);
+      for (int x = 0; x < _surface->w; ++x) different += (ours[x] & 0xFFFFFF) != (theirs[x] & 0xFFFFFF);
+    }
+    return different;
+  }
+  // The output pixels the last frame drew.
+  long long ChangedPixels() const {
+    long long pixels = 0;
+    for (const SDL_Rect& rect : _renderer.Changed()) pixels += static_cast<long long>(rect.w) * rect.h;
+    return pixels;
+  }
+
+ private:
+  SdlLibraries _libraries{0};
+  Surface _surface;
+  SDL_Renderer* _target;
+  SdlRenderer _renderer;
+};
+
+TEST_F(OffscreenDrawingTest, ACardSlidingOverAFannedHandOfScaledCardsIsDrawnAgainOnlyWhereItWent) {
+  SoftwareOutput output(1280, 720);
+  SpritePtr card = SdlImage::Load(Stripes(), "Card");
+  ASSERT_TRUE(card);
+  // Six cards drawn at 90 by 126 points from art 240 by 336, each over half of the one before,
+  // and one sliding three points along them on top.
+  auto frame = [&](float slid) {
+    DrawList list;
+    list.commands.push_back(ClearCommand{Color::Black()});
+    for (int i = 0; i < 6; ++i)
+      list.commands.push_back(Quad(card, {300.f + 45.f * static_cast<float>(i), 360}, {90, 126}, 0));
+    list.commands.push_back(Quad(card, {400 + slid, 300}, {90, 126}, 0));
+    return list;
+  };
+  output.Renderer().Draw(frame(0));
+  output.Renderer().Draw(frame(3));
+  // Where the sliding card was and is, a pixel more all round: not the whole fan under it.
+  EXPECT_LE(output.ChangedPixels(), (90 + 3 + 4) * (126 + 4));
+}
+
+TEST_F(OffscreenDrawingTest, AnUprightPictureScaledMirroredAndTintedComesOutAsSdlScalesItItself) {
+  // Colours and alpha that change across the picture, so a pixel sampled from the wrong place shows.
+  Surface art(SDL_CreateRGBSurfaceWithFormat(0, 240, 336, 32, SDL_PIXELFORMAT_ARGB8888));
+  for (int y = 0; y < art->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(art->pixels) + y * art->pitch);
+    for (int x = 0; x < art->w; ++x)
+      row[x] = static_cast<Uint32>((x + y) % 256) << 24 | static_cast<Uint32>(x % 256) << 16 |
+               static_cast<Uint32>(y % 256) << 8 | static_cast<Uint32>((x * y) % 256);
+  }
+  const std::filesystem::path file = _folder / "Art.png";
+  ASSERT_EQ(IMG_SavePNG(art.get(), file.string().c_str()), 0) << IMG_GetError();
+  const Color felt{0.2f, 0.4f, 0.3f, 1}, tint{0.8f, 0.9f, 1, 0.7f};
+  // Drawn 150 by 210 pixels (from the art itself, the nearest level at least that large), turned
+  // half a turn: mirrored both ways.
+  const SDL_Rect drawn{100, 100, 150, 210};
+
+  SoftwareOutput ours(1280, 720);
+  SpritePtr sprite = SdlImage::Load(file, "Art");
+  ASSERT_TRUE(sprite);
+  QuadCommand quad;
+  quad.sprite = sprite;
+  quad.tint = tint;
+  quad.corners[0] = {250, 310}, quad.corners[1] = {100, 310}, quad.corners[2] = {100, 100},
+  quad.corners[3] = {250, 100};
+  DrawList list;
+  list.commands.push_back(ClearCommand{felt});
+  list.commands.push_back(quad);
+  ours.Renderer().Draw(list);
+
+  Surface theirs(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888));
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs.get());
+  const SDL_Color feltBytes = QuadGeometry::ToBytes(felt), tintBytes = QuadGeometry::ToBytes(tint);
+  SDL_SetRenderDrawColor(sdl, feltBytes.r, feltBytes.g, feltBytes.b, 255);
+  SDL_RenderClear(sdl);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, art.get());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureColorMod(texture, tintBytes.r, tintBytes.g, tintBytes.b);
+  SDL_SetTextureAlphaMod(texture, tintBytes.a);
+  SDL_RenderCopyEx(sdl, texture, nullptr, &drawn, 0, nullptr,
+                   static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
+  SDL_RenderFlush(sdl);
+
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(sdl);
+  EXPECT_EQ(ours.Differences(*theirs), 0);
 }
 
 // The height in pixels of the ink in the shot's column range.

@@ -202,7 +202,7 @@ TEST_F(SettingsScreenTest, TheFourColourSwitchShowsTheSavedChoiceAndSavesEachTap
 TEST_F(SettingsScreenTest, ThePaceRowsSaveEachTapAndShowTheSavedChoice) {
   using Quellory::Configuration::GameSpeed;
   Open();
-  const auto speedShown = [&] { return Object("GameSpeedButtonText").GetComponent<Engine::UIText>()->text; };
+  const auto speedShown = [&] { return Object("GameSpeedButtonTextLabel").GetComponent<WrappedLabel>()->text; };
   EXPECT_EQ(Settings().CurrentGameSpeed(), GameSpeed::Normal);
   EXPECT_EQ(speedShown(), "Normal");
   const std::pair<GameSpeed, std::string> speeds[] = {{GameSpeed::Fast, "Fast"},
@@ -238,7 +238,7 @@ TEST_F(SettingsScreenTest, ThePaceRowsSaveEachTapAndShowTheSavedChoice) {
 TEST_F(SettingsScreenTest, TheOpponentsRowSavesEachTapAndShowsTheSavedLevel) {
   using Quellory::Configuration::OpponentLevel;
   Open();
-  const auto levelShown = [&] { return Object("OpponentsButtonText").GetComponent<Engine::UIText>()->text; };
+  const auto levelShown = [&] { return Object("OpponentsButtonTextLabel").GetComponent<WrappedLabel>()->text; };
   EXPECT_EQ(Settings().CurrentOpponentLevel(), OpponentLevel::Classic);
   EXPECT_EQ(levelShown(), "Classic");
   const std::pair<OpponentLevel, std::string> levels[] = {{OpponentLevel::Steady, "Steady"},

@@ -35,7 +35,7 @@ class OutOfChipsAtTableTest : public TableFixture {
   // The human has no chips; the bots start the first hand among themselves.
   OutOfChipsPanel& OpenBrokeTable() {
     HoldemPokerDealer& d = OpenTable(0, 1);
-    EXPECT_TRUE(RunUntil([&] { return d.dealerState == DealerState::PreFlopBetting; }));
+    EXPECT_TRUE(RunUntil([&] { return d.Street() == TableStreet::PreFlop && d.HandIsDealt(); }));
     return Panel();
   }
 };
