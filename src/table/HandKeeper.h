@@ -46,6 +46,9 @@ class HandKeeper {
   // A change of the table's chips and the step kept with it, written as one group.
   static void AsOne(const std::function<void()>& changes);
 
+  // No hand is kept any more, whatever was: for a table opened afresh.
+  static void EraseKept();
+
   // Reads what a game cut short left: a hand already decided is paid, one that cannot be read
   // is refunded (both at once, and forgotten); an unfinished one is handed back, still kept.
   static Opening Open(int humanSeat);
@@ -80,7 +83,6 @@ class HandKeeper {
  private:
   static Engine::Money HumanWallet();
   static void SetHumanWallet(const Engine::Money& wallet);
-  static void EraseKept();
   // The chips the human has put into the hand: its wallet at the start less its wallet now.
   Engine::Money Stake() const;
   // On through the steps that move no chip of the player's and need no decision.

@@ -43,11 +43,12 @@ function keptHand(items) {
   };
 }
 
-// Plays on to the player's next turn (dealing the next hand if this one is over), checks or calls,
-// and lets the table go on for a while.
+// Plays on to the player's next turn (dealing the next hand while this one is over), checks, or calls
+// or folds when there is a bet to call, and lets the table go on for a while.
 async function playOnce(random) {
-  if ((await phone.waitForTurnOrHandOver()) === null) await phone.tap('PlayAgainButton');
-  await phone.tap(await phone.waitForTurn());
+  let checkOrCall;
+  while ((checkOrCall = await phone.waitForTurnOrHandOver()) === null) await phone.tap('PlayAgainButton');
+  await phone.tap(checkOrCall === 'CallButton' && random() < 0.4 ? 'FoldButton' : checkOrCall);
   await phone.page.waitForTimeout(random() * LONGEST_WAIT_MS);
 }
 

@@ -17,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScreenRegistry.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/UIButton.h"
@@ -63,8 +62,7 @@ class TableFixture : public ::testing::Test {
   // No hand of an earlier table is kept to take up.
   HoldemPokerDealer& OpenTable(const Engine::Money& wallet, int buttonSeat = HUMAN_SEAT, std::uint64_t seed = 7) {
     Settings().SetCurrentWallet(wallet);
-    Engine::Preferences::Current().DeleteKey(HandKeeper::HAND_KEY);
-    Engine::Preferences::Current().DeleteKey(HandKeeper::STAKE_KEY);
+    HandKeeper::EraseKept();
     ScriptedRandom& seating = ScriptedRandom::Install();
     // Per bot: its wait, then the first free seat, the first free portrait, the first strategy.
     seating.QueueFloats({0, 0, 0, 0});

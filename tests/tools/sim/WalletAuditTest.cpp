@@ -14,7 +14,6 @@
 #include "engine/ads/LocalAdvertService.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScreenRegistry.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "layouts/HelpScreen.h"
 #include "layouts/HoldemPokerScreen.h"
@@ -56,8 +55,7 @@ class WalletAuditTest : public ScreenFixture {
 
   // A visit of its own: no hand of an earlier one is kept to take up.
   Engine::Scene& Open(const char* screen) {
-    Engine::Preferences::Current().DeleteKey(HandKeeper::HAND_KEY);
-    Engine::Preferences::Current().DeleteKey(HandKeeper::STAKE_KEY);
+    HandKeeper::EraseKept();
     app.app.OpenScreen(screen);
     _audit.Begin(*app.app.CurrentScene());
     return *app.app.CurrentScene();
