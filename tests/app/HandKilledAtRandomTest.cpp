@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -109,7 +110,10 @@ TEST(HandKilledAtRandomTest, EveryKillLeavesTheChipsWholeAndTheSameHandToTakeUp)
     SCOPED_TRACE("kill " + std::to_string(kill + 1));
     const std::string output =
         RunAndKill(file, static_cast<std::uint64_t>(kill + 1), std::chrono::milliseconds(life(random)));
-    ASSERT_EQ(output.find("BROKEN"), std::string::npos) << output;
+    // A run says only whether it took up the hand it found; anything else (a chip lost, a sanitizer's
+    // report) is a fault.
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) ASSERT_EQ(line.rfind("first hand kept: ", 0), 0u) << output;
     const bool cutShort = output.find("first hand kept: the hand cut short") != std::string::npos;
     const bool newHand = output.find("first hand kept: a new hand") != std::string::npos;
     if (before.Unfinished()) {
