@@ -262,7 +262,7 @@ void HoldemPokerDealer::DealCommunityCardAnimation(int index) {
 std::vector<IPlayer*> HoldemPokerDealer::GetPlayingPlayers() const {
   std::vector<IPlayer*> players;
   for (int i = 0; i < SEAT_COUNT; ++i)
-    if (SeatHasPlayer(i)) players.push_back(GetPlayer(i));
+    if (Ring().SeatHasPlayer(i)) players.push_back(GetPlayer(i));
   return players;
 }
 

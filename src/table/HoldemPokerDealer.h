@@ -155,14 +155,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // The hand cycle.
   void StarPokerRound();
 
-  // Seat walking, in turn order 2, 1, 0, 4, 3.
-  static int NextSeatIndex(int i) { return SeatRing::NextSeatIndex(i); }
-  static int PreviousSeatIndex(int i) { return SeatRing::PreviousSeatIndex(i); }
-  bool SeatHasPlayer(int i) const { return Ring().SeatHasPlayer(i); }
-  bool SeatHasPlayingPlayer(int i) const { return Ring().SeatHasPlayingPlayer(i); }
-  int NextSeatIndexWithPlayer(int i) const { return Ring().NextSeatIndexWithPlayer(i); }
-  int NextSeatIndexWithPlayingPlayer(int i) const { return Ring().NextSeatIndexWithPlayingPlayer(i); }
-  int PreviousSeatIndexWithPlayingPlayer(int i) const { return Ring().PreviousSeatIndexWithPlayingPlayer(i); }
+  // The seats, in turn order 2, 1, 0, 4, 3 (the hand walks them).
   Seat& GetSeat(int i) const { return Ring().GetSeat(i); }
   IPlayer* GetPlayer(int i) const { return Ring().GetPlayer(i); }
   std::vector<IPlayer*> GetPlayingPlayers() const;

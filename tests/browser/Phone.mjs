@@ -150,13 +150,27 @@ export class Phone {
     });
   }
 
-  // Turns the phone: the page gets the other viewport, as on a real rotation.
+  // Turns the phone: the page gets the other viewport, as on a real rotation, and its canvas takes
+  // the new shape at the pixels the page draws with (fewer than the device's on a slow phone).
   async turn(width, height) {
     await this.page.setViewportSize({ width, height });
     await this.waitFor(([w, h]) => {
       const canvas = document.getElementById('game');
-      return canvas.width === Math.round(w * devicePixelRatio) && canvas.height === Math.round(h * devicePixelRatio);
+      const ratio = window.brimvale.state.pixelRatio();
+      return canvas.width === Math.round(w * ratio) && canvas.height === Math.round(h * ratio);
     }, [width, height]);
+  }
+
+  // The page's pixels per CSS pixel: the device's, or two once a slow phone has dropped to them.
+  pixelRatio() {
+    return this.page.evaluate(() => window.brimvale.state.pixelRatio());
+  }
+
+  // Until no message floats over the table and no amount flies to a wallet: what the table shows
+  // then stays until someone acts.
+  async waitForStillTable() {
+    await this.waitFor(() => !window.brimvale.textLines().some((line) => line.source === 'FloatingText' ||
+                                                                          line.source === 'MoneyWon'));
   }
 
   // The human's turn, once every betting button takes taps; gives the check or call button's name.
@@ -281,6 +295,25 @@ export class Phone {
         digest: Array.from(pixels.filter((_, i) => i % 397 === 0)).join(','),
       };
     }, png.toString('base64'));
+  }
+
+  // Whether frames reach the canvas. A test that reads only the game's state plays undrawn: drawing
+  // in software is what slows a loaded machine's frames, and the game's clock with them.
+  setDrawing(drawing) {
+    return this.page.evaluate((on) => window.brimvale.setDrawing(on), drawing);
+  }
+
+  // A screenshot of a page that plays undrawn: the frames it shows are drawn, and no others.
+  async drawnScreenshot(name, clip) {
+    await this.page.evaluate(() => new Promise((drawn) => {
+      window.brimvale.setDrawing(true);
+      requestAnimationFrame(() => requestAnimationFrame(drawn));
+    }));
+    try {
+      return await this.screenshot(name, clip);
+    } finally {
+      await this.setDrawing(false);
+    }
   }
 
   async close() {

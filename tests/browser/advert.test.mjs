@@ -1,8 +1,10 @@
 // The house advert in the browser, as the desktop game plays it: Watch Video opens the advert, it
-// plays to the end, pays its reward once and the button counts down its hour, across a reload too.
+// plays to the end, pays its reward once and the button counts down its hour, across a reload too;
+// skipped, it pays nothing.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Phone, shareOneBrowser } from './Phone.mjs';
+import { shapeNamed } from './Devices.mjs';
 
 let phone;
 const shared = shareOneBrowser(() => {
@@ -17,6 +19,13 @@ const wallet = (item) => (item === null ? STARTING_CHIPS : Number(item.replace(/
 // The countdown of the chips button: "Video in 59:58".
 const COUNTDOWN = /^Video in (\d\d):(\d\d)$/;
 
+// The advert's seconds are the game's, which pass only as its frames do: undrawn, as only the game's
+// state is read, its frames keep their pace on a loaded machine too.
+async function openUndrawn(shape) {
+  phone = shape ? await Phone.openAs(shared.session, shape) : await Phone.open(shared.session);
+  await phone.setDrawing(false);
+}
+
 // Taps Watch Video until the advert shows: a tap before the advert has loaded shows "Loading…" and
 // the button offers the video again once it is in.
 async function openAdvert() {
@@ -30,13 +39,15 @@ async function openAdvert() {
   throw new Error('the advert never showed');
 }
 
+// The chips button's countdown, once a frame shows it: the button may take a frame longer than the wallet.
 async function countdown() {
-  const line = (await phone.texts()).find((text) => COUNTDOWN.test(text));
-  return line && line.match(COUNTDOWN).slice(1).map(Number);
+  await phone.waitFor((pattern) => window.brimvale.texts().some((text) => new RegExp(pattern).test(text)),
+                      COUNTDOWN.source);
+  return (await phone.texts()).find((text) => COUNTDOWN.test(text)).match(COUNTDOWN).slice(1).map(Number);
 }
 
 test('Watch Video plays the house advert to the end, pays once and counts down its hour', async () => {
-  phone = await Phone.open(shared.session);
+  await openUndrawn();
   await openAdvert();
   assert.ok(await phone.pointOf('AdvertSkipButton'), 'the advert shows its skip button');
   // It plays for a few seconds, then goes and pays.
@@ -60,12 +71,20 @@ test('Watch Video plays the house advert to the end, pays once and counts down i
   assert.equal((await phone.pointOf('GetChipsButton')).enabled, false);
 });
 
-test('a skipped advert pays nothing', async () => {
-  phone = await Phone.open(shared.session);
-  await openAdvert();
-  await phone.tapWhenEnabled('AdvertSkipButton');
-  await phone.waitFor(() => window.brimvale.pointOf('AdvertPicture') === null);
-  await phone.page.waitForTimeout(500);
-  assert.equal(await phone.storage('CurrentWallet'), null, 'the wallet is untouched');
-  assert.equal(await phone.storage('LastTimeWatchedAd'), null);
-});
+// Skip is a thumb's 44 CSS pixels on every phone, the smallest among them, and a tap on it ends the advert.
+for (const name of ['Phone412x915Sideways', 'Phone320x480Upright', 'NotchedPhone390x844Sideways']) {
+  test(`a skipped advert pays nothing, on ${name}`, async () => {
+    await openUndrawn(shapeNamed(name));
+    await openAdvert();
+    await phone.waitForEnabled('AdvertSkipButton');
+    const skip = (await phone.controls()).find((control) => control.name === 'AdvertSkipButton');
+    assert.ok(Math.min(skip.target.width, skip.target.height) >= 44 - 0.5, `Skip is a thumb wide: ${JSON.stringify(skip)}`);
+    assert.ok(skip.reached, 'a tap at its centre reaches Skip');
+    await phone.drawnScreenshot(`advert-${name}`);
+    await phone.tap('AdvertSkipButton');
+    await phone.waitFor(() => window.brimvale.pointOf('AdvertPicture') === null);
+    await phone.page.waitForTimeout(500);
+    assert.equal(await phone.storage('CurrentWallet'), null, 'the wallet is untouched');
+    assert.equal(await phone.storage('LastTimeWatchedAd'), null);
+  });
+}

@@ -36,6 +36,7 @@ test('the lobby waits only for the language in use and its face', async () => {
 
 test('once a hand is dealt the other languages come, and one can be chosen offline', async () => {
   phone = await openCounting();
+  await phone.setDrawing(false);  // the deal keeps to the game's clock on a loaded machine
   assert.ok(!phone.asked.some((path) => /French|Chinese|NotoSans/.test(path)), phone.asked.join(', '));
   await phone.tap('PlayButton');
   await phone.waitForScreen('HoldemPoker');

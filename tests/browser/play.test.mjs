@@ -34,9 +34,11 @@ test('the lobby appears with its buttons and the starting chips', async () => {
 
 test('a whole hand: check or call, a raise through the raise panel, a fold; then a peek at a bot card', async () => {
   phone = await Phone.open(shared.session, '?seed=11');
+  // Undrawn but for its screenshots, so that the bots' pace keeps to the game's clock on a loaded machine.
+  await phone.setDrawing(false);
   await phone.tap('PlayButton');
   await phone.waitForScreen('HoldemPoker');
-  assertShowsTheGame(await phone.screenshot('table'));
+  assertShowsTheGame(await phone.drawnScreenshot('table'));
   const startingWallet = wallet(await phone.storage('CurrentWallet'));
 
   // Pre-flop: check or call, whichever the bet asks for.
@@ -60,7 +62,7 @@ test('a whole hand: check or call, a raise through the raise panel, a fold; then
   const bot = await botWithCards(phone);
   const card = await phone.pointOf(bot + '/Pocket1');
   const clip = { x: card.x - 30, y: card.y - 40, width: 60, height: 80 };
-  const before = await phone.screenshot('peek-before', clip);
+  const before = await phone.drawnScreenshot('peek-before', clip);
   const walletBefore = wallet(await phone.storage('CurrentWallet'));
   await phone.page.touchscreen.tap(card.x, card.y);
   await phone.waitFor((previous) => {
@@ -69,7 +71,7 @@ test('a whole hand: check or call, a raise through the raise panel, a fold; then
   }, walletBefore);
   const paid = walletBefore - wallet(await phone.storage('CurrentWallet'));
   await phone.page.waitForTimeout(1000);
-  const afterPeek = await phone.screenshot('peek-after', clip);
+  const afterPeek = await phone.drawnScreenshot('peek-after', clip);
   assert.ok(paid > 0, 'the peek was paid from the wallet');
   assert.notEqual(afterPeek.digest, before.digest, 'the card shows another face');
 });

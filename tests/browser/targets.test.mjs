@@ -175,19 +175,14 @@ const photographed = (shape, language, moment) =>
 
 // The walk plays undrawn, as only the geometry is checked; a photo draws the frame it shows.
 async function photograph(phone, name) {
-  await phone.page.evaluate(() => new Promise((drawn) => {
-    window.brimvale.setDrawing(true);
-    requestAnimationFrame(() => requestAnimationFrame(drawn));
-  }));
-  const picture = await phone.screenshot(name);
+  const picture = await phone.drawnScreenshot(name);
   assert.ok(picture.colours > 500, `${name}: a drawn screen has many colours, not ${picture.colours}`);
-  await phone.page.evaluate(() => window.brimvale.setDrawing(false));
 }
 
 // Walks one shape in one language; gives the faults not on the list and reports those on it.
 async function walk(t, shape, { name: language, locale }) {
   const phone = await Phone.openAs(session, shape, `?seed=3&language=${language}&locale=${locale}`, FASTEST);
-  await phone.page.evaluate(() => window.brimvale.setDrawing(false));
+  await phone.setDrawing(false);
   const unknown = [];
   const note = async (moment, fault) => {
     const seen = { shape: shape.name, language, screen: await phone.screenName(), moment, fault };

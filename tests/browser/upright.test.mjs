@@ -46,8 +46,10 @@ async function assertShowsTheGame(name, viewport) {
 }
 
 // What the table shows at the human's turn, counted so that only a loss or a gain tells: the
-// texts (labels, amounts, names) and the pictures (cards, chips, portraits) of the last frame.
+// texts (labels, amounts, names) and the pictures (cards, chips, portraits) of the last frame, once
+// the last bot's words have floated away.
 async function tableContents() {
+  await phone.waitForStillTable();
   const count = (lines) => lines.slice().sort();
   return { texts: count(await phone.texts()), pictures: count((await phone.pictures()).map((picture) => picture.name)) };
 }
@@ -64,7 +66,8 @@ test('upright, the canvas fills the phone at its pixel ratio and a whole hand pl
   phone = await Phone.open(shared.session, '?seed=5', FASTEST, UPRIGHT);
   assert.equal(await phone.page.$('#turn'), null, 'there is no turn-your-phone screen');
   const canvas = await phone.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
-  assert.deepEqual(canvas, [Math.round(412 * RATIO), Math.round(915 * RATIO)]);
+  const drawnRatio = await phone.pixelRatio();
+  assert.deepEqual(canvas, [Math.round(412 * drawnRatio), Math.round(915 * drawnRatio)]);
   assertFills(await phone.safeArea(), { x: 0, y: 0, width: 412, height: 915 }, 'the game fills the page, no bars');
   await assertShowsTheGame('upright-lobby', UPRIGHT.viewport);
   await assertControlsWithin({ x: 0, y: 0, width: 412, height: 915 }, 'the lobby');
@@ -103,7 +106,8 @@ test('turning the phone mid-hand and back keeps every card, label and chip, and 
     window.framesSeen = [];
     state.frameDrawn = () => {
       drawn();
-      window.framesSeen.push({ canvas: [state.canvas.width, state.canvas.height], screen: window.brimvale.safeArea() });
+      window.framesSeen.push({ canvas: [state.canvas.width, state.canvas.height], ratio: state.pixelRatio(),
+                               screen: window.brimvale.safeArea() });
     };
   });
   const turnTo = async (viewport, name) => {
@@ -112,7 +116,7 @@ test('turning the phone mid-hand and back keeps every card, label and chip, and 
     const frames = await phone.page.evaluate(() => window.framesSeen.splice(0));
     assert.ok(frames.length > 0, 'the turned page was drawn');
     for (const frame of frames) {
-      assert.deepEqual(frame.canvas, [Math.round(viewport.width * RATIO), Math.round(viewport.height * RATIO)]);
+      assert.deepEqual(frame.canvas, [Math.round(viewport.width * frame.ratio), Math.round(viewport.height * frame.ratio)]);
       assertFills(frame.screen, { x: 0, y: 0, ...viewport }, 'every frame after the turn is laid out for it');
     }
     await phone.screenshot(name);
@@ -139,6 +143,7 @@ const NOTCHED = ['NotchedPhone390x844Upright', 'NotchedPhone390x844Sideways'].ma
 
 test('controls keep inside the safe area of a notched phone while the felt reaches the edges', async () => {
   phone = await Phone.openAs(shared.session, NOTCHED[0], '', FASTEST);
+  await phone.setDrawing(false);
   for (const shape of NOTCHED) {
     const { name, insets } = shape, viewport = { width: shape.width, height: shape.height };
     await phone.turn(viewport.width, viewport.height);
@@ -161,9 +166,9 @@ test('controls keep inside the safe area of a notched phone while the felt reach
       // The strip under the notch or the home bar is drawn, not left black.
       const strip = insets.top ? { x: 0, y: 0, width: viewport.width, height: insets.top }
                                : { x: 0, y: 0, width: insets.left, height: viewport.height };
-      const covered = await phone.screenshot(`safe-area-${name}-${screen}-inset`, strip);
+      const covered = await phone.drawnScreenshot(`safe-area-${name}-${screen}-inset`, strip);
       assert.ok(covered.meanLevel > 8, `${name} ${screen}: the inset shows the background (${covered.meanLevel})`);
-      await phone.screenshot(`safe-area-${name}-${screen}`);
+      await phone.drawnScreenshot(`safe-area-${name}-${screen}`);
     }
     // Mid-hand, with the player's chips in the pot, Back asks first (unless the call ended the hand).
     if (await phone.waitForTurn() === 'CallButton') await phone.tap('CallButton');

@@ -34,6 +34,7 @@
 #include "table/HandKeeper.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
+#include "table/SeatRing.h"
 
 namespace Brimvale::Testing {
 
@@ -66,7 +67,7 @@ class TableFixture : public ::testing::Test {
     ScriptedRandom& seating = ScriptedRandom::Install();
     // Per bot: its wait, then the first free seat, the first free portrait, the first strategy.
     seating.QueueFloats({0, 0, 0, 0});
-    seating.QueueInts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, HoldemPokerDealer::PreviousSeatIndex(buttonSeat)});
+    seating.QueueInts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, SeatRing::PreviousSeatIndex(buttonSeat)});
     _app.app.OpenScreen(HoldemPokerScreen::NAME);
     EXPECT_TRUE(RunUntil([&] { return seating.RemainingInts() == 0; }, 5)) << "the bots never sat";
     Engine::Random::Seed(seed);

@@ -25,11 +25,20 @@ namespace {
 float Width() { return Screen::Width(); }
 float Height() { return Screen::Height(); }
 Rect Safe() { return Screen::SafeArea(); }
-constexpr Vector2 PILL{118, 78};  // a thumb high: 44 dp when a phone's 412 pixels hold 720 points
+constexpr Vector2 PILL{118, 78};  // on the desktop's window; a touch screen's pills are a thumb high
+constexpr float THUMB_CSS = 44, LEAST_TEXT_CSS = 12;
 constexpr float MARGIN = 18;
 constexpr float PROGRESS_HEIGHT = 8;
 constexpr float PILL_SLICE = 28;
 constexpr Vector2 SHADOW_OFFSET{2, 3};
+
+// The pills' size on this screen: a finger's 44 CSS pixels high on a touch screen, the text inside
+// them never under 12 CSS pixels, however small a point is.
+struct PillSizes {
+  float scale = Screen::CurrentDevice().touch ? std::max(1.f, Screen::PointsForCss(THUMB_CSS) / PILL.y) : 1.f;
+  Vector2 pill = PILL * scale;
+  float Text(float points) const { return std::max(points * scale, Screen::PointsForCss(LEAST_TEXT_CSS)); }
+};
 
 UIImage& Image(Scene& scene, GameObject& parent, const char* name, Vector2 center, Vector2 size, SpritePtr sprite,
                Color color) {
@@ -106,17 +115,20 @@ void AdvertOverlay::Build(const LocalAdvertService& service) {
     for (const AdvertCaption& caption : options.captions()) Caption(scene, root, caption);
 
   const Rect safe = Safe();
-  const float pillY = safe.y + MARGIN + PILL.y / 2;
+  const PillSizes sizes;
+  const Vector2 size = sizes.pill;
+  const float pillY = safe.y + MARGIN + size.y / 2;
   UIImage& countdown =
-      Image(scene, root, "AdvertCountdown", {safe.x + MARGIN + PILL.x / 2, pillY}, PILL, pill, colors.pillTint);
-  _countdownText =
-      &Label(scene, countdown.gameObject(), "AdvertCountdownText", {PILL.x - 16, PILL.y - 8}, 28, colors.text);
+      Image(scene, root, "AdvertCountdown", {safe.x + MARGIN + size.x / 2, pillY}, size, pill, colors.pillTint);
+  _countdownText = &Label(scene, countdown.gameObject(), "AdvertCountdownText", {size.x - 16, size.y - 8},
+                          sizes.Text(28), colors.text);
 
-  UIImage& skip = Image(scene, root, "AdvertSkipButton", {safe.x + safe.width - MARGIN - PILL.y / 2 - 8, pillY},
-                        {PILL.y + 16, PILL.y}, pill, colors.pillTint);
+  UIImage& skip = Image(scene, root, "AdvertSkipButton", {safe.x + safe.width - MARGIN - size.y / 2 - 8, pillY},
+                        {size.y + 16, size.y}, pill, colors.pillTint);
   auto& button = skip.gameObject().AddComponent<UIButton>();
   button.onClick = [this] { OnSkipClicked(); };
-  Label(scene, skip.gameObject(), "AdvertSkipButtonText", {PILL.y, PILL.y - 8}, 30, colors.text).text = SKIP_SYMBOL;
+  Label(scene, skip.gameObject(), "AdvertSkipButtonText", {size.y, size.y - 8}, sizes.Text(30), colors.text).text =
+      SKIP_SYMBOL;
 
   if (service.TestMode()) {
     UIImage& badge =
