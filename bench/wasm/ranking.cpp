@@ -21,8 +21,15 @@ constexpr int ROUNDS = 200;
 __attribute__((noinline)) long long RankAll(Brimvale::HoldemHandRanker& ranker,
                                             const std::vector<std::array<ICard*, 7>>& deals) {
   long long sum = 0;
-  for (const auto& c : deals)
-    sum += ranker.GetBestHandWithSevenCards(*c[0], *c[1], *c[2], *c[3], *c[4], *c[5], *c[6]).RankValue();
+  for (const auto& c : deals) {
+    const Brimvale::PokerHandRanker hand =
+        ranker.GetBestHandWithSevenCards(*c[0], *c[1], *c[2], *c[3], *c[4], *c[5], *c[6]);
+    // The five cards too, which the native benchmark keeps whole: the value alone would let the
+    // linker drop the picking of the cards.
+    sum += hand.RankValue() + static_cast<int>(hand.Card1().Rank()) + static_cast<int>(hand.Card2().Rank()) +
+           static_cast<int>(hand.Card3().Rank()) + static_cast<int>(hand.Card4().Rank()) +
+           static_cast<int>(hand.Card5().Rank());
+  }
   return sum;
 }
 

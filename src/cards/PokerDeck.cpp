@@ -1,5 +1,6 @@
 #include "cards/PokerDeck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -140,6 +141,22 @@ Card& PokerDeck::Deal() {
   card.SetHasBeenDealed(true);
   --topDeckPosition;
   return card;
+}
+
+void PokerDeck::Arrange(const std::vector<PlainCard>& order) {
+  if (order.size() != static_cast<std::size_t>(POKER_DECK_SIZE))
+    throw std::invalid_argument("A deck is laid with all its cards.");
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    // The k-th card dealt lies k cards below the top.
+    const auto top = static_cast<std::size_t>(POKER_DECK_SIZE - 1) - k;
+    auto found = std::find_if(_pokerDeck.begin(), _pokerDeck.begin() + static_cast<std::ptrdiff_t>(top) + 1,
+                              [&](const Card* card) { return card->SuitAndRank() == order[k].SuitAndRank(); });
+    if (found == _pokerDeck.begin() + static_cast<std::ptrdiff_t>(top) + 1)
+      throw std::invalid_argument("A deck holds each card once.");
+    std::iter_swap(found, _pokerDeck.begin() + static_cast<std::ptrdiff_t>(top));
+  }
+  topDeckPosition = POKER_DECK_SIZE - 1;
+  ResetCardsPosition();
 }
 
 std::string PokerDeck::DisplayValue() const {

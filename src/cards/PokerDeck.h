@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "assets/AssetNames.h"
 #include "cards/Card.h"
 #include "cards/IPokerDeck.h"
+#include "cardvalues/PlainCard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
@@ -60,6 +62,9 @@ class PokerDeck : public Engine::ComponentOf<PokerDeck>, public IPokerDeck {
 
   void Shuffle() override;
   Card& Deal() override;
+  // The whole pile again, laid so that it deals these cards in this order (a hand dealt again).
+  // Throws std::invalid_argument unless they are the 52 cards, each once.
+  void Arrange(const std::vector<PlainCard>& order);
   bool CanDeal() const override { return topDeckPosition >= 0; }
   // Starts the animation and returns at once; it moves cards but keeps their order.
   void ShuffleCardsAnimation();

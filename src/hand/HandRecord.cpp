@@ -97,27 +97,31 @@ HandRecord::Parsed HandRecord::Parse(std::string_view text) {
   return parsed;
 }
 
-std::unique_ptr<HoldemHand> HandRecord::Read(std::string_view text) { return Replay(Parse(text)); }
+std::unique_ptr<HoldemHand> HandRecord::Read(std::string_view text) {
+  Parsed parsed = Parse(text);
+  return Replay(std::move(parsed.start), parsed.decisions, parsed.steps);
+}
 
-std::unique_ptr<HoldemHand> HandRecord::Replay(Parsed parsed) {
+std::unique_ptr<HoldemHand> HandRecord::Replay(HandStart start, const std::vector<HoldemHand::Decision>& decisions,
+                                               int steps) {
   std::unique_ptr<HoldemHand> hand;
   try {
-    hand = std::make_unique<HoldemHand>(std::move(parsed.start));
+    hand = std::make_unique<HoldemHand>(std::move(start));
   } catch (const std::invalid_argument& error) {
     throw Unreadable(error.what());
   }
   std::size_t next = 0;
-  while (hand->StepsTaken() < parsed.steps) {
+  while (hand->StepsTaken() < steps) {
     if (hand->IsOver()) throw Unreadable("The hand ends before its last step.");
     if (hand->NextStep() != HoldemHand::Step::Decide) {
       hand->Advance();
       continue;
     }
-    if (next == parsed.decisions.size()) throw Unreadable("The hand lacks a decision.");
-    if (!hand->CanAct(parsed.decisions[next])) throw Unreadable("The hand holds a move its seat could not make.");
-    hand->Act(parsed.decisions[next++]);
+    if (next == decisions.size()) throw Unreadable("The hand lacks a decision.");
+    if (!hand->CanAct(decisions[next])) throw Unreadable("The hand holds a move its seat could not make.");
+    hand->Act(decisions[next++]);
   }
-  if (next != parsed.decisions.size()) throw Unreadable("The hand holds decisions it never took.");
+  if (next != decisions.size()) throw Unreadable("The hand holds decisions it never took.");
   hand->ClearEvents();
   return hand;
 }

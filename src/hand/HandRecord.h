@@ -22,6 +22,10 @@ class HandRecord {
   static std::string Write(const HoldemHand& hand);
   // Throws Unreadable.
   static std::unique_ptr<HoldemHand> Read(std::string_view text);
+  // The hand from this start played to the given step with these decisions; throws Unreadable
+  // when it cannot be played so.
+  static std::unique_ptr<HoldemHand> Replay(HandStart start, const std::vector<HoldemHand::Decision>& decisions,
+                                            int steps);
 
  private:
   struct Parsed {
@@ -30,7 +34,6 @@ class HandRecord {
     int steps = 0;
   };
   static Parsed Parse(std::string_view text);
-  static std::unique_ptr<HoldemHand> Replay(Parsed parsed);
 };
 
 }  // namespace Brimvale

@@ -92,9 +92,12 @@ void BuildHandRankings(LayoutKit& kit, HelpLayout& layout) {
   Shade(kit, layout, "HandRankingsEdge", GOLD, COLUMN_ORDER + 1,
         {Engine::Anchored::TopLeft({COLUMN_WIDTH - 3, 0}), {3, 0}, false, true},
         {FromBottom(0, BAND_TOP), {0, 3}, true});
-  Engine::WorldText& heading =
-      Label(kit, layout, "HandRankingsHeading", nullptr, 30, GOLD,
-            Engine::Anchored::TopLeft({COLUMN_WIDTH / 2, headingY}), FromBottom(0, BAND_TOP + BAND_HEADING / 2, 0.5f));
+  // Upright the heading keeps under the player's plate above it, the rows under the heading,
+  // however much the plate grows.
+  const float plateGrowth = TableParts::PlateGrowthDown();
+  Engine::WorldText& heading = Label(kit, layout, "HandRankingsHeading", nullptr, 30, GOLD,
+                                     Engine::Anchored::TopLeft({COLUMN_WIDTH / 2, headingY}),
+                                     FromBottom(0, BAND_TOP + BAND_HEADING / 2 + plateGrowth, 0.5f));
   heading.text = LocalizedStrings::HAND_RANKINGS();
   heading.sortingOrder = COLUMN_ORDER + 2;
 
@@ -106,7 +109,8 @@ void BuildHandRankings(LayoutKit& kit, HelpLayout& layout) {
                                   &rankings.highCardText};
   for (int i = 0; i < 10; ++i) {
     float top = rowsTop + static_cast<float>(i) * ROW_HEIGHT;
-    float column = i < 5 ? 0.f : 1.f, bandTop = BAND_TOP + BAND_HEADING + static_cast<float>(i % 5) * BAND_ROW;
+    float column = i < 5 ? 0.f : 1.f,
+          bandTop = BAND_TOP + BAND_HEADING + plateGrowth + static_cast<float>(i % 5) * BAND_ROW;
     if (i % 2 == 0)
       Shade(kit, layout, "Row" + std::to_string(i + 1), ROW_SHADE, COLUMN_ORDER + 1,
             {Engine::Anchored::TopLeft({0, top}), {COLUMN_WIDTH - 3, ROW_HEIGHT}},

@@ -217,6 +217,10 @@ struct TouchRaiseSheet {
     const float forTexts = std::max(total, OverTheTopSeat() ? OVER_THE_PLATE - 2 * FRAME : 0.f);
     return std::max(buttons, std::min(forTexts, TOP_SEAT_BET - MARGIN - 2 * FRAME));
   }
+  // The texts' boxes, centred on the sheet, end before the top left seat's bet however wide the
+  // buttons make the sheet: the amount abbreviates there, the whole bet where it fits abbreviated.
+  float AmountWidth() const { return std::min(Inner(), 2 * (TOP_SEAT_BET - 2 * MARGIN - Size().x / 2)); }
+  float TotalWidth() const { return std::min(Inner(), std::max(total, AmountWidth())); }
   // Up to the top left seat's plate, or over it where the rows need more.
   Vector2 Size() const {
     return {Inner() + 2 * FRAME,
@@ -497,7 +501,7 @@ void BuildRaisePanel(LayoutKit& kit, HoldemPokerDealer& d, const BetRow& row) {
       &kit.Text("RaiseAmountText", p, {}, RAISE_AMOUNT,
                 {TypeScale::Readable(24), true, Color::FromBytes(255, 223, 120), Engine::TextAlign::Center});
   d.raiseAmountText->fit = LayoutKit::AmountFit(TypeScale::Least());
-  const Sized amountOnTouch{{{}, {0, sheet.AmountY()}}, {sheet.Inner(), sheet.amountRow}};
+  const Sized amountOnTouch{{{}, {0, sheet.AmountY()}}, {sheet.AmountWidth(), sheet.amountRow}};
   KeepWithParent(SizeIn(d.raiseAmountText->gameObject(), lying({{{}, RAISE_AMOUNT_AT}, RAISE_AMOUNT}, amountOnTouch),
                         rows.Amount(), wide({{{}, WIDE_AMOUNT_AT}, WIDE_AMOUNT}, amountOnTouch)));
 
@@ -570,9 +574,7 @@ void AddExampleCards(LayoutKit& kit, GameObject& view, int line, float z) {
 
 // The ten hand categories on their own part of the table, seen by their own camera.
 GameObject& BuildHandRankingsView(LayoutKit& kit) {
-  // On a tablet the view is the main one while it shows (the table's camera is off then), so that
-  // its names are measured at the size it draws them and their boxes hold them.
-  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, FormFactor::IsTablet(), 1);
+  Engine::Camera& camera = kit.TableCamera("HandRankingsCamera", {RANKINGS_VIEW_X, 10, 0}, false, 1);
   // Upright, the screen is only as wide as it is high lying down: the view widens to keep the labels on it.
   camera.uprightOrthographicSize = RANKINGS_UPRIGHT_VIEW_SIZE;
   if (FormFactor::IsTablet()) FillTheScreen(camera);
@@ -612,7 +614,10 @@ const Engine::Anchored PORTRAIT_BET_PLACES[] = {{{0.5f, 0}, {-68, 400}},
 // On a wide screen, the player's bet goes right with the seat, but less far and a little higher:
 // clear of the right seat's dealer button and of the player's label.
 constexpr Vector2 WIDE_PLAYER_BET_SHIFT{50, -20};
+constexpr Vector2 PHONE_RIGHT_BET_UPRIGHT{20, 0};
 constexpr float BET_TEXT_WIDTH = 2.0f;  // table units: clear of the pot and the next stack
+// On a phone the top seats' bets, raised to read, keep within the room between them upright.
+constexpr float TOP_BETS_APART_UPRIGHT = 1.6f;
 constexpr float TABLE_TEXT = TypeScale::FINE / LayoutKit::POINTS_PER_UNIT + 0.01f;
 constexpr float IN_PLAY_WIDTH = 3.4f;  // between the top seats' cards
 const Color STAKE_COLOR = Color::FromBytes(255, 223, 120);
@@ -622,20 +627,33 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   auto& stakes = owner.AddComponent<StakesDisplay>();
   stakes.dealer = &dealer;
   Engine::SpritePtr chips = Engine::Resources::LoadSprite(AssetNames::CHIP_STACK);
+  const float tableText = TableParts::SeatLabel(TABLE_TEXT);
+  // Raised to read, the player's bet rises clear of the player's action label, which grows too.
+  const float grown = (tableText - TABLE_TEXT) * LayoutKit::POINTS_PER_UNIT;
+  const Vector2 widePlayerBet = WIDE_PLAYER_BET_SHIFT - Vector2{0, grown};
   for (std::size_t seat = 0; seat < stakes.betStacks.size(); ++seat) {
     GameObject& stack = kit.Empty("BetStack" + std::to_string(seat));
-    const Engine::Anchored upright =
+    // The side seats' bets rise as far lying down, clear of their action labels, and the top
+    // seats' go toward the middle by as much as their wallets' plates widen; upright on a
+    // phone the right seat's stands further right, clear of a message over the left seat's cards.
+    const bool sideSeat = seat == 1 || seat == 3, topSeat = seat == 0 || seat == 4;
+    const float inward = seat == 0 ? TableParts::PlateGrowthAcross() : -TableParts::PlateGrowthAcross();
+    const Vector2 lying = BET_PLACES[seat] + parts.BetShift(static_cast<int>(seat)) +
+                          Vector2{topSeat ? inward : 0, sideSeat ? -grown : 0};
+    Engine::Anchored upright =
         FormFactor::IsTablet() ? UprightTabletTable::Bet(static_cast<int>(seat)) : PORTRAIT_BET_PLACES[seat];
-    TableParts::PlaceOnTable(stack, BET_PLACES[seat] + parts.BetShift(static_cast<int>(seat)), upright, 0,
-                             seat == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_BET_SHIFT : Vector2{});
+    if (seat == 3 && FormFactor::IsPhone()) upright.offset = upright.offset + PHONE_RIGHT_BET_UPRIGHT;
+    if (sideSeat) upright = TableParts::FromItsSide(upright);
+    TableParts::PlaceOnTable(stack, lying, upright, 0,
+                             seat == HoldemPokerDealer::MAIN_SEAT_2 ? widePlayerBet : Vector2{});
     kit.FlatSprite("Chips", &stack, chips, {0.38f, 0.38f}, {0, 0.02f, 0}, 1);
-    stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, TABLE_TEXT, STAKE_COLOR, true);
-    stakes.betTexts[seat]->maxWidth = BET_TEXT_WIDTH;
+    stakes.betTexts[seat] = &kit.TableLabel("BetText", &stack, {0, 0.1f, -0.36f}, tableText, STAKE_COLOR, true);
+    stakes.betTexts[seat]->maxWidth = topSeat && FormFactor::IsPhone() ? TOP_BETS_APART_UPRIGHT : BET_TEXT_WIDTH;
     stakes.betTexts[seat]->fit = LayoutKit::AmountFit(TABLE_TEXT);
     stack.SetActive(false);
     stakes.betStacks[seat] = &stack;
   }
-  stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, {}, TABLE_TEXT, Color::FromBytes(245, 240, 225), true);
+  stakes.inPlayText = &kit.TableLabel("InPlayText", nullptr, {}, tableText, Color::FromBytes(245, 240, 225), true);
   stakes.inPlayText->maxWidth = IN_PLAY_WIDTH;
   stakes.inPlayText->fit = LayoutKit::AmountFit(TABLE_TEXT);
   TableParts::PlaceOnTable(stakes.inPlayText->gameObject(), {640, 184},
@@ -666,7 +684,7 @@ void BuildStakes(LayoutKit& kit, HoldemPokerDealer& dealer, GameObject& owner, G
   stakes.raiseTotalText->fit = LayoutKit::AmountFit(TypeScale::Least());
   const Sized desktopTotal{{{}, RAISE_TOTAL_AT}, RAISE_TOTAL}, wideTotal{{{}, WIDE_TOTAL_AT}, WIDE_TOTAL};
   const TouchRaiseSheet sheet;
-  const Sized touchTotal{{{}, {0, sheet.TotalY()}}, {sheet.Inner(), sheet.textRow}};
+  const Sized touchTotal{{{}, {0, sheet.TotalY()}}, {sheet.TotalWidth(), sheet.textRow}};
   const bool touch = !FormFactor::IsDesktop();
   KeepWithParent(SizeIn(stakes.raiseTotalText->gameObject(), touch ? touchTotal : desktopTotal,
                         RaiseSheetRows{}.Total(), touch ? touchTotal : wideTotal));
@@ -974,8 +992,10 @@ void HoldemPokerScreen::Build(Engine::Scene& scene) {
   // Beside the table, clear of every seat, the board and the controls, so the hand the bots play
   // stays in view and in reach: lying down in the corner left of the player's seat, upright between
   // the player's seat and the betting buttons.
-  OutOfChipsOffer::Build(kit, OUT_OF_CHIPS_LANDSCAPE, {{0.5f, 1}, {0, -betRow.Top() - OUT_OF_CHIPS_OVER_THE_ROW}})
-      .dealer = &dealer;
+  // Lying down it keeps clear of the player's plate as the plate grows.
+  const Engine::Anchored offerLying{OUT_OF_CHIPS_LANDSCAPE.anchor,
+                                    OUT_OF_CHIPS_LANDSCAPE.offset - Vector2{TableParts::PlateGrowthAcross(), 0}};
+  OutOfChipsOffer::Build(kit, offerLying, {{0.5f, 1}, {0, -betRow.Top() - OUT_OF_CHIPS_OVER_THE_ROW}}).dealer = &dealer;
   StorageNoticeLayout::OnTable(kit);
 }
 

@@ -38,7 +38,7 @@ constexpr float BOARD_SPACING = 80;
 constexpr int BLANK_CARD_IMAGE = 54;  // the sheet's empty card, outlining a place still to be dealt
 // Seat labels keep their height, the least that reads on a phone, and abbreviate their amounts
 // instead: the wallet stays on its plate and the action label within the seat's width.
-constexpr float LABEL_FLOOR = 0.3f;
+constexpr float LABEL_SIZE = 0.3f, LABEL_FLOOR = 0.3f;
 constexpr Vector2 PLATE_SIZE{2.5f, 0.55f};
 constexpr float WALLET_WIDTH = 2.3f;
 constexpr float ACTION_WIDTH = 4.0f;
@@ -48,7 +48,7 @@ constexpr float POT_WIDTH = 5.0f, POT_SIZE = 0.36f;
 // in its 1.5 seconds, so that it never leaves the card's height: clear of the seat's labels above
 // (the action label sits high enough for that) and below, and of the screen's edges.
 constexpr float ACTION_Z = 1.1f;
-constexpr float FLOATING_SIZE = 0.3f;
+constexpr float FLOATING_SIZE = 0.3f, FLOATING_WIDTH = 2.6f;
 constexpr Vector3 FLOATING_VELOCITY{0, 0, -0.45f};
 const Color LABEL_COLOR = Color::FromBytes(245, 240, 225);
 const Color ACTION_COLOR = Color::FromBytes(255, 214, 102);
@@ -108,16 +108,19 @@ void GrowLyingDown(GameObject& piece, float growth) {
   if (growth != 1) piece.AddComponent<TableGrowth>().lyingDown = growth;
 }
 // Lying down, a computer player's seat grown on a tablet stands further out by as much as its
-// cards reach further in, and a side seat by as much as the board grows too: the cards keep
-// their distance from the middle of the table and the board. The player's stands further right
-// by as much as its plate grows, clear of the corner left of it.
+// cards reach further in, so that they keep their distance from the middle of the table, and a
+// side seat lower by as much as its cards grew, so that they keep clear of the board's corner.
+// The player's stands further right by as much as its plate grows, clear of the corner left of it.
 constexpr float CARDS_REACH = 2.4f * LayoutKit::POINTS_PER_UNIT + CARD_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2;
 constexpr float BOARD_HALF_WIDTH = 2 * BOARD_SPACING + CARD_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2;
 Vector2 Grown(int seatIndex, Vector2 landscape, float growth) {
   if (seatIndex == HoldemPokerDealer::MAIN_SEAT_2)
     return {landscape.x + (growth - 1) * PLATE_SIZE.x * LayoutKit::POINTS_PER_UNIT / 2, landscape.y};
-  const float reach = IsTopSeat(seatIndex) ? CARDS_REACH : CARDS_REACH + BOARD_HALF_WIDTH;
-  return {landscape.x - CardSide(seatIndex) * (growth - 1) * reach, landscape.y};
+  const float outward = landscape.x - CardSide(seatIndex) * (growth - 1) * CARDS_REACH;
+  if (IsTopSeat(seatIndex)) return {outward, landscape.y};
+  // The growth takes half the share the screen is taller, which spreads the 1280x720 table's heights.
+  const float taller = 2 * growth - 1;
+  return {outward, landscape.y + (growth - 1) * CARD_SIZE.y * LayoutKit::POINTS_PER_UNIT / taller};
 }
 // A seat's action label stays on the screen lying down, however far out the seat stands: where
 // it would not, it shrinks back to the 1280x720 table's size, then abbreviates its amount.
@@ -161,6 +164,31 @@ Anchored TableParts::NearBoard(Vector2 landscape) {
   return Anchored::Centered(PORTRAIT_BOARD + Vector2{landscape.x - 640, landscape.y - BOARD_Y});
 }
 
+namespace {
+Vector2 PlateGrowth() {
+  const float growth = TableParts::SeatLabel(LABEL_SIZE) / LABEL_SIZE;
+  return PLATE_SIZE * (std::max(1.f, growth) - 1) * (LayoutKit::POINTS_PER_UNIT / 2);
+}
+}  // namespace
+
+Anchored TableParts::FromItsSide(Anchored fromMiddle) {
+  if (!FormFactor::IsPhone()) return fromMiddle;
+  constexpr float HALF_UPRIGHT = ScreenArrangement::REFERENCE.y / 2;  // the upright table's half width
+  const float side = fromMiddle.offset.x < 0 ? 0.f : 1.f;
+  return {{side, fromMiddle.anchor.y},
+          {fromMiddle.offset.x + (side == 0 ? HALF_UPRIGHT : -HALF_UPRIGHT), fromMiddle.offset.y}};
+}
+
+float TableParts::SeatLabel(float characterSize) {
+  // 24 points: 12 CSS pixels on every phone but the 320-wide, whose table has no room for more.
+  constexpr float ROOMIEST = 24 / LayoutKit::POINTS_PER_UNIT;
+  return std::max(characterSize, std::min(LayoutKit::ReadableOnTable(characterSize), ROOMIEST));
+}
+
+float TableParts::PlateGrowthDown() { return PlateGrowth().y; }
+
+float TableParts::PlateGrowthAcross() { return PlateGrowth().x; }
+
 const std::array<Vector2, 5>& TableParts::SeatCenters() {
   static const std::array<Vector2, 5> centers{{{300, 180}, {205, 430}, {560, 612}, {1075, 430}, {980, 180}}};
   return centers;
@@ -181,14 +209,19 @@ std::array<Seat*, 5> TableParts::Seats() {
     Vector2 c = SeatCenters()[static_cast<std::size_t>(i)];
     GameObject& seat = _kit.Empty("Seat" + std::to_string(i), nullptr, LayoutKit::OnTable(c.x, c.y));
     const Vector2 lying = Grown(i, c, _growth);
-    PlaceOnTable(seat, lying, UprightSeat(i), 0, i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : Vector2{});
+    const Anchored upright = UprightSeat(i);
+    PlaceOnTable(seat, lying, IsTopSeat(i) || i == HoldemPokerDealer::MAIN_SEAT_2 ? upright : FromItsSide(upright), 0,
+                 i == HoldemPokerDealer::MAIN_SEAT_2 ? WIDE_PLAYER_SHIFT : Vector2{});
     GrowLyingDown(seat, _growth);
     float side = CardSide(i);
     _kit.FlatSprite(Seat::AVATAR, &seat, nullptr, {AVATAR_SIZE, AVATAR_SIZE}, {0, 0.02f, 0}, 1);
-    _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE, {0, 0.01f, -0.92f}, 0);
-    FitAction(_kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, ACTION_Z}, 0.3f, ACTION_COLOR, true), i, lying,
+    // Raised to read on a small screen, the wallet's plate grows with its label.
+    const float label = SeatLabel(LABEL_SIZE), labelGrowth = label / LABEL_SIZE;
+    _kit.FlatSprite("Plate", &seat, plate, PLATE_SIZE * labelGrowth, {0, 0.01f, -0.92f}, 0);
+    FitAction(_kit.TableLabel(Seat::ACTION_TEXT, &seat, {0, 0.1f, ACTION_Z}, label, ACTION_COLOR, true), i, lying,
               _growth);
-    FitAmounts(_kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, 0.3f, LABEL_COLOR, true), WALLET_WIDTH);
+    FitAmounts(_kit.TableLabel(Seat::WALLET_TEXT, &seat, {0, 0.1f, -0.92f}, label, LABEL_COLOR, true),
+               WALLET_WIDTH * labelGrowth, SeatLabel(LABEL_FLOOR));
     const auto [buttonLying, buttonUpright] = DealButtonPlaces(i);
     GameObject& button = _kit.Empty(Seat::DEAL_BUTTON_LOCATION, &seat);
     Engine::Arrangement& buttonPlace =
@@ -284,10 +317,17 @@ Engine::WorldText& TableParts::PotLabel() {
 }
 
 GameObject& TableParts::FloatingTextTemplate() {
-  Engine::WorldText& text =
-      _kit.TableLabel("FloatingText", nullptr, LayoutKit::OnTable(640, 360, 0.5f), FLOATING_SIZE, ACTION_COLOR, true);
+  Engine::WorldText& text = _kit.TableLabel("FloatingText", nullptr, LayoutKit::OnTable(640, 360, 0.5f),
+                                            SeatLabel(FLOATING_SIZE), ACTION_COLOR, true);
   text.sortingOrder = 200;
-  text.gameObject().AddComponent<Floating>().SetSpeedAndDirection(FLOATING_VELOCITY);
+  auto& floating = text.gameObject().AddComponent<Floating>();
+  floating.SetSpeedAndDirection(FLOATING_VELOCITY);
+  if (FormFactor::IsPhone()) {
+    // Raised to read on a phone, a message starts lower by half its growth, its top still at the
+    // card's edge, and a long amount abbreviates within the card's neighbourhood.
+    floating.SetStartOffset({0, 0, -(text.characterSize - FLOATING_SIZE) / 2});
+    FitAmounts(text, FLOATING_WIDTH, text.characterSize);
+  }
   text.gameObject().SetActive(false);
   return text.gameObject();
 }

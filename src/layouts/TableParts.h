@@ -41,6 +41,17 @@ class TableParts {
   Engine::Vector2 BetShift(int seatIndex) const;
   // Upright, a point that keeps its place from the board as it lies on the landscape screen.
   static Engine::Anchored NearBoard(Engine::Vector2 landscape);
+  // Upright on a phone, a side seat's point (given from the middle of a screen 720 points wide)
+  // keeps its distance from its own edge, so that a wider screen spreads the side seats apart.
+  static Engine::Anchored FromItsSide(Engine::Anchored fromMiddle);
+  // A label of the seats and their bets raised to read on a small screen, in table units: up to a
+  // size the seats of the narrowest phones still leave room for around them.
+  static float SeatLabel(float characterSize);
+  // How much further down a seat's plate reaches where its wallet's label is raised to read and
+  // the plate grows with it, in points.
+  static float PlateGrowthDown();
+  // How much further to each side a seat's plate reaches where it grows with its label.
+  static float PlateGrowthAcross();
 
   void Felt();
   std::array<Seat*, 5> Seats();

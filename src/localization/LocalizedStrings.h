@@ -137,6 +137,7 @@
   KEY(SPLIT_POT)                     \
   KEY(LEAVE_HAND_QUESTION)           \
   KEY(LEAVE_HAND_NOTE)               \
+  KEY(HAND_REFUNDED)                 \
   KEY(LEAVE)                         \
   KEY(STAY)                          \
   KEY(PEEK_HINT)                     \

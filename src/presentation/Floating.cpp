@@ -9,6 +9,7 @@ namespace Brimvale {
 void Floating::StarFloating(float floatingSeconds) {
   _endTime = Engine::Time::Now() + floatingSeconds;
   _starFloating = true;
+  if (_startOffset != Engine::Vector3{}) transform().Translate(_startOffset);
 }
 
 void Floating::Update() {

@@ -11,11 +11,14 @@ class Floating : public Engine::ComponentOf<Floating> {
   void StarFloating(float floatingSeconds);
   // A floating-text template may drift another way than straight up the screen.
   void SetSpeedAndDirection(Engine::Vector3 speedAndDirection) { _speedAndDirection = speedAndDirection; }
+  // How far from where it is spawned a message starts to float.
+  void SetStartOffset(Engine::Vector3 startOffset) { _startOffset = startOffset; }
 
   void Update() override;
 
  private:
   Engine::Vector3 _speedAndDirection{0, 0, 1};
+  Engine::Vector3 _startOffset{};
   bool _starFloating = false;
   double _endTime = 0;
 };

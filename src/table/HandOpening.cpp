@@ -106,6 +106,15 @@ Routine HandOpening::ReviewPlayers(const IPlayer* human, Money halfBlind, Money 
 
 void HandOpening::ShuffleDeck() {
   _deck->Shuffle();
+  AnimateShuffle();
+}
+
+void HandOpening::ShuffleDeckAs(const std::vector<PlainCard>& order) {
+  _deck->Arrange(order);
+  AnimateShuffle();
+}
+
+void HandOpening::AnimateShuffle() {
   _deck->ShuffleTimes = SHUFFLE_TIMES;
   _deck->ShuffleSpeed = SHUFFLE_SPEED;
   _deck->ShuffleCardsAnimation();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cardvalues/PlainCard.h"
 #include "engine/core/Routine.h"
 #include "engine/money/Money.h"
 #include "table/SeatRing.h"
@@ -54,6 +55,8 @@ class HandOpening {
 
   // Every card back on the pile in a new order, and the pile's shuffle animation started.
   void ShuffleDeck();
+  // The same, but in the order of a hand dealt before.
+  void ShuffleDeckAs(const std::vector<PlainCard>& order);
   // The token moves to the next seat with a player after fromSeat; returns that seat.
   int MoveDealButton(int fromSeat, Engine::GameObject& dealButton);
   // The player bets the blind (all it has when that is less); the seat shows "label amount".
@@ -80,6 +83,7 @@ class HandOpening {
 
  private:
   void Unseat(int seatIndex);
+  void AnimateShuffle();
 
   SeatRing _ring;
   PokerDeck* _deck;

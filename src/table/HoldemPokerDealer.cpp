@@ -67,6 +67,7 @@ void HoldemPokerDealer::Start() {
 
   CleanUpTable();
   _halfBlindAmount = CalculateHalfBlind(Quellory::Configuration::Settings::GetSettings().CurrentWallet());
+  TakeUpKeptHand();
   LocalizeScene();
   StartRoutine(SitHumanPlayerInMainSeat());
 }
@@ -101,7 +102,8 @@ void HoldemPokerDealer::StarPokerRound() { StartRoutine(CleanUpPreviousGame()); 
 
 Routine HoldemPokerDealer::PositionDealButtonInRandomSeat() {
   co_await NextFrame{};
-  _currentSeatForDealButton = Engine::Random::Range(0, SEAT_COUNT);
+  const HandStart* kept = _keeper.ReplayedStart();
+  _currentSeatForDealButton = kept ? kept->previousButton : Engine::Random::Range(0, SEAT_COUNT);
   StartRoutine(CleanUpPreviousGame());
 }
 
@@ -133,8 +135,14 @@ Routine HoldemPokerDealer::WaitUntilTheWalletIsSaved() {
 }
 
 Routine HoldemPokerDealer::ShuffleCards() {
-  _opening->ShuffleDeck();
+  if (const HandStart* kept = _keeper.ReplayedStart()) {
+    _opening->ShuffleDeckAs(kept->deck);
+  } else {
+    _opening->ShuffleDeck();
+  }
   _hand.emplace(StartOfHand());
+  _keeper.Begin(_hand->Start());
+  AfterKept();
   Play(shuffleCardsSound);
   co_await WaitSeconds{WAIT_TIME_TO_SHUFFLE_CARDS};
   StartRoutine(MoveDealButton());
@@ -174,6 +182,8 @@ std::array<IPlayer*, HoldemPokerDealer::SEAT_COUNT> HoldemPokerDealer::SeatedPla
 }
 
 Routine HoldemPokerDealer::DealCardsToPlayers() {
+  // The deck's order is on disk before a card of it shows.
+  co_await _keeper.UntilStored();
   while (_hand->NextStep() == HoldemHand::Step::DealHoleCard) {
     const HandEvent dealt = Advance().front();
     co_await _opening->DealHoleCard(
@@ -182,6 +192,7 @@ Routine HoldemPokerDealer::DealCardsToPlayers() {
   const std::vector<HandEvent> drawn = Advance();
   _opening->DrawHiddenBoard(_actualCommunityCards);
   _boardIsLive = true;
+  ShowKeptPeeks();
   ++_handsDealt;
   if (_humanPlayer->IsPlaying()) peekHint->ShowOnce(_halfBlindAmount);
   _statistics.HandDealt(_humanPlayer.get());
@@ -251,7 +262,7 @@ void HoldemPokerDealer::DealCommunityCardAnimation(int index) {
 std::vector<IPlayer*> HoldemPokerDealer::GetPlayingPlayers() const {
   std::vector<IPlayer*> players;
   for (int i = 0; i < SEAT_COUNT; ++i)
-    if (SeatHasPlayer(i)) players.push_back(GetPlayer(i));
+    if (Ring().SeatHasPlayer(i)) players.push_back(GetPlayer(i));
   return players;
 }
 
@@ -266,7 +277,7 @@ HoldemPokerDealer::ChipFlows HoldemPokerDealer::Flows() const {
 }
 
 bool HoldemPokerDealer::CanPlaySound() const {
-  return Quellory::Configuration::Settings::GetSettings().AreSoundEffectsEnabled();
+  return !_keeper.Replaying() && Quellory::Configuration::Settings::GetSettings().AreSoundEffectsEnabled();
 }
 
 void HoldemPokerDealer::Play(const Engine::AudioClipPtr& clip) {

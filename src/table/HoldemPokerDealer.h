@@ -22,6 +22,7 @@
 #include "presentation/ButtonWithCaption.h"
 #include "ranking/PokerHandRank.h"
 #include "table/HandHistory.h"
+#include "table/HandKeeper.h"
 #include "table/HandOpening.h"
 #include "table/LeaveQuestion.h"
 #include "table/PeekPayments.h"
@@ -86,6 +87,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   static constexpr float WAIT_TIME_BETWEEN_SHOWN_HANDS = 0.5f;
   static constexpr float WAIT_TIME_TO_COLLECT_BETS = 0.5f;
   // The pause before a hand deals itself, when the player asked for that.
+  // How much faster than play a hand cut short is dealt again.
+  static constexpr float REPLAY_TIME_SCALE = 100;
   static constexpr float WAIT_TIME_TO_AUTO_DEAL = 2.5f;
   // How long the winning cards of a pot stand out at most: never past the end of the showdown.
   static constexpr float SECONDS_TO_HIGHLIGHT_WINNING_CARDS = 1.5f;
@@ -152,14 +155,7 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // The hand cycle.
   void StarPokerRound();
 
-  // Seat walking, in turn order 2, 1, 0, 4, 3.
-  static int NextSeatIndex(int i) { return SeatRing::NextSeatIndex(i); }
-  static int PreviousSeatIndex(int i) { return SeatRing::PreviousSeatIndex(i); }
-  bool SeatHasPlayer(int i) const { return Ring().SeatHasPlayer(i); }
-  bool SeatHasPlayingPlayer(int i) const { return Ring().SeatHasPlayingPlayer(i); }
-  int NextSeatIndexWithPlayer(int i) const { return Ring().NextSeatIndexWithPlayer(i); }
-  int NextSeatIndexWithPlayingPlayer(int i) const { return Ring().NextSeatIndexWithPlayingPlayer(i); }
-  int PreviousSeatIndexWithPlayingPlayer(int i) const { return Ring().PreviousSeatIndexWithPlayingPlayer(i); }
+  // The seats, in turn order 2, 1, 0, 4, 3 (the hand walks them).
   Seat& GetSeat(int i) const { return Ring().GetSeat(i); }
   IPlayer* GetPlayer(int i) const { return Ring().GetPlayer(i); }
   std::vector<IPlayer*> GetPlayingPlayers() const;
@@ -214,6 +210,8 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // The wallet shown on the human's seat and the raise panel's limits follow a change of the human's chips
   // (a peek paid during the turn, chips taken while out of them).
   void OnHumanWalletChanged();
+  // The hand in play as it is kept on disk.
+  const HandKeeper& Keeper() const { return _keeper; }
   // A hand the human plays in is under way: leaving it leaves the human's bets in the pot.
   bool HumanIsInAHand() const;
   // The human is in the hand, has not folded and has chips in its bets or pots: back asks first.
@@ -271,6 +269,19 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   // The decision goes to the hand; the table shows the action, and what the turn passed afterwards.
   void TakeAction(const HoldemHand::Decision& decision);
   void EndHumanTurn(const HoldemHand::Decision& decision);
+  void LeaveTable();
+
+  // A hand cut short, taken up again: the table deals it anew from its start at a speed the
+  // eye does not follow, the players' decisions as they were, up to where it was cut.
+  void TakeUpKeptHand();
+  int NextBotSeat();
+  Engine::Money NextBotWallet(int seat) const;
+  // After each step the keeper keeps: the end of a replay once it reaches the cut.
+  void AfterKept();
+  // The cards peeked at before the hand was cut, face up again once they are on the table.
+  void ShowKeptPeeks();
+  // Card peeking: which card a peek turned up, for the kept hand.
+  std::optional<KeptHand::HoleCard> NewlyPeekedHoleCard() const;
 
   // Showdown and payout. The chips of a round's bets go into the pots the moment the
   // round ends; what the players see of it follows, as flying amounts and labels.
@@ -349,6 +360,12 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   std::optional<RaisePanel> _raisePanel;
   std::optional<LeaveQuestion> _leaveQuestion;
   PeekPayments _peeks;
+  // The hand in play, kept on disk with every step so that a game cut short takes it up again.
+  HandKeeper _keeper{MAIN_SEAT_2};
+  bool _resuming = false;
+  bool _tellingRefund = false;
+  // The board's place a peek is putting its card on, until the peek is paid.
+  std::optional<int> _placePeeked;
   bool _handRankingsShown = false;
   TableStatistics _statistics{};
   std::optional<UncontestedWin> _uncontestedWin;

@@ -19,6 +19,13 @@ using Engine::NextFrame;
 using Engine::Routine;
 
 PlayAction HoldemPokerDealer::AskCurrentPlayer() {
+  // A hand dealt again: every seat, the player's too, does what it did before.
+  if (const auto replayed = _keeper.ReplayedDecision()) {
+    IPlayer& player = *GetPlayer(_shownTurn);
+    player.Bet(replayed->bet);
+    if (replayed->raised) player.SetRaises(player.Raises() + 1);
+    return replayed->action;
+  }
   return GetPlayer(_shownTurn)->Play(_hand->Round(), *communityCards, CurrentAskingBet(), BlindAmount());
 }
 
@@ -43,6 +50,7 @@ Routine HoldemPokerDealer::PlayBettingRound() {
     }
     TakeAction(DecisionOf(before, player, action));
     co_await PlayerEndTurnAnimation();
+    co_await _keeper.UntilStored();
     ShowTurnEvents(std::exchange(_eventsAfterTurn, {}));
   }
   ShowNextStreet();
@@ -60,15 +68,21 @@ HoldemHand::Decision HoldemPokerDealer::DecisionOf(const HandSeat& before, const
 void HoldemPokerDealer::TakeAction(const HoldemHand::Decision& decision) {
   const int seatIndex = _shownTurn;
   CollectedBets lastBets = BetsToCollect();
-  _hand->Act(decision);
-  std::vector<HandEvent> events = _hand->TakeEvents();
-  const auto win = std::find_if(events.begin(), events.end(),
-                                [](const HandEvent& event) { return event.kind == HandEvent::Kind::UncontestedWin; });
-  if (win != events.end()) {
-    PayUncontestedWin(win->seat, win->amount, std::move(lastBets));
-  } else {
-    FollowHand();
-  }
+  std::vector<HandEvent> events;
+  // The action's chips, its pots paid when it ends the hand, and the kept hand, written as one.
+  HandKeeper::AsOne([&] {
+    _hand->Act(decision);
+    events = _hand->TakeEvents();
+    const auto win = std::find_if(events.begin(), events.end(),
+                                  [](const HandEvent& event) { return event.kind == HandEvent::Kind::UncontestedWin; });
+    if (win != events.end()) {
+      PayUncontestedWin(win->seat, win->amount, std::move(lastBets));
+    } else {
+      FollowHand();
+    }
+    _keeper.Acted(seatIndex, decision);
+  });
+  AfterKept();
   Seat& seat = GetSeat(seatIndex);
   IPlayer& player = *seat.Player();
   const PlayAction action = player.LastPlayAction();
@@ -91,6 +105,7 @@ void HoldemPokerDealer::TakeAction(const HoldemHand::Decision& decision) {
 
 Routine HoldemPokerDealer::FinishHumanPlayerTurn() {
   co_await PlayerEndTurnAnimation();
+  co_await _keeper.UntilStored();
   ShowTurnEvents(std::exchange(_eventsAfterTurn, {}));
   StartRoutine(PlayBettingRound());
 }

@@ -121,7 +121,7 @@ void HoldemPokerDealer::OnBackClicked() {
     _leaveQuestion->Ask();
     return;
   }
-  Engine::ScreenRegistry::RequestOpen("Lobby");
+  LeaveTable();
 }
 
 bool HoldemPokerDealer::HumanIsInAHand() const {
@@ -134,7 +134,13 @@ bool HoldemPokerDealer::HumanHasChipsAtStake() const {
   return _humanPlayer->CurrentBet() > Money(0) || potManager.HoldsChipsOf(*_humanPlayer);
 }
 
-void HoldemPokerDealer::OnLeaveHandClicked() { Engine::ScreenRegistry::RequestOpen("Lobby"); }
+void HoldemPokerDealer::OnLeaveHandClicked() { LeaveTable(); }
+
+// Leaving ends the hand where it stands: it is not taken up again.
+void HoldemPokerDealer::LeaveTable() {
+  _keeper.Forget();
+  Engine::ScreenRegistry::RequestOpen("Lobby");
+}
 
 void HoldemPokerDealer::OnStayClicked() { _leaveQuestion->Dismiss(); }
 

@@ -24,7 +24,8 @@ Routine HoldemPokerDealer::SitHumanPlayerInMainSeat() {
 
 Routine HoldemPokerDealer::SitRandomBotPlayer() {
   co_await WaitSeconds{WaitTimeToSitPlayer()};
-  _opening->SeatNewBot(HandOpening::TakeRandomSeat(_availableSeats), NewBotWallet());
+  const int seat = NextBotSeat();
+  _opening->SeatNewBot(seat, NextBotWallet(seat));
   if (!_availableSeats.empty()) {
     StartRoutine(SitRandomBotPlayer());
   } else {
@@ -68,7 +69,13 @@ Routine HoldemPokerDealer::GetBlindBets() {
 
 // The hand takes the blind (all the wallet when short); the seat shows "label amount".
 void HoldemPokerDealer::PostBlind(const std::string& label, HandHistory::Move move) {
-  const HandEvent posted = Advance().front();
+  std::optional<HandEvent> blind;
+  HandKeeper::AsOne([&] {
+    blind = Advance().front();
+    _keeper.BlindPosted();
+  });
+  AfterKept();
+  const HandEvent posted = *blind;
   Seat& seat = GetSeat(posted.seat);
   const IPlayer& player = *seat.Player();
   seat.SetAction(label + " " + player.CurrentBetText());

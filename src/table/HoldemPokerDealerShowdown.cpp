@@ -181,6 +181,7 @@ std::vector<HandEvent> HoldemPokerDealer::PayShowdown() {
   Engine::PreferencesGroup payment(Engine::Preferences::Current());
   std::vector<HandEvent> events = Advance();
   _statistics.Showdown(potManager, _humanPlayer.get());
+  _keeper.Paid();
   payment.Commit(Engine::UnsavedGroup::Keep);
   for (const auto& pot : potManager.Pots())
     for (const auto& winner : pot->Winners()) HoldBackFromWalletLabel(*winner->Player(), winner->Amount());
@@ -314,7 +315,8 @@ void HoldemPokerDealer::ClearHighlight() {
 
 void HoldemPokerDealer::ClearResults() {
   ClearHighlight();
-  resultBanner->Hide();
+  // The line that a hand could not be taken up stays through the first hand, to be read.
+  if (!std::exchange(_tellingRefund, false)) resultBanner->Hide();
 }
 
 std::string HoldemPokerDealer::GetLocalizedHandRank(PokerHandRank handRank) const {

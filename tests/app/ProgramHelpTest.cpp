@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/ToolRun.h"
 #include "support/TemporaryFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
 

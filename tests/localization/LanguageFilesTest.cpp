@@ -62,9 +62,9 @@ class LanguageFilesTest : public LocalizationFixture, public testing::WithParamI
 // the statistics, the key caps, the hand history, the out-of-chips panel, the notice about saving, the
 // page's screen for a game open in another tab and its word for a damaged file, the opponents' levels and
 // the bots' personalities.
-TEST(LocalizedStringsKeysTest, ListsOneHundredAndSixtyDistinctKeys) {
+TEST(LocalizedStringsKeysTest, ListsOneHundredAndSixtyOneDistinctKeys) {
   const std::set<std::string_view> distinct(LocalizedStrings::KEYS.begin(), LocalizedStrings::KEYS.end());
-  EXPECT_EQ(LocalizedStrings::KEYS.size(), 160u);
+  EXPECT_EQ(LocalizedStrings::KEYS.size(), 161u);
   EXPECT_EQ(distinct.size(), LocalizedStrings::KEYS.size());
 }
 

@@ -31,8 +31,10 @@
 #include "support/ScriptedRandom.h"
 #include "support/ScriptedStrategy.h"
 #include "support/Taps.h"
+#include "table/HandKeeper.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
+#include "table/SeatRing.h"
 
 namespace Brimvale::Testing {
 
@@ -58,12 +60,14 @@ class TableFixture : public ::testing::Test {
 
   // Opens the table with the human holding wallet; the first hand's token lies on buttonSeat
   // (a seat whose player plays that hand). Returns once every bot sits and plays its script.
+  // No hand of an earlier table is kept to take up.
   HoldemPokerDealer& OpenTable(const Engine::Money& wallet, int buttonSeat = HUMAN_SEAT, std::uint64_t seed = 7) {
     Settings().SetCurrentWallet(wallet);
+    HandKeeper::EraseKept();
     ScriptedRandom& seating = ScriptedRandom::Install();
     // Per bot: its wait, then the first free seat, the first free portrait, the first strategy.
     seating.QueueFloats({0, 0, 0, 0});
-    seating.QueueInts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, HoldemPokerDealer::PreviousSeatIndex(buttonSeat)});
+    seating.QueueInts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, SeatRing::PreviousSeatIndex(buttonSeat)});
     _app.app.OpenScreen(HoldemPokerScreen::NAME);
     EXPECT_TRUE(RunUntil([&] { return seating.RemainingInts() == 0; }, 5)) << "the bots never sat";
     Engine::Random::Seed(seed);

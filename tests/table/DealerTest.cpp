@@ -14,6 +14,7 @@
 #include "players/Player.h"
 #include "players/PlayerFactory.h"
 #include "support/TableFixture.h"
+#include "table/SeatRing.h"
 
 namespace Brimvale::Testing {
 namespace {
@@ -63,25 +64,26 @@ TEST_F(DealerTest, TheTableOpensWithItsCaptionsItsBettingButtonsOffAndThePanelsH
 
 TEST_F(DealerTest, TurnsGoTowardLowerSeatsAndSkipWhoeverIsNotInTheHand) {
   HoldemPokerDealer& d = OpenWithoutPlaying();
+  const SeatRing ring(d.seats);
   std::vector<int> order{2};
-  for (int i = 0; i < 5; ++i) order.push_back(HoldemPokerDealer::NextSeatIndex(order.back()));
+  for (int i = 0; i < 5; ++i) order.push_back(SeatRing::NextSeatIndex(order.back()));
   EXPECT_EQ(order, (std::vector<int>{2, 1, 0, 4, 3, 2}));
-  EXPECT_EQ(HoldemPokerDealer::PreviousSeatIndex(4), 0);
-  EXPECT_EQ(HoldemPokerDealer::PreviousSeatIndex(0), 1);
+  EXPECT_EQ(SeatRing::PreviousSeatIndex(4), 0);
+  EXPECT_EQ(SeatRing::PreviousSeatIndex(0), 1);
 
   SitIn(2);
   SitIn(4);
-  EXPECT_EQ(d.NextSeatIndexWithPlayer(2), 4);
-  EXPECT_EQ(d.NextSeatIndexWithPlayer(4), 2);
+  EXPECT_EQ(ring.NextSeatIndexWithPlayer(2), 4);
+  EXPECT_EQ(ring.NextSeatIndexWithPlayer(4), 2);
 
   Player& folded = SitIn(0);
   folded.SetFolded(true);
   Player& sittingOut = SitIn(3);
   sittingOut.SetIsPlaying(false);
-  EXPECT_EQ(d.NextSeatIndexWithPlayer(2), 0) << "a folded player is still in the hand";
-  EXPECT_EQ(d.NextSeatIndexWithPlayingPlayer(2), 4) << "but has no more turns";
-  EXPECT_EQ(d.PreviousSeatIndexWithPlayingPlayer(4), 2);
-  EXPECT_EQ(d.NextSeatIndexWithPlayer(4), 2) << "a player sitting out is skipped";
+  EXPECT_EQ(ring.NextSeatIndexWithPlayer(2), 0) << "a folded player is still in the hand";
+  EXPECT_EQ(ring.NextSeatIndexWithPlayingPlayer(2), 4) << "but has no more turns";
+  EXPECT_EQ(ring.PreviousSeatIndexWithPlayingPlayer(4), 2);
+  EXPECT_EQ(ring.NextSeatIndexWithPlayer(4), 2) << "a player sitting out is skipped";
   EXPECT_EQ(d.GetPlayingPlayers(), (std::vector<IPlayer*>{&folded, d.GetPlayer(2), d.GetPlayer(4)}));
 }
 

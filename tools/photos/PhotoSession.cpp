@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
+#include "table/HandKeeper.h"
 
 namespace Brimvale {
 
@@ -18,7 +19,9 @@ PhotoSession::PhotoSession(TurningPlatform& platform, std::filesystem::path fold
   _app.SetRendering(false);
 }
 
+// Each photo's screen opens afresh: no hand of an earlier moment is kept to take up.
 void PhotoSession::Open(const std::string& screen) {
+  HandKeeper::EraseKept();
   _app.OpenScreen(screen);
   Frame();
 }

@@ -1,6 +1,8 @@
 #include "TableSimulation.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "cards/Card.h"
 #include "cards/CommunityCards.h"
@@ -10,8 +12,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIButton.h"
+#include "hand/HandRecord.h"
 #include "players/IPlayer.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
@@ -50,8 +54,9 @@ std::optional<std::string> TableSimulation::Play(long long hands) {
   // Chips at the table before anyone sits: the human's wallet; bots bring theirs when they sit.
   _startingChips = Money(0);
   bool counted = false;
-  double handStarted = Engine::Time::Now();
+  double handStarted = Engine::Time::UnscaledNow();
   while (_summary.handsPlayed < hands) {
+    WaitForTheDisk();
     _app.Frame(NextStep());
     HoldemPokerDealer& dealer = Dealer();
     if (!counted && dealer.Human()) {
@@ -59,6 +64,7 @@ std::optional<std::string> TableSimulation::Play(long long hands) {
       counted = true;
     }
     if (!counted) continue;
+    TellIfFirstHandKept();
     if (auto broken = CheckChips()) return broken;
     if (dealer.Flows().paidForPeeks > _peekSpendingSeen) {
       ++_summary.peeksPaid;
@@ -68,16 +74,45 @@ std::optional<std::string> TableSimulation::Play(long long hands) {
       CountHandEnd();
       RefillBrokeHuman();
       Press(dealer.nextRoundButton);
-      handStarted = Engine::Time::Now();
+      handStarted = Engine::Time::UnscaledNow();
       continue;
     }
     ActForHuman();
     MaybePeek();
-    if (Engine::Time::Now() - handStarted > MAX_SECONDS_PER_HAND)
+    if (Engine::Time::UnscaledNow() - handStarted > MAX_SECONDS_PER_HAND)
       return "a hand did not end within ten minutes of game time";
   }
   _summary.chipsAccounted = _startingChips;
   return std::nullopt;
+}
+
+void TableSimulation::TellFirstHandKept(std::string cut, std::ostream& out) {
+  _cut = std::move(cut);
+  _tell = &out;
+}
+
+void TableSimulation::TellIfFirstHandKept() {
+  const HandKeeper& keeper = Dealer().Keeper();
+  if (!_tell || !keeper.Keeping() || keeper.Replaying()) return;
+  bool same = false;
+  try {
+    same = KeptHand::Read(*_cut).record == HandRecord::Write(*keeper.Hand());
+  } catch (const HandRecord::Unreadable&) {
+  }
+  // Flushed at once: whoever reads it may end this run at any moment.
+  *_tell << "first hand kept: " << (same ? "the hand cut short" : "a new hand") << std::endl;
+  _tell = nullptr;
+}
+
+// The table shows nothing that follows a step before the step is on disk; frames run far faster
+// than a disk writes, so virtual time waits for it as the game's real time would. A hand dealt
+// again reaches the disk only once it is through.
+void TableSimulation::WaitForTheDisk() const {
+  if (Dealer().Keeper().Replaying()) return;
+  const Engine::IPreferences& store = Engine::Preferences::Current();
+  const std::uint64_t mark = store.ChangeMark();
+  while (!store.IsStored(mark) && Engine::Preferences::CanKeepChanges())
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
 }
 
 float TableSimulation::NextStep() const {

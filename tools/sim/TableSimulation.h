@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -28,6 +29,9 @@ class TableSimulation {
   };
 
   TableSimulation(Engine::Application& app, std::uint64_t seed);
+  // Once the table keeps its first hand, says on out whether it is the hand a run cut short left
+  // kept (its text, empty for none) or a new one.
+  void TellFirstHandKept(std::string cut, std::ostream& out);
   // Plays until the given number of hands has ended; returns what broke, if anything.
   std::optional<std::string> Play(long long hands);
   const Summary& Result() const { return _summary; }
@@ -40,6 +44,8 @@ class TableSimulation {
   void MaybePeek();
   std::optional<std::string> CheckChips() const;
   void CountHandEnd();
+  void TellIfFirstHandKept();
+  void WaitForTheDisk() const;
   void RefillBrokeHuman();
   bool Press(Engine::UIButton* button);
 
@@ -47,6 +53,8 @@ class TableSimulation {
   Engine::SeededRandom _choices;
   Summary _summary;
   Engine::Money _startingChips;
+  std::optional<std::string> _cut;
+  std::ostream* _tell = nullptr;
   Engine::Money _peekSpendingSeen;
   // The table's dealer, found once for the screen it stands on: searching the scene
   // several times a step took a tenth of the simulation's time.

@@ -27,6 +27,8 @@
 #include "layouts/Screens.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "services/sqlite/SqlitePreferences.h"
+#include "services/sqlite/WriteBehindPreferences.h"
+#include "table/HandKeeper.h"
 
 namespace {
 
@@ -93,7 +95,9 @@ void UsePreferences(const Options& options) {
     return;
   }
   CheckPreferencesFile(*options.prefs);
-  Engine::Preferences::Use(std::make_unique<Engine::SqlitePreferences>(*options.prefs));
+  // Written as the game writes it, behind the frames: a run killed at any moment leaves the file as the game would.
+  Engine::Preferences::Use(
+      std::make_unique<Engine::WriteBehindPreferences>(std::make_unique<Engine::SqlitePreferences>(*options.prefs)));
 }
 
 // The table draws on the generated art even with no window; without it nothing can be played.
@@ -118,8 +122,10 @@ int PlayHands(const Options& options) {
   Engine::Application app(platform);
   app.SetRendering(false);
   if (options.monkey) return Brimvale::RunMonkey(app, options.frames.value_or(DEFAULT_MONKEY_FRAMES), options.seed);
+  const std::string cut = Engine::Preferences::Current().GetString(Brimvale::HandKeeper::HAND_KEY, "");
   app.OpenScreen("HoldemPoker");
   Brimvale::TableSimulation simulation(app, options.seed);
+  simulation.TellFirstHandKept(cut, std::cout);
   auto started = std::chrono::steady_clock::now();
   std::optional<std::string> broken;
   try {

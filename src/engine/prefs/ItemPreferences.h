@@ -48,7 +48,10 @@ class ItemPreferences : public IPreferences {
   void DeleteKey(const std::string& key) override;
   void BeginGroup() override;
   bool EndGroup(UnsavedGroup unsaved) override;
-  void RetryUnsaved() override { Save(); }
+  // Inside a group the changes wait for its end: a retry must not write half of them.
+  void RetryUnsaved() override {
+    if (!_group.IsOpen()) Save();
+  }
   SavingState Saving() const override { return _saving; }
 
   // How a value is written in an item: a letter for its type, a colon and the value.

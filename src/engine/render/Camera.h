@@ -13,7 +13,7 @@ struct Ray {
 
 // An orthographic view looking straight down at the table (along −y). Screen
 // points run from the top-left corner of the logical screen, x right, y down.
-class Camera : public ComponentOf<Camera> {
+class Camera final : public ComponentOf<Camera> {
  public:
   float orthographicSize = 5;         // half the view's short side in world units
   float uprightOrthographicSize = 0;  // the same while the screen stands upright, unless zero

@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -75,7 +76,52 @@ void AddWorldText(const Camera& camera, const WorldText& label, std::size_t orde
   items.push_back({label.sortingOrder, label.transform().Position().y, order, std::move(text)});
 }
 
-void AddCameraView(const Camera& camera, bool first, const std::vector<const GameObject*>& objects, DrawList& list) {
+// What a frame draws, each component sorted out once by its exact type (every drawing component
+// is final, so that is its kind): far cheaper than trying a cast for each kind on every
+// component, once more for each camera.
+struct Drawables {
+  // A sprite or a label on the table, with the place of its object in the hierarchy.
+  struct OnTable {
+    const Component* component;
+    bool isSprite;
+    std::size_t order;
+  };
+  // A picture or a text of the interface, and the button of its object if it has one.
+  struct OnInterface {
+    const Component* component;
+    bool isImage;
+    const UIButton* button;
+  };
+  std::vector<const Camera*> cameras;
+  std::vector<OnTable> onTable;
+  std::vector<OnInterface> onInterface;
+
+  explicit Drawables(const std::vector<const GameObject*>& objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const UIButton* button = nullptr;
+      for (auto& component : objects[i]->Components()) {
+        const Component& kind = *component;
+        if (typeid(kind) == typeid(UIButton)) {
+          button = static_cast<const UIButton*>(component.get());
+          break;
+        }
+      }
+      for (auto& component : objects[i]->Components()) {
+        if (!component->enabled) continue;
+        const Component& kind = *component;
+        const std::type_info& type = typeid(kind);
+        if (type == typeid(Camera)) cameras.push_back(static_cast<const Camera*>(component.get()));
+        if (type == typeid(SpriteRenderer) || type == typeid(WorldText))
+          onTable.push_back({component.get(), type == typeid(SpriteRenderer), i});
+        if (type == typeid(UIImage) || type == typeid(UIText))
+          onInterface.push_back({component.get(), type == typeid(UIImage), button});
+      }
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+  }
+};
+
+void AddCameraView(const Camera& camera, bool first, const Drawables& drawables, DrawList& list) {
   if (camera.clearsBackground) {
     if (first) {
       list.commands.emplace_back(ClearCommand{camera.backgroundColor});
@@ -90,11 +136,11 @@ void AddCameraView(const Camera& camera, bool first, const std::vector<const Gam
     }
   }
   std::vector<WorldItem> items;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    for (auto& component : objects[i]->Components()) {
-      if (!component->enabled) continue;
-      if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) AddSprite(camera, *sprite, i, items);
-      if (auto* text = dynamic_cast<const WorldText*>(component.get())) AddWorldText(camera, *text, i, items);
+  for (const Drawables::OnTable& drawable : drawables.onTable) {
+    if (drawable.isSprite) {
+      AddSprite(camera, *static_cast<const SpriteRenderer*>(drawable.component), drawable.order, items);
+    } else {
+      AddWorldText(camera, *static_cast<const WorldText*>(drawable.component), drawable.order, items);
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
@@ -105,30 +151,34 @@ void AddCameraView(const Camera& camera, bool first, const std::vector<const Gam
   for (auto& item : items) list.commands.push_back(std::move(item.command));
 }
 
-void AddInterface(const std::vector<const GameObject*>& objects, DrawList& list) {
-  for (const GameObject* object : objects) {
-    const UIButton* button = object->GetComponent<UIButton>();
-    for (auto& component : object->Components()) {
-      if (!component->enabled) continue;
-      if (auto* image = dynamic_cast<const UIImage*>(component.get())) {
-        if (image->color.a <= 0 || (!image->sprite && !image->fillWithoutSprite)) continue;
-        Rect r = image->ScreenRect();
-        QuadCommand quad;
-        quad.sprite = image->sprite;
-        quad.tint = button && !button->interactable ? Multiply(image->color, button->disabledTint) : image->color;
-        quad.sliceBorder = image->sliceBorder;
-        quad.corners[0] = {r.x, r.y}, quad.corners[1] = {r.x + r.width, r.y};
-        quad.corners[2] = {r.x + r.width, r.y + r.height}, quad.corners[3] = {r.x, r.y + r.height};
-        quad.source = object->Name();
-        list.commands.emplace_back(std::move(quad));
-      } else if (auto* label = dynamic_cast<const UIText*>(component.get())) {
-        if (label->text.empty() || label->style.color.a <= 0) continue;
-        TextCommand text{label->text, label->ScreenRect(), label->style, object->Name()};
-        TextFit::Shown shown = label->Shown();
-        text.text = std::move(shown.text);
-        text.style.size = shown.size;
-        list.commands.emplace_back(std::move(text));
-      }
+void AddImage(const UIImage& image, const UIButton* button, DrawList& list) {
+  if (image.color.a <= 0 || (!image.sprite && !image.fillWithoutSprite)) return;
+  Rect r = image.ScreenRect();
+  QuadCommand quad;
+  quad.sprite = image.sprite;
+  quad.tint = button && !button->interactable ? Multiply(image.color, button->disabledTint) : image.color;
+  quad.sliceBorder = image.sliceBorder;
+  quad.corners[0] = {r.x, r.y}, quad.corners[1] = {r.x + r.width, r.y};
+  quad.corners[2] = {r.x + r.width, r.y + r.height}, quad.corners[3] = {r.x, r.y + r.height};
+  quad.source = image.gameObject().Name();
+  list.commands.emplace_back(std::move(quad));
+}
+
+void AddText(const UIText& label, DrawList& list) {
+  if (label.text.empty() || label.style.color.a <= 0) return;
+  TextCommand text{label.text, label.ScreenRect(), label.style, label.gameObject().Name()};
+  TextFit::Shown shown = label.Shown();
+  text.text = std::move(shown.text);
+  text.style.size = shown.size;
+  list.commands.emplace_back(std::move(text));
+}
+
+void AddInterface(const Drawables& drawables, DrawList& list) {
+  for (const Drawables::OnInterface& drawable : drawables.onInterface) {
+    if (drawable.isImage) {
+      AddImage(*static_cast<const UIImage*>(drawable.component), drawable.button, list);
+    } else {
+      AddText(*static_cast<const UIText*>(drawable.component), list);
     }
   }
 }
@@ -138,18 +188,13 @@ void AddInterface(const std::vector<const GameObject*>& objects, DrawList& list)
 DrawList FrameRenderer::Build(const Scene& scene) {
   std::vector<const GameObject*> objects;
   for (auto& root : scene.Roots()) CollectActive(*root, objects);
-
-  std::vector<const Camera*> cameras;
-  for (const GameObject* object : objects)
-    for (auto& component : object->Components())
-      if (auto* camera = dynamic_cast<const Camera*>(component.get()); camera && camera->enabled)
-        cameras.push_back(camera);
-  std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+  const Drawables drawables(objects);
 
   DrawList list;
-  if (cameras.empty()) list.commands.emplace_back(ClearCommand{Color::Black()});
-  for (std::size_t i = 0; i < cameras.size(); ++i) AddCameraView(*cameras[i], i == 0, objects, list);
-  AddInterface(objects, list);
+  if (drawables.cameras.empty()) list.commands.emplace_back(ClearCommand{Color::Black()});
+  for (std::size_t i = 0; i < drawables.cameras.size(); ++i)
+    AddCameraView(*drawables.cameras[i], i == 0, drawables, list);
+  AddInterface(drawables, list);
   return list;
 }
 

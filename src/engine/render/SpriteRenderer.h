@@ -10,7 +10,7 @@ namespace Engine {
 // its top toward local +y. It is seen from the side its local −z axis points
 // to (the table is seen from above, so a card shows whichever face points up).
 // Without a sprite it draws nothing, unless it is meant as a plain quad of its colour.
-class SpriteRenderer : public ComponentOf<SpriteRenderer> {
+class SpriteRenderer final : public ComponentOf<SpriteRenderer> {
  public:
   SpritePtr sprite;
   Color color = Color::White();

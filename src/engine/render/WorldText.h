@@ -10,7 +10,7 @@
 namespace Engine {
 
 // A text label on the table, always drawn upright, anchored at its object.
-class WorldText : public ComponentOf<WorldText> {
+class WorldText final : public ComponentOf<WorldText> {
  public:
   std::string text;
   Color color = Color::White();

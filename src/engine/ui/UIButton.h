@@ -10,7 +10,7 @@ namespace Engine {
 // A push button: a tap that begins and ends on its object's interface element
 // calls onClick, while the button is interactable. Its image (a UIImage on the
 // same object) is dimmed while it is not.
-class UIButton : public ComponentOf<UIButton> {
+class UIButton final : public ComponentOf<UIButton> {
  public:
   bool interactable = true;
   std::function<void()> onClick;

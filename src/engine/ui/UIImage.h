@@ -7,7 +7,7 @@ namespace Engine {
 
 // An interface image or panel. Without a sprite it draws nothing (a portrait not
 // chosen yet), unless it is meant as a plain box of its colour (a shade, a bar).
-class UIImage : public ComponentOf<UIImage, UIElement> {
+class UIImage final : public ComponentOf<UIImage, UIElement> {
  public:
   SpritePtr sprite;
   Color color = Color::White();

@@ -9,7 +9,7 @@
 namespace Engine {
 
 // An interface text label, laid out in its element's box.
-class UIText : public ComponentOf<UIText, UIElement> {
+class UIText final : public ComponentOf<UIText, UIElement> {
  public:
   std::string text;
   TextStyle style;

@@ -5,30 +5,66 @@
 namespace Engine {
 
 std::vector<SDL_Rect> ChangedRegion::Between(const Frame& before, const Frame& after) {
-  const std::vector<DrawCommand>& old = before.list.commands;
-  const std::vector<DrawCommand>& now = after.list.commands;
+  const std::vector<std::size_t> matching = Matching(before.list, after.list);
+  std::vector<bool> kept(before.list.commands.size(), false);
   std::vector<SDL_Rect> rects;
-  if (old.size() == now.size()) {
-    // Commands that stay where they were in the order keep drawing the same pixels in the same
-    // order, so only the ones that changed count.
-    for (std::size_t i = 0; i < now.size(); ++i) {
-      if (old[i] == now[i]) continue;
-      Add(before.footprints[i].pixels, rects);
+  // A command that changed, came or went counts at the pixels it covered and those it covers now.
+  for (std::size_t i = 0; i < matching.size(); ++i) {
+    if (matching[i] == NEW) {
       Add(after.footprints[i].pixels, rects);
+    } else {
+      kept[matching[i]] = true;
     }
-    TakeWholePictures(after.footprints, rects);
-    return rects;
   }
-  // Something came or went: what stands before it and after it is drawn in the same order as
-  // before, and everything between counts.
-  std::size_t first = 0, last = 0;
-  const std::size_t shorter = std::min(old.size(), now.size());
-  while (first < shorter && old[first] == now[first]) ++first;
-  while (last < shorter - first && old[old.size() - 1 - last] == now[now.size() - 1 - last]) ++last;
-  for (std::size_t i = first; i < old.size() - last; ++i) Add(before.footprints[i].pixels, rects);
-  for (std::size_t i = first; i < now.size() - last; ++i) Add(after.footprints[i].pixels, rects);
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    if (!kept[i]) Add(before.footprints[i].pixels, rects);
   TakeWholePictures(after.footprints, rects);
   return rects;
+}
+
+std::vector<std::size_t> ChangedRegion::Matching(const DrawList& before, const DrawList& after) {
+  const std::vector<DrawCommand>& old = before.commands;
+  const std::vector<DrawCommand>& now = after.commands;
+  std::vector<std::size_t> matching(now.size(), NEW);
+  std::size_t first = 0, last = 0;
+  const std::size_t shorter = std::min(old.size(), now.size());
+  while (first < shorter && old[first] == now[first]) matching[first] = first, ++first;
+  while (last < shorter - first && old[old.size() - 1 - last] == now[now.size() - 1 - last]) {
+    matching[now.size() - 1 - last] = old.size() - 1 - last;
+    ++last;
+  }
+  MatchBetween(old, now, {first, old.size() - last}, {first, now.size() - last}, matching);
+  return matching;
+}
+
+void ChangedRegion::MatchBetween(const std::vector<DrawCommand>& old, const std::vector<DrawCommand>& now, Span oldSpan,
+                                 Span nowSpan, std::vector<std::size_t>& matching) {
+  // The most commands kept in their order between what stayed at both ends (a longest common
+  // subsequence): a card that moves through the order, or one that comes while another goes,
+  // leaves the rest as they were. Past a size no frame of the game reaches, all of it counts.
+  constexpr std::size_t MOST_CELLS = 40000;
+  const std::size_t rows = oldSpan.end - oldSpan.begin, columns = nowSpan.end - nowSpan.begin;
+  if (rows == 0 || columns == 0 || rows * columns > MOST_CELLS) return;
+  // kept[r][c]: the most commands kept among old from row r and now from column c on.
+  std::vector<unsigned> kept((rows + 1) * (columns + 1), 0);
+  auto at = [columns](std::size_t r, std::size_t c) { return r * (columns + 1) + c; };
+  for (std::size_t r = rows; r-- > 0;) {
+    for (std::size_t c = columns; c-- > 0;) {
+      kept[at(r, c)] = old[oldSpan.begin + r] == now[nowSpan.begin + c]
+                           ? kept[at(r + 1, c + 1)] + 1
+                           : std::max(kept[at(r + 1, c)], kept[at(r, c + 1)]);
+    }
+  }
+  for (std::size_t r = 0, c = 0; r < rows && c < columns;) {
+    if (old[oldSpan.begin + r] == now[nowSpan.begin + c]) {
+      matching[nowSpan.begin + c] = oldSpan.begin + r;
+      ++r, ++c;
+    } else if (kept[at(r + 1, c)] >= kept[at(r, c + 1)]) {
+      ++r;
+    } else {
+      ++c;
+    }
+  }
 }
 
 void ChangedRegion::TakeWholePictures(const std::vector<Footprint>& footprints, std::vector<SDL_Rect>& rects) {

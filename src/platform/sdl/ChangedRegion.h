@@ -29,7 +29,19 @@ class ChangedRegion {
   // The rectangles to draw again, none overlapping another.
   static std::vector<SDL_Rect> Between(const Frame& before, const Frame& after);
 
+  // For each command of after, the place of the same command in before, or NEW when it changed
+  // or came: as many as can be matched without two changing their order. Commands that keep
+  // their place in the order draw the same pixels in the same order as before.
+  static constexpr std::size_t NEW = static_cast<std::size_t>(-1);
+  static std::vector<std::size_t> Matching(const DrawList& before, const DrawList& after);
+
  private:
+  // A range of commands, from begin up to end.
+  struct Span {
+    std::size_t begin, end;
+  };
+  static void MatchBetween(const std::vector<DrawCommand>& old, const std::vector<DrawCommand>& now, Span oldSpan,
+                           Span nowSpan, std::vector<std::size_t>& matching);
   static void Add(const SDL_Rect& rect, std::vector<SDL_Rect>& rects);
   static void TakeWholePictures(const std::vector<Footprint>& footprints, std::vector<SDL_Rect>& rects);
 };

@@ -26,7 +26,7 @@ SDL_Renderer* CreateRenderer(SDL_Surface* surface) {
 OffscreenPlatform::OffscreenPlatform(int width, int height, const std::filesystem::path& fontFolder, Drawing drawing)
     : _surface(CreateSurface(width, height)),
       _target(CreateRenderer(_surface.get())),
-      _renderer(_target.get(), fontFolder),
+      _renderer(_target.get(), _surface->format->format, fontFolder),
       _drawing(drawing) {}
 
 SpritePtr OffscreenPlatform::LoadSprite(const std::filesystem::path& file, const std::string& name) {

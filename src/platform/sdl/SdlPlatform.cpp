@@ -23,7 +23,7 @@ Uint32 Subsystems() {
 SdlPlatform::SdlPlatform(const Settings& settings)
     : _libraries(Subsystems()),
       _window(TITLE, settings.windowWidth, settings.windowHeight),
-      _renderer(_window.Renderer(), settings.fontFolder) {}
+      _renderer(_window.Renderer(), _window.PixelFormat(), settings.fontFolder) {}
 
 SpritePtr SdlPlatform::LoadSprite(const std::filesystem::path& file, const std::string& name) {
   return SdlImage::Load(file, name);

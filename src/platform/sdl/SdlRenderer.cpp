@@ -52,12 +52,17 @@ SDL_Rect Grown(int left, int top, int right, int bottom) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontFolder)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 outputFormat, const std::filesystem::path& fontFolder)
     : _renderer(renderer),
       _fonts(fontFolder),
       _texts(renderer, _fonts),
       _letterbox(ReadLetterbox(renderer, _safeInsets)),
-      _software(IsSoftware(renderer)) {}
+      _software(IsSoftware(renderer)),
+      _outputFormat(outputFormat) {}
+
+SdlRenderer::~SdlRenderer() {
+  if (_stillTexture) SDL_DestroyTexture(_stillTexture);
+}
 
 void SdlRenderer::RefreshLetterbox() { _letterbox = ReadLetterbox(_renderer, _safeInsets); }
 
@@ -86,6 +91,8 @@ void SdlRenderer::Draw(const DrawList& list) {
   std::vector<ChangedRegion::Footprint> footprints = FootprintsOf(list);
   const bool whole =
       !_software || !_drawnWhole || !Same(output, _drawnOutput) || !Same(_viewportPixels, _drawnViewport);
+  if (_software) FollowStillCommands(list, footprints, whole, output);
+  const bool overStill = _software && _still.Any();
   _changed.clear();
   if (whole) {
     _changed.push_back(output);
@@ -93,7 +100,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     for (const SDL_Rect& region : ChangedRegion::Between({_drawn, _drawnFootprints}, {list, footprints}))
       if (SDL_Rect onOutput{}; SDL_IntersectRect(&region, &output, &onOutput)) _changed.push_back(onOutput);
   }
-  for (const SDL_Rect& region : _changed) DrawRegion(list, footprints, region);
+  for (const SDL_Rect& region : _changed) DrawRegion(list, footprints, region, overStill);
   SDL_RenderSetClipRect(_renderer, nullptr);
   ++_framesDrawn;
   if (!_software) return;
@@ -104,20 +111,79 @@ void SdlRenderer::Draw(const DrawList& list) {
   _drawnWhole = true;
 }
 
+void SdlRenderer::FollowStillCommands(const DrawList& list, std::vector<ChangedRegion::Footprint>& footprints,
+                                      bool whole, const SDL_Rect& output) {
+  if (_outputFormat == SDL_PIXELFORMAT_UNKNOWN) return;
+  if (whole) _still.Forget();
+  const bool changed = _still.Follow(_drawn, list, footprints);
+  if (!_still.Any()) return;
+  if ((changed && !StillLayerHolds(list)) || !_stillDrawnWhole) DrawStillLayer(list, footprints, output);
+  // A still picture is copied from the texture, which may be cut anywhere.
+  for (std::size_t i = 0; i < footprints.size(); ++i)
+    if (_still.IsStill(i)) footprints[i].drawnWhole = false;
+}
+
+bool SdlRenderer::StillLayerHolds(const DrawList& list) const {
+  // A card dealt through the deck's order leaves the same cards still, in the same order.
+  std::size_t held = 0;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    if (!_still.IsStill(i)) continue;
+    if (held == _stillDrawn.commands.size() || !(list.commands[i] == _stillDrawn.commands[held])) return false;
+    ++held;
+  }
+  return held == _stillDrawn.commands.size();
+}
+
+void SdlRenderer::DrawStillLayer(const DrawList& list, const std::vector<ChangedRegion::Footprint>& footprints,
+                                 const SDL_Rect& output) {
+  DrawList still;
+  std::vector<ChangedRegion::Footprint> stillFootprints;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    if (!_still.IsStill(i)) continue;
+    still.commands.push_back(list.commands[i]);
+    stillFootprints.push_back(footprints[i]);
+  }
+  int width = 0, height = 0;
+  if (_stillTexture) SDL_QueryTexture(_stillTexture, nullptr, nullptr, &width, &height);
+  if (!_stillTexture || width != output.w || height != output.h) {
+    if (_stillTexture) SDL_DestroyTexture(_stillTexture);
+    _stillTexture = SDL_CreateTexture(_renderer, _outputFormat, SDL_TEXTUREACCESS_TARGET, output.w, output.h);
+    _stillDrawnWhole = false;
+  }
+  std::vector<SDL_Rect> regions{output};
+  if (_stillDrawnWhole)
+    regions = ChangedRegion::Between({_stillDrawn, _stillDrawnFootprints}, {still, stillFootprints});
+  if (!_stillTexture || SDL_SetRenderTarget(_renderer, _stillTexture) != 0) {
+    // No texture to keep them in: everything is drawn in each changed rectangle, as on a renderer without one.
+    _still.Forget();
+    return;
+  }
+  for (const SDL_Rect& region : regions) DrawRegion(still, stillFootprints, region, false);
+  SDL_SetRenderTarget(_renderer, nullptr);
+  _stillDrawn = std::move(still);
+  _stillDrawnFootprints = std::move(stillFootprints);
+  _stillDrawnWhole = true;
+}
+
 void SdlRenderer::DrawRegion(const DrawList& list, const std::vector<ChangedRegion::Footprint>& footprints,
-                             const SDL_Rect& region) {
-  // The bars around the logical screen are black; nothing is drawn into them.
+                             const SDL_Rect& region, bool overStill) {
   SDL_RenderSetClipRect(_renderer, &region);
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-  SDL_RenderFillRect(_renderer, &region);
+  if (overStill) {
+    SDL_SetTextureBlendMode(_stillTexture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, _stillTexture, &region, &region);
+  } else {
+    // The bars around the logical screen are black; nothing is drawn into them.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(_renderer, &region);
+  }
   SDL_Rect inside{};
   if (!SDL_IntersectRect(&region, &_viewportPixels, &inside)) return;
   SDL_RenderSetClipRect(_renderer, &inside);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
   for (std::size_t i = 0; i < list.commands.size(); ++i) {
-    if (!SDL_HasIntersection(&footprints[i].pixels, &inside)) continue;
+    if ((overStill && _still.IsStill(i)) || !SDL_HasIntersection(&footprints[i].pixels, &inside)) continue;
     const DrawCommand& command = list.commands[i];
     if (auto* quad = std::get_if<QuadCommand>(&command)) {
       DrawQuad(*quad);

@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/StillCommands.h"
 
 namespace Engine {
 
@@ -23,11 +24,17 @@ namespace Engine {
 // each from the level of its art that suits the size it fills, texts rendered
 // at the output's own pixel size. An output that keeps its pixels from one
 // frame to the next (SDL's software renderer, a surface) is drawn again only
-// where the frame changed, and copies its upright pictures from copies at the
+// where the frame changed: what lies still is kept drawn in a texture of the
+// output's own kind, copied into each changed rectangle, and the moving parts
+// are drawn over it; and it copies its upright pictures from copies at the
 // size they are drawn.
 class SdlRenderer {
  public:
-  SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& fontFolder);
+  // outputFormat is the pixel format of the output (the window's surface, the surface in memory),
+  // which the texture of what lies still takes so it blends as the output does; the still parts
+  // are drawn with the rest when it is unknown. It lives no longer than the renderer it draws on.
+  SdlRenderer(SDL_Renderer* renderer, Uint32 outputFormat, const std::filesystem::path& fontFolder);
+  ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -50,8 +57,15 @@ class SdlRenderer {
   std::vector<ChangedRegion::Footprint> FootprintsOf(const DrawList& list);
   ChangedRegion::Footprint QuadFootprint(const QuadCommand& quad) const;
   SDL_Rect TextTarget(const TextCommand& text, const SdlTextCache::Line& line) const;
-  void DrawRegion(const DrawList& list, const std::vector<ChangedRegion::Footprint>& footprints,
-                  const SDL_Rect& region);
+  // overStill: the region starts as the still layer shows it, and only the moving commands are drawn.
+  void DrawRegion(const DrawList& list, const std::vector<ChangedRegion::Footprint>& footprints, const SDL_Rect& region,
+                  bool overStill);
+  void FollowStillCommands(const DrawList& list, std::vector<ChangedRegion::Footprint>& footprints, bool whole,
+                           const SDL_Rect& output);
+  // Whether the still layer shows just the still commands of the list, in their order.
+  bool StillLayerHolds(const DrawList& list) const;
+  void DrawStillLayer(const DrawList& list, const std::vector<ChangedRegion::Footprint>& footprints,
+                      const SDL_Rect& output);
   void DrawQuad(const QuadCommand& quad);
   void DrawRectangle(const QuadCommand& quad, SdlImage* image, const SdlImage::Level& level, SDL_BlendMode blend);
   void DrawText(const TextCommand& text);
@@ -80,6 +94,14 @@ class SdlRenderer {
   std::vector<SDL_Rect> _changed;
   SDL_Rect _drawnOutput{};
   SDL_Rect _drawnViewport{};
+
+  // What lies still, drawn in a texture of the output's size and kind (see StillCommands).
+  const Uint32 _outputFormat;
+  StillCommands _still;
+  SDL_Texture* _stillTexture = nullptr;
+  bool _stillDrawnWhole = false;
+  DrawList _stillDrawn;
+  std::vector<ChangedRegion::Footprint> _stillDrawnFootprints;
 
   // Consecutive quads with the same texture and blending go to the GPU as one batch.
   SDL_Texture* _batchTexture = nullptr;

@@ -27,6 +27,8 @@ class SdlWindow {
   // Shows the drawn frame, paced to the display. Where the renderer draws straight into the
   // window's own pixels, only the changed rectangles (output pixels) are sent to the display.
   void Present(const std::vector<SDL_Rect>& changed);
+  // The pixel format of the window's own surface, which SDL's software renderer draws into.
+  Uint32 PixelFormat() const { return SDL_GetWindowPixelFormat(_window); }
   // The renderer SDL picked ("opengl", "software", ...).
   std::string RendererName() const;
 

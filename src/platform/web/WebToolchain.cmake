@@ -13,10 +13,12 @@ add_link_options(-mtail-call -fwasm-exceptions)
 
 # Small code everywhere but where the game's time goes: a layer whose BRIMVALE_FAST property is set
 # compiles at -O3. This emscripten keeps -Os even when a later -O3 follows it, so the level is given
-# here, once per file, and the build type adds none.
+# here, once per file, and the build type adds none. The whole game is optimised again as one when it
+# is linked: what no screen reaches goes (a sixteenth of the wasm) and the bots' calls into the
+# ranking are inlined.
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-DNDEBUG")
-add_compile_options($<IF:$<BOOL:$<TARGET_PROPERTY:BRIMVALE_FAST>>,-O3,-Os>)
-add_link_options(-Os)
+add_compile_options(-flto $<IF:$<BOOL:$<TARGET_PROPERTY:BRIMVALE_FAST>>,-O3,-Os>)
+add_link_options(-flto -Os)
 
 # A copy of the system's fmt headers, so that /usr/include (the host's C library) stays off the path.
 file(COPY /usr/include/fmt DESTINATION ${CMAKE_BINARY_DIR}/include)

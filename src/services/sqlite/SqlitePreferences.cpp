@@ -476,6 +476,9 @@ bool SqlitePreferences::EndGroup(UnsavedGroup unsaved) {
   return false;
 }
 
-void SqlitePreferences::RetryUnsaved() { Save(); }
+// Inside a group the changes wait for its end: a retry must not write half of them.
+void SqlitePreferences::RetryUnsaved() {
+  if (!_group.IsOpen()) Save();
+}
 
 }  // namespace Engine

@@ -447,6 +447,16 @@ TEST_F(SqlitePreferencesTrouble, AGroupInAGroupIsWrittenWithTheOutermostOne) {
   EXPECT_EQ(SavedWallet(), "30020");
 }
 
+TEST_F(SqlitePreferencesTrouble, ARetryInsideAGroupWritesNothingOfItBeforeItsEnd) {
+  SqlitePreferences store(_path);
+  store.BeginGroup();
+  store.SetString("CurrentWallet", "30020");
+  store.RetryUnsaved();
+  EXPECT_EQ(SavedWallet(), "5020");
+  EXPECT_TRUE(store.EndGroup(UnsavedGroup::Keep));
+  EXPECT_EQ(SavedWallet(), "30020");
+}
+
 TEST_F(SqlitePreferencesTrouble, AProcessKilledAtAnyWriteOfAGroupLeavesAllOfItOrNone) {
   for (int write = 1;; ++write) {
     const pid_t writer = fork();

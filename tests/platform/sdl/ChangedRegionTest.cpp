@@ -56,7 +56,11 @@ TEST(ChangedRegion, OnlyTheCardsThatMovedOrCameOrWentAreDrawnAgain) {
       {"a card came and another moved",
        Table{{"A", 100}, {"B", 300}, {"C", 500}},
        Table{{"A", 100}, {"D", 200}, {"B", 300}, {"C", 505}},
-       {{200, 0, 10, 10}, {300, 0, 10, 10}, {500, 0, 15, 10}}},
+       {{200, 0, 10, 10}, {500, 0, 15, 10}}},
+      {"a card moved on over the next",
+       Table{{"A", 100}, {"B", 300}, {"C", 500}},
+       Table{{"B", 300}, {"A", 110}, {"C", 500}},
+       {{100, 0, 10, 10}, {110, 0, 10, 10}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -169,12 +169,11 @@ class SoftwareOutput {
   SoftwareOutput(int width, int height)
       : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
         _target(SDL_CreateSoftwareRenderer(_surface.get())),
-        _renderer(_target, FONTS) {}
-  ~SoftwareOutput() { SDL_DestroyRenderer(_target); }
+        _renderer(_target.get(), _surface->format->format, FONTS) {}
   SdlRenderer& Renderer() { return _renderer; }
   // How many pixels differ from the other surface's, the same size and kind as ours.
   int Differences(SDL_Surface& other) {
-    SDL_RenderFlush(_target);
+    SDL_RenderFlush(_target.get());
     int different = 0;
     for (int y = 0; y < _surface->h; ++y) {
       const auto* ours =
@@ -192,9 +191,12 @@ class SoftwareOutput {
   }
 
  private:
+  struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  };
   SdlLibraries _libraries{0};
   Surface _surface;
-  SDL_Renderer* _target;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> _target;
   SdlRenderer _renderer;
 };
 

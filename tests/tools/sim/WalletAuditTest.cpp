@@ -26,6 +26,7 @@
 #include "screens/OutOfChipsPanel.h"
 #include "screens/StoreFacade.h"
 #include "screens/lobby/ScreenFixture.h"
+#include "table/HandKeeper.h"
 #include "table/HoldemPokerDealer.h"
 #include "table/Seat.h"
 
@@ -52,7 +53,9 @@ class WalletAuditTest : public ScreenFixture {
     Engine::Random::UseSource(nullptr);
   }
 
+  // A visit of its own: no hand of an earlier one is kept to take up.
   Engine::Scene& Open(const char* screen) {
+    HandKeeper::EraseKept();
     app.app.OpenScreen(screen);
     _audit.Begin(*app.app.CurrentScene());
     return *app.app.CurrentScene();
