@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "DeviceMatrix.h"
 #include "engine/core/Resources.h"
@@ -70,10 +71,13 @@ TEST_P(FormFactorTest, TheLeastTextAndTargetHoldInCssPixels) {
   }
 }
 
+// The shapes held sideways, and the desktops.
+class LyingDownFormFactorTest : public FormFactorTest {};
+
 // Lying down, a tablet's screen is taller than the 1280x720 table: its seats stand as far apart as
 // the same share of its height, while a phone or a desktop keeps the table's own distances.
-TEST_P(FormFactorTest, ATabletLyingDownSpreadsTheSeatsOverItsHeight) {
-  if (Engine::Screen::IsPortrait()) GTEST_SKIP() << "upright";
+TEST_P(LyingDownFormFactorTest, ATabletLyingDownSpreadsTheSeatsOverItsHeight) {
+  ASSERT_FALSE(Engine::Screen::IsPortrait());
   const Engine::Vector2 topSeat = TableParts::SeatCenters()[0], player = TableParts::SeatCenters()[2];
   const auto y = [](Engine::Vector2 point) { return TableParts::LyingDown(point).At(Engine::Screen::SafeArea()).y; };
   const float span = y(player) - y(topSeat), tableSpan = player.y - topSeat.y;
@@ -99,8 +103,16 @@ TEST_P(FormFactorTest, OnlyATabletGrowsItsTableAndNoFasterThanItsHeight) {
 
 std::string NameOf(const testing::TestParamInfo<DeviceShape>& info) { return info.param.name; }
 
+std::vector<DeviceShape> ShapesLyingDown() {
+  std::vector<DeviceShape> shapes;
+  for (const DeviceShape& shape : Devices::DeviceMatrix())
+    if (shape.width >= shape.height) shapes.push_back(shape);
+  return shapes;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, FormFactorTest,
                          testing::ValuesIn(Devices::DeviceMatrix().begin(), Devices::DeviceMatrix().end()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryShape, LyingDownFormFactorTest, testing::ValuesIn(ShapesLyingDown()), NameOf);
 
 }  // namespace
 }  // namespace Brimvale
