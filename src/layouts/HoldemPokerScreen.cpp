@@ -73,6 +73,13 @@ constexpr float HISTORY_LEFT = 185, TOP_ROW_RIGHT = 1265;
 constexpr float HAND_TEXT = 22;
 // Upright, the hand's number and street stand in a row under the top row; the history's sheet opens under them.
 float HandTextBottom() { return TopRowBottom() + 16 + TypeScale::RowHeight(TypeScale::Readable(HAND_TEXT)); }
+// The width the longest of the texts takes, bold at the size given.
+float WidestText(std::initializer_list<std::string> texts, float size) {
+  float widest = 0;
+  for (const std::string& text : texts) widest = std::max(widest, Engine::Graphics::MeasureText(text, size, true).x);
+  return widest;
+}
+
 float CaptionedWidth(float width, float designedCaption, float caption) {
   return width * std::max(1.f, caption / designedCaption);
 }
@@ -107,10 +114,7 @@ struct BetRow {
 
  private:
   float Widest(std::initializer_list<std::string> captions) const {
-    float widest = 0;
-    for (const std::string& text : captions)
-      widest = std::max(widest, Engine::Graphics::MeasureText(text, caption, true).x);
-    return widest + CAPTION_ROOM;
+    return WidestText(captions, caption) + CAPTION_ROOM;
   }
 };
 // The out-of-chips offer's centre, from the bottom left lying down and, upright, from the
@@ -257,10 +261,7 @@ struct TouchRaiseSheet {
 
  private:
   float Widest(std::initializer_list<std::string> captions) const {
-    float widest = 0;
-    for (const std::string& text : captions)
-      widest = std::max(widest, Engine::Graphics::MeasureText(text, caption, true).x);
-    return widest + CAPTION_ROOM;
+    return WidestText(captions, caption) + CAPTION_ROOM;
   }
 };
 constexpr float RANKINGS_UPRIGHT_VIEW_SIZE = 5.7f;

@@ -17,6 +17,7 @@
 #include "engine/money/CurrencyFormat.h"
 #include "engine/money/Money.h"
 #include "engine/render/Typeface.h"
+#include "support/CodePoints.h"
 
 namespace Brimvale::Testing {
 namespace {
@@ -27,20 +28,6 @@ std::vector<std::string> Locales() {
   for (const Quellory::Localization::LanguageRow& row : Quellory::Localization::Languages())
     locales.emplace_back(row.locale);
   return locales;
-}
-
-std::vector<char32_t> CodePoints(const std::string& text) {
-  std::vector<char32_t> points;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length && at + i < text.size(); ++i)
-      point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    points.push_back(point);
-    at += length;
-  }
-  return points;
 }
 
 // Every character of the amounts the table and the menus show in the locale: in full, and
