@@ -86,9 +86,9 @@ class HoldemPokerDealer : public Engine::ComponentOf<HoldemPokerDealer>,
   static constexpr const char* WALLET_TEXT = "WalletText";
   static constexpr float WAIT_TIME_BETWEEN_SHOWN_HANDS = 0.5f;
   static constexpr float WAIT_TIME_TO_COLLECT_BETS = 0.5f;
-  // The pause before a hand deals itself, when the player asked for that.
   // How much faster than play a hand cut short is dealt again.
   static constexpr float REPLAY_TIME_SCALE = 100;
+  // The pause before a hand deals itself, when the player asked for that.
   static constexpr float WAIT_TIME_TO_AUTO_DEAL = 2.5f;
   // How long the winning cards of a pot stand out at most: never past the end of the showdown.
   static constexpr float SECONDS_TO_HIGHLIGHT_WINNING_CARDS = 1.5f;
