@@ -58,8 +58,7 @@ void ChoicePairLayout::Arrange() {
       captions[i] = std::max(captions[i], TwoRowWidth(caption, StyleOf(*choice.caption)) + captionRim);
   }
   const std::array<float, 2> needs{std::max(headings[0], captions[0]), std::max(headings[1], captions[1])};
-  _sideBySide = needs[0] + gap + needs[1] <= width;
-  if (_sideBySide)
+  if (needs[0] + gap + needs[1] <= width)
     SideBySideIn(needs);
   else
     RowEach(headings, captions);

@@ -39,14 +39,12 @@ class ChoicePairLayout : public Engine::ComponentOf<ChoicePairLayout> {
   float captionRim = 16;
 
   void Update() override;
-  bool SideBySide() const { return _sideBySide; }
 
  private:
   void Arrange();
   void SideBySideIn(const std::array<float, 2>& needs);
   void RowEach(const std::array<float, 2>& headings, const std::array<float, 2>& captions);
   std::string _arrangedFor;
-  bool _sideBySide = true;
 };
 
 }  // namespace Brimvale
